@@ -1,0 +1,201 @@
+#include "core/models/value_record.h"
+
+#include <QTest>
+
+using namespace zqv;
+
+namespace zqv {
+
+enum class Colour { darkRed, sky };
+template <>
+struct EnumTraits<Colour> {
+    static constexpr const char* typeName = "Colour";
+    static constexpr EnumValue<Colour> values[] = {{Colour::darkRed, "darkRed", "Dark Red"},
+                                                   {Colour::sky, "sky", "sky"}};
+};
+
+} // namespace zqv
+
+namespace {
+
+struct Tag {
+    QString label;
+    bool operator==(const Tag&) const = default;
+    static constexpr const char* typeName = "Tag";
+    static const auto& fields()
+    {
+        static const auto table = std::tuple{field("label", "label", &Tag::label)};
+        return table;
+    }
+};
+
+struct Sample {
+    qint64 id = 0;
+    QString firstName;
+    std::optional<QString> nickname;
+    QList<Tag> tags;
+    std::optional<Colour> colour;
+    std::optional<QDateTime> seen;
+    std::optional<double> score;
+    QString password;
+    bool operator==(const Sample&) const = default;
+    static constexpr const char* typeName = "Sample";
+    static const auto& fields()
+    {
+        static const auto table = std::tuple{
+            field("id", "id", &Sample::id),
+            field("firstName", "first_name", &Sample::firstName),
+            field("nickname", "nickname", &Sample::nickname),
+            field("tags", "tags", &Sample::tags).defaultsTo({}),
+            field("colour", "colour", &Sample::colour),
+            field("seen", "seen", &Sample::seen),
+            field("score", "score", &Sample::score),
+            field("password", "password", &Sample::password).defaultsTo({}).secretValue(),
+        };
+        return table;
+    }
+};
+
+struct Initial {
+    bool operator==(const Initial&) const = default;
+    static constexpr const char* typeName = "Initial";
+    static constexpr const char* sumName = "Shape";
+    static constexpr const char* caseName = "initial";
+    static constexpr const char* tagKey = "runtimeType";
+    static const auto& fields()
+    {
+        static const auto table = std::tuple{};
+        return table;
+    }
+};
+
+struct Loaded {
+    qint64 count = 0;
+    bool operator==(const Loaded&) const = default;
+    static constexpr const char* typeName = "Loaded";
+    static constexpr const char* sumName = "Shape";
+    static constexpr const char* caseName = "loaded";
+    static constexpr const char* tagKey = "runtimeType";
+    static const auto& fields()
+    {
+        static const auto table = std::tuple{field("count", "count", &Loaded::count)};
+        return table;
+    }
+};
+
+using Shape = std::variant<Initial, Loaded>;
+
+} // namespace
+
+class ValueRecordTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void decodingRules_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("failingPath"); // empty: decodes
+
+        QTest::newRow("minimal") << QByteArray(R"({"id":1,"first_name":"Ada"})") << "";
+        QTest::newRow("integer as 1.0") << QByteArray(R"({"id":1.0,"first_name":"Ada"})") << "id";
+        QTest::newRow("integer as 1e2") << QByteArray(R"({"id":1e2,"first_name":"Ada"})") << "id";
+        QTest::newRow("integer as text") << QByteArray(R"({"id":"1","first_name":"Ada"})") << "id";
+        QTest::newRow("required missing") << QByteArray(R"({"id":1})") << "first_name";
+        QTest::newRow("required null") << QByteArray(R"({"id":1,"first_name":null})") << "first_name";
+        QTest::newRow("required other kind") << QByteArray(R"({"id":1,"first_name":3})") << "first_name";
+        QTest::newRow("optional null") << QByteArray(R"({"id":1,"first_name":"A","nickname":null})") << "";
+        QTest::newRow("list null gives default") << QByteArray(R"({"id":1,"first_name":"A","tags":null})") << "";
+        QTest::newRow("list of other kind") << QByteArray(R"({"id":1,"first_name":"A","tags":{}})") << "tags";
+        QTest::newRow("nested element bad")
+            << QByteArray(R"({"id":1,"first_name":"A","tags":[{"label":"x"},{"label":2}]})") << "tags[1].label";
+        QTest::newRow("enum wire string") << QByteArray(R"({"id":1,"first_name":"A","colour":"Dark Red"})") << "";
+        QTest::newRow("enum case matters") << QByteArray(R"({"id":1,"first_name":"A","colour":"dark red"})") << "colour";
+        QTest::newRow("enum value name is no wire string")
+            << QByteArray(R"({"id":1,"first_name":"A","colour":"darkRed"})") << "colour";
+        QTest::newRow("unknown key ignored") << QByteArray(R"({"id":1,"first_name":"A","extra":[1]})") << "";
+        QTest::newRow("date alone") << QByteArray(R"({"id":1,"first_name":"A","seen":"2024-02-29"})") << "";
+        QTest::newRow("date-time not ISO") << QByteArray(R"({"id":1,"first_name":"A","seen":"29/02/2024"})") << "seen";
+        QTest::newRow("impossible date") << QByteArray(R"({"id":1,"first_name":"A","seen":"2023-02-29"})") << "seen";
+        QTest::newRow("decimal takes integer") << QByteArray(R"({"id":1,"first_name":"A","score":2})") << "";
+        QTest::newRow("root not an object") << QByteArray(R"([1])") << "";
+    }
+
+    void decodingRules()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, failingPath);
+        const bool rootIsArray = json.startsWith('[');
+        try {
+            fromJsonText<Sample>(json);
+            QVERIFY2(failingPath.isEmpty() && !rootIsArray, "decoded but should have failed");
+        } catch (const DecodingError& e) {
+            QVERIFY2(!failingPath.isEmpty() || rootIsArray, qPrintable(e.text()));
+            QCOMPARE(e.path(), failingPath);
+        }
+    }
+
+    void errorNamesPathButNeverTheValue()
+    {
+        try {
+            fromJsonText<Sample>(R"({"id":1,"first_name":"Ada","colour":"Secret Diagnosis"})");
+            QFAIL("should fail");
+        } catch (const DecodingError& e) {
+            QVERIFY(e.text().contains(u"colour"));
+            QVERIFY(!e.text().contains(u"Secret Diagnosis"));
+        }
+    }
+
+    void decodedValues()
+    {
+        const auto s = fromJsonText<Sample>(
+            R"({"id":9007199254740993,"first_name":"Ada","tags":[{"label":"a"}],"colour":"sky",)"
+            R"("seen":"2024-05-01T10:00:00.5+02:00","password":"hunter2"})");
+        QCOMPARE(s.id, 9007199254740993LL);
+        QCOMPARE(s.nickname, std::nullopt);
+        QCOMPARE(s.tags, QList<Tag>{Tag{"a"}});
+        QCOMPARE(s.colour, Colour::sky);
+        QCOMPARE(s.seen->timeSpec(), Qt::UTC);
+        QCOMPARE(s.seen->time(), QTime(8, 0, 0, 500));
+        const auto local = fromJsonText<Sample>(R"({"id":1,"first_name":"A","seen":"2024-05-01T10:00:00"})");
+        QCOMPARE(local.seen->timeSpec(), Qt::LocalTime);
+        QCOMPARE(local.seen->time(), QTime(10, 0));
+    }
+
+    void encodingKeepsFieldOrderAndRoundTrips()
+    {
+        Sample s{.id = 3, .firstName = "Ada", .tags = {Tag{"x"}}, .colour = Colour::darkRed,
+                 .seen = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC)};
+        QCOMPARE(toJsonText(s),
+                 QByteArray(R"({"id":3,"first_name":"Ada","nickname":null,"tags":[{"label":"x"}],)"
+                            R"("colour":"Dark Red","seen":"2024-01-02T03:04:05.000Z","score":null,"password":""})"));
+        QCOMPARE(fromJson<Sample>(toJson(s)), s);
+    }
+
+    void textForm()
+    {
+        Sample s{.id = 3, .firstName = "Ada", .colour = Colour::sky, .score = 1.0, .password = "hunter2"};
+        QCOMPARE(textOf(s), QStringLiteral("Sample(id: 3, firstName: Ada, nickname: null, tags: [], "
+                                           "colour: Colour.sky, seen: null, score: 1.0, password: ***)"));
+        QCOMPARE(textOf(Shape{Initial{}}), QStringLiteral("Shape.initial()"));
+        QCOMPARE(textOf(Shape{Loaded{2}}), QStringLiteral("Shape.loaded(count: 2)"));
+    }
+
+    void sumTypesByTag()
+    {
+        QCOMPARE(fromJsonText<Shape>(R"({"runtimeType":"loaded","count":4})"), Shape{Loaded{4}});
+        QCOMPARE(toJsonText(Shape{Loaded{4}}), QByteArray(R"({"runtimeType":"loaded","count":4})"));
+        QVERIFY_THROWS_EXCEPTION(DecodingError, fromJsonText<Shape>(R"({"runtimeType":"other"})"));
+    }
+
+    void qmlView()
+    {
+        const QVariantMap view = toVariant(Shape{Loaded{2}}).toMap();
+        QCOMPARE(view.value("case").toString(), QStringLiteral("loaded"));
+        QCOMPARE(view.value("count").toLongLong(), 2);
+        const QVariantMap sample = toVariant(Sample{.id = 1, .colour = Colour::darkRed}).toMap();
+        QCOMPARE(sample.value("colour").toString(), QStringLiteral("darkRed"));
+        QVERIFY(!sample.value("nickname").isValid());
+    }
+};
+
+QTEST_GUILESS_MAIN(ValueRecordTest)
+#include "value_record_test.moc"

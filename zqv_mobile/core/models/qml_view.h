@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/models/enum_traits.h"
+#include "core/models/record.h"
+
+#include <QDateTime>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <boost/json.hpp>
+
+namespace zqv {
+
+QVariant jsonToVariant(const boost::json::value& value);
+
+/// What QML reads of a value: a record becomes a map of field names, a sum case the same
+/// map with "case" holding the case name, a list an array, an enumeration the value's
+/// name, an absent value undefined.
+template <class T>
+QVariant toVariant(const T& value)
+{
+    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool>
+                  || std::is_same_v<T, double> || std::is_same_v<T, QDateTime>) {
+        return QVariant::fromValue(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        return QVariant::fromValue(qint64(value));
+    } else if constexpr (std::is_same_v<T, boost::json::value>) {
+        return jsonToVariant(value);
+    } else if constexpr (Enumeration<T>) {
+        return enumName(value);
+    } else if constexpr (isOptional<T>) {
+        return value ? toVariant(*value) : QVariant();
+    } else if constexpr (isList<T>) {
+        QVariantList list;
+        list.reserve(value.size());
+        for (const auto& element : value)
+            list.append(toVariant(element));
+        return list;
+    } else if constexpr (Record<T>) {
+        QVariantMap map;
+        if constexpr (SumCase<T>)
+            map.insert(QStringLiteral("case"), QString::fromUtf8(T::caseName));
+        forEachField<T>([&](const auto& f) {
+            map.insert(QString::fromUtf8(f.name), toVariant(value.*(f.member)));
+        });
+        return map;
+    } else if constexpr (isVariant<T>) {
+        return std::visit([](const auto& c) { return toVariant(c); }, value);
+    } else if constexpr (std::is_same_v<T, std::monostate>) {
+        return QVariant();
+    } else {
+        static_assert(sizeof(T) == 0, "no QML view for this type");
+    }
+}
+
+} // namespace zqv
