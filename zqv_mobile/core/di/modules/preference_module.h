@@ -12,7 +12,7 @@ class PreferenceModule {
 public:
     /// The application's preferences, loaded. Throws PreferencesError when they cannot be
     /// read, so that the start-up stops with a clear message.
-    QCoro::Task<std::shared_ptr<QSettings>> preferences();
+    static QCoro::Task<std::shared_ptr<QSettings>> preferences();
 };
 
 } // namespace zqv

@@ -17,7 +17,7 @@ public:
     /// Opens `fileName` directly in the application's private data directory
     /// (QStandardPaths::AppDataLocation), creating the directory and an empty database when
     /// missing. Throws DatabaseError naming the path.
-    QCoro::Task<std::shared_ptr<LocalDatabase>> provideDb(QString fileName);
+    static QCoro::Task<std::shared_ptr<LocalDatabase>> provideDb(QString fileName);
 
     /// Where provideDb puts `fileName`.
     static QString databasePath(const QString& fileName);
