@@ -10,7 +10,6 @@ void showWithOptions(QWindow& window, const WindowOptions& options)
     if (window.width() < options.minimumSize.width() || window.height() < options.minimumSize.height())
         window.resize(window.size().expandedTo(options.minimumSize));
     window.setTitle(options.title);
-    window.setFlag(Qt::Tool, options.skipTaskbar);
     window.show();
     window.requestActivate();
 }
