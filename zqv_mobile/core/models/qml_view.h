@@ -48,6 +48,8 @@ QVariant toVariant(const T& value)
         return std::visit([](const auto& c) { return toVariant(c); }, value);
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return QVariant();
+    } else if constexpr (requires { { value.textForm() } -> std::convertible_to<QString>; }) {
+        return QVariant(value.textForm());
     } else {
         static_assert(sizeof(T) == 0, "no QML view for this type");
     }

@@ -6,7 +6,7 @@ bool isJsonContentType(QByteArrayView contentType)
 {
     QByteArrayView type = contentType;
     if (const qsizetype semicolon = type.indexOf(';'); semicolon >= 0)
-        type = type.left(semicolon);
+        type = type.first(semicolon);
     const QByteArray mime = type.trimmed().toByteArray().toLower();
     return mime == "application/json" || mime == "text/json" || mime.endsWith("+json");
 }

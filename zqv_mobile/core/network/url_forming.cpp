@@ -109,7 +109,7 @@ QString formUrl(const HttpRequest& request)
         url = request.baseUrl + request.path;
         const QStringList parts = url.split(QStringLiteral(":/"));
         if (parts.size() == 2)
-            url = parts[0] + QStringLiteral(":/") + QString(parts[1]).replace(u"//", u"/");
+            url = parts[0] + QStringLiteral(":/") + QString(parts[1]).replace(QStringLiteral("//"), QStringLiteral("/"));
     }
 
     QStringList pairs;
