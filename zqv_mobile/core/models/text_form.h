@@ -10,6 +10,12 @@
 
 namespace zqv {
 
+/// A value that is no record but has a text form of its own (the error a failure holds).
+template <class T>
+concept HasTextForm = requires(const T& value) {
+    { value.textForm() } -> std::convertible_to<QString>;
+};
+
 QString decimalText(double value);
 /// "2024-05-01 10:00:00.000Z" for UTC, without the Z for local time.
 QString dateTimeText(const QDateTime& value);
@@ -51,8 +57,8 @@ QString textOf(const T& value)
         return std::visit([](const auto& c) { return textOf(c); }, value);
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return QStringLiteral("null");
-    } else if constexpr (requires { { value.textForm() } -> std::convertible_to<QString>; }) {
-        return value.textForm(); // values with a text form of their own (form inputs)
+    } else if constexpr (HasTextForm<T>) {
+        return value.textForm(); // form inputs, a failure's error
     } else {
         static_assert(sizeof(T) == 0, "no text form for this type");
     }
