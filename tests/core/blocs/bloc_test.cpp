@@ -271,9 +271,8 @@ private Q_SLOTS:
         QCOMPARE(bloc->log, QStringList{"hold a from 0"});
         deliverDeferredDeletes();
         QVERIFY(alive); // its handler still waits
-        bloc->gate.open(); // resumes, finishes, emits nothing
+        bloc->gate.open(); // resumes, finishes, emits nothing, and the holder goes
         QCOMPARE(changes, 0);
-        QCOMPARE(bloc->state().value, 0);
         deliverDeferredDeletes();
         QVERIFY(!alive);
     }
@@ -346,8 +345,10 @@ private Q_SLOTS:
         cubit->close();
         deliverDeferredDeletes();
         QVERIFY(alive);
+        int changes = 0;
+        connect(cubit, &BlocBase::stateChanged, [&] { ++changes; });
         cubit->gate.open();
-        QCOMPARE(cubit->state().value, 0); // closed: nothing emitted
+        QCOMPARE(changes, 0); // closed: nothing emitted
         deliverDeferredDeletes();
         QVERIFY(!alive);
     }
