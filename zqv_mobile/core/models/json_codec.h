@@ -97,10 +97,19 @@ std::variant<Cases...> decodeSum(const json::object& object, const char* owner,
     return std::move(*result);
 }
 
+/// A type whose JSON form is not a plain field table decodes itself with
+/// `static T decodeJson(const json::value&, const char* owner, const JsonPath&)`.
+template <class T>
+concept SelfDecoding = requires(const json::value& v, const char* owner, const JsonPath& path) {
+    { T::decodeJson(v, owner, path) } -> std::same_as<T>;
+};
+
 template <class T>
 T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
 {
-    if constexpr (std::is_same_v<T, QString>) {
+    if constexpr (SelfDecoding<T>) {
+        return T::decodeJson(v, owner, path);
+    } else if constexpr (std::is_same_v<T, QString>) {
         return decodeText(v, owner, path);
     } else if constexpr (std::is_same_v<T, bool>) {
         return decodeBoolean(v, owner, path);
