@@ -146,12 +146,13 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
             if (!v.is_object())
                 failDecoding(SumTraits<T>::typeName, path, "expected an object");
             return SumTraits<T>::decode(v.as_object(), path);
+        } else {
+            if (!v.is_object())
+                failDecoding(owner, path, "expected an object");
+            return [&]<class... Cases>(std::type_identity<std::variant<Cases...>>) {
+                return decodeSum<Cases...>(v.as_object(), owner, path);
+            }(std::type_identity<T>{});
         }
-        if (!v.is_object())
-            failDecoding(owner, path, "expected an object");
-        return [&]<class... Cases>(std::type_identity<std::variant<Cases...>>) {
-            return decodeSum<Cases...>(v.as_object(), owner, path);
-        }(std::type_identity<T>{});
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");
     }
