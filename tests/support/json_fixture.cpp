@@ -44,6 +44,8 @@ json::value withEdit(const json::value& root, const QString& path, const QByteAr
         const std::size_t index = std::size_t(steps.last().toULongLong());
         if (remove)
             array.erase(array.begin() + std::ptrdiff_t(index));
+        else if (index == array.size())
+            array.push_back(newValue);
         else
             array.at(index) = newValue;
     } else if (remove) {

@@ -13,7 +13,7 @@ boost::json::value loadJsonFixture(const QString& relativePath);
 
 /// A copy of `root` with the value at `path` ("questionnaire/completed", "clinical_notes/0")
 /// replaced by the JSON text `replacement`, or its key removed when `replacement` is "-".
-/// An empty path replaces the root.
+/// An index one past the end of an array appends. An empty path replaces the root.
 boost::json::value withEdit(const boost::json::value& root, const QString& path,
                             const QByteArray& replacement);
 
