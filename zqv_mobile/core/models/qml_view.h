@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/case_tag.h"
 #include "core/models/enum_traits.h"
 #include "core/models/record.h"
 
@@ -41,7 +42,9 @@ QVariant toVariant(const T& value)
         if constexpr (SumCase<T>)
             map.insert(QStringLiteral("case"), QString::fromUtf8(T::caseName));
         forEachField<T>([&](const auto& f) {
-            map.insert(QString::fromUtf8(f.name), toVariant(value.*(f.member)));
+            using Member = typename std::decay_t<decltype(f)>::MemberType;
+            if constexpr (!std::is_same_v<Member, CaseTag>)
+                map.insert(QString::fromUtf8(f.name), toVariant(value.*(f.member)));
         });
         return map;
     } else if constexpr (isVariant<T>) {

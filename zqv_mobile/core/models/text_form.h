@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/case_tag.h"
 #include "core/models/enum_traits.h"
 #include "core/models/record.h"
 
@@ -49,8 +50,10 @@ QString textOf(const T& value)
     } else if constexpr (Record<T>) {
         QStringList parts;
         forEachField<T>([&](const auto& f) {
-            parts.append(QString::fromUtf8(f.name) + QStringLiteral(": ")
-                         + (f.secret ? QStringLiteral("***") : textOf(value.*(f.member))));
+            using Member = typename std::decay_t<decltype(f)>::MemberType;
+            if constexpr (!std::is_same_v<Member, CaseTag>)
+                parts.append(QString::fromUtf8(f.name) + QStringLiteral(": ")
+                             + (f.secret ? QStringLiteral("***") : textOf(value.*(f.member))));
         });
         return recordName<T>() + u'(' + parts.join(QStringLiteral(", ")) + u')';
     } else if constexpr (isVariant<T>) {
