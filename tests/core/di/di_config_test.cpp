@@ -1,6 +1,7 @@
 #include "core/di/di_config.h"
 #include "core/di/modules/record_store_module.h"
 #include "core/errors/database_error.h"
+#include "core/network/http_client.h"
 #include "core/repositories/environment_repository.h"
 #include "core/services/record_store_service.h"
 #include "support/run_task.h"
@@ -34,6 +35,7 @@ private Q_SLOTS:
         QCOMPARE(test::runTask(initServiceLocator(&locator)), &locator);
 
         QVERIFY(locator.isRegistered<QSettings>());
+        QCOMPARE(locator.get<HttpClient>(), locator.get<HttpClient>());
         QCOMPARE(*locator.getNamed<QString>(RecordStoreName), QStringLiteral("zqv.db"));
         QCOMPARE(locator.get<LocalDatabase>()->path(),
             m_home.filePath(QStringLiteral("data/ZqvTest/filled/zqv.db")));

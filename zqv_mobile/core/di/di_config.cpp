@@ -1,5 +1,6 @@
 #include "core/di/di_config.h"
 
+#include "core/di/modules/network_module.h"
 #include "core/di/modules/preference_module.h"
 #include "core/di/modules/record_store_module.h"
 #include "core/repositories/environment_repository.h"
@@ -14,12 +15,13 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // clang-format off
     using L = ServiceLocator;
     ServiceLocator& l = *locator;
+    const NetworkModule networkModule;
     const PreferenceModule preferenceModule;
     const RecordStoreModule recordStoreModule;
 
     // AppInfoBloc                       lazy singleton
     // DepartmentManagementBloc          factory (department id)
-    // HttpClient                        lazy singleton, NetworkModule::provideHttpClient
+    l.registerLazySingleton<HttpClient>([=](L&) { return networkModule.provideHttpClient(); });
     // DiseaseClient                     lazy singleton
     // DiseaseDetailsBloc                factory
     // DiseaseListBloc                   factory (search holder or none, showResultsWhenFilterEmpty)
