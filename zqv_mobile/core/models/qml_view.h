@@ -48,6 +48,8 @@ QVariant toVariant(const T& value)
         return std::visit([](const auto& c) { return toVariant(c); }, value);
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return QVariant();
+    } else if constexpr (requires { { value.qmlView() } -> std::convertible_to<QVariant>; }) {
+        return value.qmlView(); // values with a view of their own (form inputs)
     } else {
         static_assert(sizeof(T) == 0, "no QML view for this type");
     }

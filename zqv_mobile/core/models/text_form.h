@@ -51,6 +51,8 @@ QString textOf(const T& value)
         return std::visit([](const auto& c) { return textOf(c); }, value);
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return QStringLiteral("null");
+    } else if constexpr (requires { { value.textForm() } -> std::convertible_to<QString>; }) {
+        return value.textForm(); // values with a text form of their own (form inputs)
     } else {
         static_assert(sizeof(T) == 0, "no text form for this type");
     }
