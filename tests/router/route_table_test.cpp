@@ -311,7 +311,7 @@ private Q_SLOTS:
             const auto field = name == QLatin1String("DiseaseDetailsRoute") ? "id"
                 : name == QLatin1String("DepartmentsManagementRoute")       ? "departmentId"
                                                                             : "drugId";
-            QVERIFY(page->properties.contains(field));
+            QVERIFY(argsProperties(page->args).contains(field));
         }
         if (page && page->component == AppRouter::placeholderComponent())
             QCOMPARE(page->properties.value("routeName").toString(), name);

@@ -69,7 +69,8 @@ private Q_SLOTS:
         auto* second = childOf(signedIn);
         QCOMPARE(names(second), QStringList { "DrugProductListMobileRoute" });
         QVERIFY(second->pages().first()->spec());
-        QCOMPARE(second->pages().first()->properties().value("drugId").toLongLong(), 6);
+        QVERIFY(second->pages().first()->spec()->args
+            == RouteArgs(DrugProductListMobileRouteArgs { 6 }));
     }
 
     void navigationGoesToTheRouterThatKnowsTheRoute()
@@ -158,7 +159,8 @@ private Q_SLOTS:
         QCOMPARE(app.main()->pages().first()->key(), first);
         app.main()->setStack({ ForgotPasswordConfirmationRoute({ .token = "b", .uid = "1" }) });
         QVERIFY(app.main()->pages().first()->key() != first);
-        QCOMPARE(app.main()->pages().first()->properties().value("token").toString(), "b");
+        QCOMPARE(argsText(app.main()->pages().first()->spec()->args),
+            "ForgotPasswordConfirmationRouteArgs{token: b, uid: 1}");
     }
 
     void pagesThatCannotBeBuiltSayWhy()

@@ -8,6 +8,8 @@ namespace zqv {
 /// "/". Nested routers below it share its page builders and observers.
 class AppRouter : public StackRouter {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the root component makes the application router")
 
 public:
     explicit AppRouter(QObject* parent = nullptr);

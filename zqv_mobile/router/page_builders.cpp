@@ -143,12 +143,13 @@ PageBuilders makePageBuilders(const QList<RouteEntry>& table,
                                          "arguments"));
                 }
             }
-            page.properties = argsProperties(page.args);
             if (component.isEmpty()) {
+                // The placeholder takes the name only; the record stays on the page.
                 page.component = placeholder;
                 page.properties.insert(QStringLiteral("routeName"), name);
             } else {
                 page.component = component;
+                page.properties = argsProperties(page.args);
             }
             return page;
         });

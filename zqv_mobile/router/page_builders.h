@@ -36,8 +36,8 @@ using PageBuilders = QHash<QString, PageBuilder>;
 std::optional<RouteArgs> argsFromParams(QStringView routeName, const PathParams& params);
 
 /// One builder per named route of `table` (all levels). `components` maps a route name to
-/// its QML component; a route without one shows `placeholder`, which receives the route's
-/// name as `routeName`.
+/// its QML component, which receives the record's fields as properties; a route without
+/// one shows `placeholder`, which receives only the route's name as `routeName`.
 PageBuilders makePageBuilders(const QList<RouteEntry>& table,
     const QHash<QString, QString>& components, const QString& placeholder);
 

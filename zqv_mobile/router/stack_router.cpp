@@ -70,12 +70,16 @@ QList<Route> StackRouter::stack() const
     return routes;
 }
 
-QList<QObject*> StackRouter::pageObjects() const
+QQmlListProperty<RoutePage> StackRouter::pageList()
 {
-    QList<QObject*> list;
-    for (RoutePage* page : m_pages)
-        list.append(page);
-    return list;
+    return QQmlListProperty<RoutePage>(
+        this, &m_pages,
+        [](QQmlListProperty<RoutePage>* list) {
+            return static_cast<QList<RoutePage*>*>(list->data)->size();
+        },
+        [](QQmlListProperty<RoutePage>* list, qsizetype i) {
+            return static_cast<QList<RoutePage*>*>(list->data)->at(i);
+        });
 }
 
 StackRouter* StackRouter::routerFor(QStringView name)

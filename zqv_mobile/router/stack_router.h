@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace zqv {
@@ -17,6 +19,8 @@ class StackRouter;
 /// long as it stays in the stack.
 class RoutePage : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("pages are made by their router")
     Q_PROPERTY(int key READ key CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString component READ component CONSTANT)
@@ -65,7 +69,9 @@ private:
 /// router and every router nested below it.
 class StackRouter : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> pages READ pageObjects NOTIFY stackChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("routers are made by the application router")
+    Q_PROPERTY(QQmlListProperty<zqv::RoutePage> pages READ pageList NOTIFY stackChanged)
     Q_PROPERTY(zqv::RoutePage* host READ host CONSTANT)
 
 public:
@@ -130,7 +136,7 @@ private:
     std::shared_ptr<Shared> m_shared;
     RoutePage* m_host = nullptr;
     QList<RoutePage*> m_pages;
-    QList<QObject*> pageObjects() const;
+    QQmlListProperty<RoutePage> pageList();
 };
 
 } // namespace zqv
