@@ -3,6 +3,7 @@
 #include "core/models/case_tag.h"
 #include "core/models/enum_traits.h"
 #include "core/models/record.h"
+#include "core/models/text_form.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -51,13 +52,10 @@ QVariant toVariant(const T& value)
         return std::visit([](const auto& c) { return toVariant(c); }, value);
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return QVariant();
-<<<<<<< HEAD
     } else if constexpr (requires { { value.qmlView() } -> std::convertible_to<QVariant>; }) {
         return value.qmlView(); // values with a view of their own (form inputs)
-=======
-    } else if constexpr (requires { { value.textForm() } -> std::convertible_to<QString>; }) {
-        return QVariant(value.textForm());
->>>>>>> http
+    } else if constexpr (HasTextForm<T>) {
+        return QVariant(value.textForm()); // a failure's error
     } else {
         static_assert(sizeof(T) == 0, "no QML view for this type");
     }
