@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Every tab stacked; only the current one shows, and the others keep their state.
+StackLayout {
+    id: root
+}
