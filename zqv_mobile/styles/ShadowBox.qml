@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A rounded box with a soft shadow of `shadowColor` (blur 2, no spread, no offset),

@@ -1,4 +1,3 @@
-import QtQuick
 import QtQuick.Layouts
 
 // Every tab stacked; only the current one shows, and the others keep their state.

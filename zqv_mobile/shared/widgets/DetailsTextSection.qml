@@ -8,7 +8,7 @@ ColumnLayout {
     id: root
 
     property string title
-    property list<string> lines
+    property var lines: []
     property bool expanded: false
 
     readonly property string bodyText: lines.join("\n").replace(/\n\n/g, "\n").trim()

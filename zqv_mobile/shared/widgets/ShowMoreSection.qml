@@ -7,7 +7,7 @@ import Zqv
 ColumnLayout {
     id: root
 
-    property list<string> words
+    property var words: []
     property int collapsedLines: 6
     property bool expanded: false
 

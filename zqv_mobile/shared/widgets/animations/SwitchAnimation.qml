@@ -5,7 +5,7 @@ Item {
     id: root
 
     property Component component: null
-    readonly property Item item: current.item
+    readonly property alias item: current.item
 
     implicitWidth: current.implicitWidth
     implicitHeight: current.implicitHeight

@@ -11,7 +11,7 @@ Item {
     property Component tablet: null
 
     readonly property string screenSize: Responsive.screenSize(width, mobile !== null, tablet !== null)
-    readonly property Item item: loader.item
+    readonly property alias item: loader.item
 
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.implicitHeight

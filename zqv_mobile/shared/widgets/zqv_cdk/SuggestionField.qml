@@ -26,6 +26,11 @@ TextField {
 
     font: AppTheme.bodyMedium
 
+    function textOf(item): string {
+        const display = displayString
+        return String(display(item))
+    }
+
     function ask() {
         query.flush()
     }
@@ -34,7 +39,7 @@ TextField {
         box.close()
         query.cancel()
         if (fillOnSelect)
-            text = displayString(item)
+            text = textOf(item)
         selected(item)
     }
 
@@ -81,8 +86,9 @@ TextField {
             radius: 4
         }
 
-        contentItem: ListView {
+        ListView {
             id: list
+            anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.suggestions
@@ -105,11 +111,12 @@ TextField {
                 }
             }
             delegate: ItemDelegate {
+                id: row
                 required property var modelData
                 width: list.width
                 padding: 12
                 contentItem: Text {
-                    text: root.displayString(parent.modelData)
+                    text: root.textOf(row.modelData)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: AppTheme.bodyMedium

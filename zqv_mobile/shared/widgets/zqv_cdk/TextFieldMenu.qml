@@ -1,4 +1,3 @@
-import QtQuick
 import QtQuick.Controls
 
 // The selection menu of a text field: copy, cut, paste and select-all, or, for a hidden

@@ -89,7 +89,10 @@ Rectangle {
 
     Item {
         id: bottomSlot
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        // `bottom` names the row here, so the slot is placed by y.
+        x: 0
+        y: root.height - height
+        width: root.width
         height: root.bottom ? Math.min(root.bottom.implicitHeight, root.toolbarHeight) : 0
         onWidthChanged: if (root.bottom) root.bottom.width = width
         Component.onCompleted: if (root.bottom) { root.bottom.parent = bottomSlot; root.bottom.width = width }

@@ -41,7 +41,8 @@ Popup {
 
     onTitleItemChanged: if (titleItem) titleItem.parent = titleSlot
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
 
         Item {

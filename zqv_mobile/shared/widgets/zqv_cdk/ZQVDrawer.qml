@@ -35,7 +35,8 @@ Drawer {
 
     DisclaimerDialog { id: disclaimer }
 
-    contentItem: Flickable {
+    Flickable {
+        anchors.fill: parent
         clip: true
         contentHeight: Math.max(column.implicitHeight, height)
         boundsBehavior: Flickable.StopAtBounds
@@ -49,7 +50,7 @@ Drawer {
             ZqvIcon {
                 Layout.margins: 20
                 Layout.preferredHeight: 100
-                Layout.preferredWidth: valid ? 100 * artworkSize.width / artworkSize.height : 100
+                Layout.preferredWidth: 100 * aspectRatio
                 source: "qrc:/assets/images/logo-negative.svg"
                 color: "#FFFFFF"
             }

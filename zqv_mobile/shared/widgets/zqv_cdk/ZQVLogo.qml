@@ -5,7 +5,7 @@ ZqvIcon {
     source: "qrc:/assets/images/logo.svg"
     color: "transparent"
     height: 100
-    width: valid ? height * artworkSize.width / artworkSize.height : height
+    width: height * aspectRatio
     implicitHeight: 100
-    implicitWidth: valid ? 100 * artworkSize.width / artworkSize.height : 100
+    implicitWidth: 100 * aspectRatio
 }

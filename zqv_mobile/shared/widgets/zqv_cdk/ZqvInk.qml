@@ -41,7 +41,6 @@ MouseArea {
             from: 0
             to: 2 * Math.sqrt(root.width * root.width + root.height * root.height)
             duration: 350
-            easing.type: Easing.OutQuad
         }
         NumberAnimation { target: wave; property: "opacity"; from: 1; to: 0; duration: 450 }
     }

@@ -19,6 +19,11 @@ ListView {
 
     signal itemSelected(Item chip, var item)
 
+    function labelFor(item): string {
+        const label = labelOf
+        return String(label(item))
+    }
+
     function isEnabled(item): bool {
         if (enabledItems === undefined || enabledItems === null)
             return true
@@ -55,7 +60,7 @@ ListView {
         Text {
             id: label
             anchors.centerIn: parent
-            text: root.labelOf(chip.modelData)
+            text: root.labelFor(chip.modelData)
             textFormat: Text.PlainText
             font: AppTheme.bodyMedium
             color: chip.isSelected ? (chip.dark ? "#274F8D" : "#FFFFFF") : (chip.dark ? "#FFFFFF" : "#274F8D")

@@ -3,12 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
 namespace zqv {
 
-ZqvIcon::ZqvIcon(QQuickItem* parent) : QQuickPaintedItem(parent)
+ZqvIcon::ZqvIcon(QQuickItem* parent) : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents, true);
     setImplicitSize(24, 24);
 }
 
@@ -41,9 +42,10 @@ void ZqvIcon::setColor(const QColor& color)
     update();
 }
 
-QSizeF ZqvIcon::artworkSize() const
+qreal ZqvIcon::aspectRatio() const
 {
-    return m_renderer.isValid() ? m_renderer.viewBoxF().size() : QSizeF();
+    const QSizeF size = m_renderer.isValid() ? m_renderer.viewBoxF().size() : QSizeF();
+    return size.height() > 0 ? size.width() / size.height() : 1.0;
 }
 
 QString ZqvIcon::pathOf(const QUrl& url)
@@ -68,24 +70,45 @@ void ZqvIcon::reload()
     update();
 }
 
-void ZqvIcon::paint(QPainter* painter)
+QImage ZqvIcon::render(const QSize& size) const
 {
-    if (!m_renderer.isValid() || width() <= 0 || height() <= 0)
-        return;
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    QImage image((QSizeF(width(), height()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
+    if (!m_renderer.isValid() || size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        m_renderer.render(&p, QRectF(0, 0, width(), height()));
-        if (m_color.alpha() > 0) {
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(QRectF(0, 0, width(), height()), m_color);
-        }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    m_renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    if (m_color.alpha() > 0) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), m_color);
     }
-    painter->drawImage(QRectF(0, 0, width(), height()), image);
+    return image;
+}
+
+void ZqvIcon::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSGNode* ZqvIcon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QImage image = render((QSizeF(width(), height()) * dpr).toSize());
+    if (image.isNull() || !window()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node)
+        node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setRect(boundingRect());
+    return node;
 }
 
 } // namespace zqv

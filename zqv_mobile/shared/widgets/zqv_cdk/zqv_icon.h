@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QImage>
+#include <QQuickItem>
 #include <QString>
 #include <QSvgRenderer>
 #include <QUrl>
@@ -13,7 +14,7 @@ namespace zqv {
 /// `source` may name any other SVG. The shape is filled with `color` (its alpha kept), so
 /// white artwork can be tinted without graphical effects. A transparent `color` draws the
 /// artwork as it is.
-class ZqvIcon : public QQuickPaintedItem
+class ZqvIcon : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +22,7 @@ class ZqvIcon : public QQuickPaintedItem
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY sourceChanged)
-    Q_PROPERTY(QSizeF artworkSize READ artworkSize NOTIFY sourceChanged)
+    Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY sourceChanged)
 
 public:
     explicit ZqvIcon(QQuickItem* parent = nullptr);
@@ -33,10 +34,17 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
     bool valid() const { return m_renderer.isValid(); }
-    /// The SVG's own size, for keeping its aspect ratio.
-    QSizeF artworkSize() const;
+    /// The SVG's width over its height (1 when there is no artwork).
+    qreal aspectRatio() const;
 
-    void paint(QPainter* painter) override;
+    /// The artwork at `size` device pixels, tinted; a null image when there is none.
+    QImage render(const QSize& size) const;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+public:
 
     /// The resource path of a URL ("qrc:/a" and ":/a" give ":/a"; a local file its path).
     static QString pathOf(const QUrl& url);
@@ -51,7 +59,7 @@ private:
     QString m_name;
     QUrl m_source;
     QColor m_color = Qt::black;
-    QSvgRenderer m_renderer;
+    mutable QSvgRenderer m_renderer; // rendering is not const in Qt
 };
 
 } // namespace zqv
