@@ -19,8 +19,13 @@ class Setup : public QObject
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        zqv::AppFonts::load();
+        // Called once per test file; the style can be set only before the first.
+        static const bool once = [] {
+            QQuickStyle::setStyle(QStringLiteral("Material"));
+            zqv::AppFonts::load();
+            return true;
+        }();
+        Q_UNUSED(once);
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
 };

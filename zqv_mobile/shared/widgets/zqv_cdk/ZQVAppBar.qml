@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Zqv
 
 // The top bar of every screen: a flat band in the brand colour with the leading button,
-// the title at the start, the actions and an optional bottom row inside `toolbarHeight`.
+// the title at the start, the actions and an optional bottom row (`bottomRow`) inside `toolbarHeight`.
 // The leading button opens the drawer when the screen has one (`hasDrawer`), else it is
 // the back button, shown only when some router above can pop (`canPop`).
 Rectangle {
@@ -15,7 +15,7 @@ Rectangle {
     property Item titleItem: null
     property alias actions: actionRow.data
     /// A row under the title row, at its own implicit height, inside the bar's height.
-    property Item bottom: null
+    property Item bottomRow: null
     property real toolbarHeight: 60
     property bool hasDrawer: false
     property bool canPop: false
@@ -29,7 +29,7 @@ Rectangle {
     implicitHeight: toolbarHeight
     color: AppColors.brand
 
-    onBottomChanged: if (bottom) bottom.parent = bottomSlot
+    onBottomRowChanged: if (bottomRow) bottomRow.parent = bottomSlot
     onTitleItemChanged: if (titleItem) titleItem.parent = titleSlot
 
     Item {
@@ -89,12 +89,11 @@ Rectangle {
 
     Item {
         id: bottomSlot
-        // `bottom` names the row here, so the slot is placed by y.
         x: 0
         y: root.height - height
         width: root.width
-        height: root.bottom ? Math.min(root.bottom.implicitHeight, root.toolbarHeight) : 0
-        onWidthChanged: if (root.bottom) root.bottom.width = width
-        Component.onCompleted: if (root.bottom) { root.bottom.parent = bottomSlot; root.bottom.width = width }
+        height: root.bottomRow ? Math.min(root.bottomRow.implicitHeight, root.toolbarHeight) : 0
+        onWidthChanged: if (root.bottomRow) root.bottomRow.width = width
+        Component.onCompleted: if (root.bottomRow) { root.bottomRow.parent = bottomSlot; root.bottomRow.width = width }
     }
 }

@@ -21,7 +21,7 @@ Drawer {
     property string environmentType: "production"
     property string environmentName
     /// The matched paths of the routers' top pages, nearest router first.
-    property list<string> matchedPaths
+    property var matchedPaths: []
 
     readonly property var entries: ZqvKit.drawerEntries(authState, account)
 
