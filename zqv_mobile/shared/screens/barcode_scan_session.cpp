@@ -66,7 +66,7 @@ bool BarcodeScanSession::submitImageSource(const QUrl& source)
                                                    : source.toString();
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return m_scanner.submitImage(reader.read());
+    return submitImage(reader.read());
 }
 
 void BarcodeScanSession::onDetected(const QString& code)

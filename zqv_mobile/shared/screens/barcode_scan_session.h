@@ -39,8 +39,8 @@ public:
     /// Scans a still image (a file or resource URL) through the same path as camera frames;
     /// false when it cannot be read or a frame is being decoded.
     Q_INVOKABLE bool submitImageSource(const QUrl& source);
-    bool submitFrame(const QVideoFrame& frame) { return m_scanner.submitFrame(frame); }
-    bool submitImage(const QImage& image) { return m_scanner.submitImage(image); }
+    bool submitFrame(const QVideoFrame& frame) { return !m_closed && m_scanner.submitFrame(frame); }
+    bool submitImage(const QImage& image) { return !m_closed && m_scanner.submitImage(image); }
 
     const BarcodeFrameScanner& scanner() const { return m_scanner; }
 
