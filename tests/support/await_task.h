@@ -1,29 +1,27 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
+#include <QCoreApplication>
+#include <QCoroTask>
 #include <QEventLoop>
 #include <exception>
 #include <optional>
 
 namespace zqv::test {
 
-/// Runs a task to its end in a nested event loop and gives its result, rethrowing its
-/// exception (QCoro::waitFor never returns when the task throws).
+/// Runs the event loop until `task` has finished; returns its value or rethrows its error.
 template <class T>
 T awaitTask(QCoro::Task<T> task)
 {
     QEventLoop loop;
     bool done = false;
     std::exception_ptr error;
-    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
     auto runner = [&]() -> QCoro::Task<void> {
         try {
-            if constexpr (std::is_void_v<T>) {
+            if constexpr (std::is_void_v<T>)
                 co_await std::move(task);
-                result.emplace(true);
-            } else {
-                result.emplace(co_await std::move(task));
-            }
+            else
+                value.emplace(co_await std::move(task));
         } catch (...) {
             error = std::current_exception();
         }
@@ -36,7 +34,15 @@ T awaitTask(QCoro::Task<T> task)
     if (error)
         std::rethrow_exception(error);
     if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
+        return std::move(*value);
+}
+
+/// Runs the event loop until `condition` holds, checking after every event batch.
+template <class Condition>
+void spinUntil(Condition condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace zqv::test

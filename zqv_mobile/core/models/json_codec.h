@@ -3,7 +3,9 @@
 #include "core/errors/decoding_error.h"
 #include "core/models/enum_errors.h"
 #include "core/models/enum_traits.h"
+#include "core/models/case_tag.h"
 #include "core/models/record.h"
+#include "core/models/sum_traits.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -101,10 +103,19 @@ std::variant<Cases...> decodeSum(const json::object& object, const char* owner,
     return std::move(*result);
 }
 
+/// A type whose JSON form is not a plain field table decodes itself with
+/// `static T decodeJson(const json::value&, const char* owner, const JsonPath&)`.
+template <class T>
+concept SelfDecoding = requires(const json::value& v, const char* owner, const JsonPath& path) {
+    { T::decodeJson(v, owner, path) } -> std::same_as<T>;
+};
+
 template <class T>
 T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
 {
-    if constexpr (std::is_same_v<T, QString>) {
+    if constexpr (SelfDecoding<T>) {
+        return T::decodeJson(v, owner, path);
+    } else if constexpr (std::is_same_v<T, QString>) {
         return decodeText(v, owner, path);
     } else if constexpr (std::is_same_v<T, bool>) {
         return decodeBoolean(v, owner, path);
@@ -116,6 +127,8 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
         return decodeDateTime(v, owner, path);
     } else if constexpr (std::is_same_v<T, json::value>) {
         return v;
+    } else if constexpr (std::is_same_v<T, CaseTag>) {
+        return CaseTag{decodeText(v, owner, path)};
     } else if constexpr (Enumeration<T>) {
         std::optional<T> value;
         if (v.is_string()) {
@@ -146,11 +159,17 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
             failDecoding(T::typeName, path, "expected an object");
         return decodeRecord<T>(v.as_object(), path);
     } else if constexpr (isVariant<T>) {
-        if (!v.is_object())
-            failDecoding(owner, path, "expected an object");
-        return [&]<class... Cases>(std::type_identity<std::variant<Cases...>>) {
-            return decodeSum<Cases...>(v.as_object(), owner, path);
-        }(std::type_identity<T>{});
+        if constexpr (CustomSum<T>) {
+            if (!v.is_object())
+                failDecoding(SumTraits<T>::typeName, path, "expected an object");
+            return SumTraits<T>::decode(v.as_object(), path);
+        } else {
+            if (!v.is_object())
+                failDecoding(owner, path, "expected an object");
+            return [&]<class... Cases>(std::type_identity<std::variant<Cases...>>) {
+                return decodeSum<Cases...>(v.as_object(), owner, path);
+            }(std::type_identity<T>{});
+        }
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");
     }
@@ -181,6 +200,8 @@ json::value encodeValue(const T& value)
         return toJsonString(formatIsoDateTime(value));
     } else if constexpr (std::is_same_v<T, json::value>) {
         return value;
+    } else if constexpr (std::is_same_v<T, CaseTag>) {
+        return toJsonString(value.value);
     } else if constexpr (Enumeration<T>) {
         return toJsonString(wireString(value));
     } else if constexpr (isOptional<T>) {
@@ -207,6 +228,8 @@ T fromJson(const json::value& v)
     const char* owner = "value";
     if constexpr (Record<T>)
         owner = T::typeName;
+    else if constexpr (CustomSum<T>)
+        owner = SumTraits<T>::typeName;
     return decodeValue<T>(v, owner, JsonPath{});
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/models/value_record.h"
+#include "core/models/enum_traits.h"
 
 namespace zqv {
 
-/// The stage of a patient's DNA analysis.
+/// The stage of a patient's DNA analysis; the wire strings are the back end's labels.
 enum class AnalysisStatus {
     awaitingSample,
     sampleReceived,
@@ -21,7 +21,6 @@ enum class AnalysisStatus {
 template <>
 struct EnumTraits<AnalysisStatus> {
     static constexpr const char* typeName = "AnalysisStatus";
-    static constexpr bool listsSupportedValues = true;
     static constexpr EnumValue<AnalysisStatus> values[] = {
         {AnalysisStatus::awaitingSample, "awaitingSample", "Awaiting Sample"},
         {AnalysisStatus::sampleReceived, "sampleReceived", "Sample Received"},

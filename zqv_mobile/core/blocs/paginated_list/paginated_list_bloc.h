@@ -1,0 +1,172 @@
+#pragma once
+
+#include "core/blocs/bloc.h"
+#include "core/blocs/paginated_list/paginated_list_bloc_base.h"
+#include "core/blocs/paginated_list/paginated_list_event.h"
+#include "core/blocs/paginated_list/paginated_list_state.h"
+#include "core/blocs/search/search_bloc.h"
+#include "core/models/paginated_result.h"
+
+#include <QPointer>
+#include <qcoro/qcorosignal.h>
+
+namespace zqv {
+
+/// The base of every paged list. A subclass says how to fetch one page (`getPage`); this
+/// class loads page 1 on `refreshRequested`, appends the next page on `nextRequested`,
+/// tracks the total and, given a SearchBloc, reloads on each new search term.
+///
+/// The latest request wins: a page that arrives after a newer refresh has started, or a
+/// next page built on a state that another answer has already replaced, is dropped.
+template <class T>
+class PaginatedListBloc
+    : public Bloc<PaginatedListEvent<T>, PaginatedListState<T>, PaginatedListBlocBase> {
+public:
+    using State = PaginatedListState<T>;
+    using Initial = PaginatedListInitial<T>;
+    using Loading = PaginatedListLoading<T>;
+    using Loaded = PaginatedListLoaded<T>;
+    using RefreshRequested = PaginatedListRefreshRequested<T>;
+    using NextRequested = PaginatedListNextPageRequested<T>;
+
+    /// `searchBloc` (optional, not owned) is followed until close(); with
+    /// `showResultsWhenFilterEmpty` false an empty term shows `initial` and fetches nothing.
+    explicit PaginatedListBloc(SearchBloc* searchBloc = nullptr,
+                               bool showResultsWhenFilterEmpty = true)
+        : Bloc<PaginatedListEvent<T>, State, PaginatedListBlocBase>(Initial{}),
+          m_searchBloc(searchBloc)
+    {
+        this->m_showResultsWhenFilterEmpty = showResultsWhenFilterEmpty;
+        if (searchBloc)
+            this->keep(searchBloc->listen([this](const SearchState&) { this->add(RefreshRequested{}); }));
+        this->template on<NextRequested>(
+            [this](NextRequested, State seen) { return nextRequested(std::move(seen)); });
+        this->template on<RefreshRequested>(
+            [this](RefreshRequested) { return refreshRequested(); });
+    }
+
+    /// One page of the listing for `search`, from 1. Throws on failure (HTTP or decoding).
+    virtual QCoro::Task<PaginatedResult<T>> getPage(QString search, qint64 page = 1) = 0;
+
+    /// The search holder's current term, or "" without one.
+    QString searchTerm() const { return m_searchBloc ? m_searchBloc->searchTerm() : QString(); }
+    SearchBloc* searchBloc() const { return m_searchBloc; }
+
+    /// Completes with the state current when the list next settles: the first state after
+    /// the call that is not `loading`, or the end of a refresh that changed nothing.
+    QCoro::Task<State> loaded()
+    {
+        co_await qCoro(static_cast<PaginatedListBlocBase*>(this), &PaginatedListBlocBase::settled);
+        co_return this->state();
+    }
+
+    QString stateCase() const override
+    {
+        return std::visit([](const auto& s) { return QString::fromUtf8(s.caseName); },
+                          this->state());
+    }
+    qint64 page() const override
+    {
+        const auto* l = std::get_if<Loaded>(&this->state());
+        return l ? l->page : 0;
+    }
+    qint64 count() const override
+    {
+        const auto* l = std::get_if<Loaded>(&this->state());
+        return l ? l->count : 0;
+    }
+    int dataCount() const override
+    {
+        const auto* l = std::get_if<Loaded>(&this->state());
+        return l ? int(l->data.size()) : 0;
+    }
+    bool canLoadMore() const override { return zqv::canLoadMore<T>(this->state()); }
+
+protected:
+    void stateEmitted(const State& previous, const State& current) override
+    {
+        static const QList<T> none;
+        const auto dataOf = [](const State& s) -> const QList<T>& {
+            const auto* l = std::get_if<Loaded>(&s);
+            return l ? l->data : none;
+        };
+        const QList<T>& before = dataOf(previous);
+        const QList<T>& after = dataOf(current);
+        qsizetype keep = 0;
+        while (keep < before.size() && keep < after.size() && before[keep] == after[keep])
+            ++keep;
+        QVariantList tail;
+        tail.reserve(after.size() - keep);
+        for (qsizetype i = keep; i < after.size(); ++i)
+            tail.append(toVariant(after[i]));
+        this->m_items.update(keep, std::move(tail), zqv::canLoadMore<T>(current));
+        if (!std::holds_alternative<Loading>(current))
+            ++m_settledCount;
+    }
+
+    QVariant stateVariant() const override { return toVariant(this->state()); }
+
+private:
+    /// The page, or none after a failure, which is reported first.
+    QCoro::Task<std::optional<PaginatedResult<T>>> fetchPage(QString search, qint64 page)
+    {
+        try {
+            co_return co_await getPage(std::move(search), page);
+        } catch (...) {
+            PaginatedListBlocBase::reportPageFailure(this->holderName(), std::current_exception());
+        }
+        co_return std::nullopt;
+    }
+
+    /// Emits `next` and signals `settled` when it is a state other than `loading`, or,
+    /// for the end of a refresh, also when nothing was emitted because the state stayed.
+    void publish(State next, bool endsRefresh)
+    {
+        const quint64 before = m_settledCount;
+        this->emit(std::move(next));
+        if (!this->isClosed() && (m_settledCount != before || endsRefresh))
+            Q_EMIT this->settled();
+    }
+
+    QCoro::Task<void> refreshRequested()
+    {
+        const quint64 generation = ++m_generation;
+        const QString term = searchTerm();
+        if (!this->m_showResultsWhenFilterEmpty && term.isEmpty()) {
+            publish(Initial{}, true);
+            co_return;
+        }
+        publish(Loading{}, false);
+        const auto result = co_await fetchPage(term, 1);
+        if (generation != m_generation)
+            co_return; // a newer refresh owns the list now
+        if (result)
+            publish(Loaded{1, result->count, result->results}, true);
+        else
+            publish(Loaded{1, 0, {}}, true);
+    }
+
+    QCoro::Task<void> nextRequested(State seen)
+    {
+        const auto* from = std::get_if<Loaded>(&seen);
+        if (!from || from->data.size() >= from->count)
+            co_return;
+        const quint64 generation = m_generation;
+        const qint64 next = from->page + 1;
+        const auto result = co_await fetchPage(searchTerm(), next);
+        const auto* now = std::get_if<Loaded>(&this->state());
+        if (generation != m_generation || !now || now->page != from->page
+            || now->data.size() != from->data.size())
+            co_return; // overtaken by a refresh or by another answer
+        if (result)
+            publish(Loaded{next, result->count, from->data + result->results}, false);
+        else
+            publish(Loaded{1, 0, {}}, false);
+    }
+
+    QPointer<SearchBloc> m_searchBloc;
+    quint64 m_generation = 0;
+    quint64 m_settledCount = 0;
+};
+
+} // namespace zqv
