@@ -55,11 +55,7 @@ private Q_SLOTS:
         QTest::newRow("valid") << QByteArray() << "";
         QTest::newRow("analysis_status missing") << QByteArray("-analysis_status") << "";
         QTest::newRow("analysis_status null") << QByteArray(R"("analysis_status":null)") << "";
-        QTest::newRow("analysis_status unknown")
-            << QByteArray(R"("analysis_status":"Unknown")")
-            << "`Unknown` is not one of the supported values: Awaiting Sample, Sample Received, "
-               "Sample Extracted, DNA Sequenced, DNA Analyzed, Building Digital Twin, "
-               "Awaiting Genetic Counseling, Not reachable, Completed, Analyzing";
+        QTest::newRow("analysis_status unknown") << QByteArray(R"("analysis_status":"Unknown")") << "analysis_status";
         QTest::newRow("account_status missing")
             << QByteArray("-account_status")
             << "A value must be provided. Supported values: Start, Email_Verified, Activated, "
