@@ -2,7 +2,9 @@
 
 #include "core/errors/decoding_error.h"
 #include "core/models/enum_traits.h"
+#include "core/models/case_tag.h"
 #include "core/models/record.h"
+#include "core/models/sum_traits.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -121,6 +123,8 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
         return decodeDateTime(v, owner, path);
     } else if constexpr (std::is_same_v<T, json::value>) {
         return v;
+    } else if constexpr (std::is_same_v<T, CaseTag>) {
+        return CaseTag{decodeText(v, owner, path)};
     } else if constexpr (Enumeration<T>) {
         if (!v.is_string())
             failDecoding(owner, path, "expected a text");
@@ -147,11 +151,17 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
             failDecoding(T::typeName, path, "expected an object");
         return decodeRecord<T>(v.as_object(), path);
     } else if constexpr (isVariant<T>) {
-        if (!v.is_object())
-            failDecoding(owner, path, "expected an object");
-        return [&]<class... Cases>(std::type_identity<std::variant<Cases...>>) {
-            return decodeSum<Cases...>(v.as_object(), owner, path);
-        }(std::type_identity<T>{});
+        if constexpr (CustomSum<T>) {
+            if (!v.is_object())
+                failDecoding(SumTraits<T>::typeName, path, "expected an object");
+            return SumTraits<T>::decode(v.as_object(), path);
+        } else {
+            if (!v.is_object())
+                failDecoding(owner, path, "expected an object");
+            return [&]<class... Cases>(std::type_identity<std::variant<Cases...>>) {
+                return decodeSum<Cases...>(v.as_object(), owner, path);
+            }(std::type_identity<T>{});
+        }
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");
     }
@@ -182,6 +192,8 @@ json::value encodeValue(const T& value)
         return toJsonString(formatIsoDateTime(value));
     } else if constexpr (std::is_same_v<T, json::value>) {
         return value;
+    } else if constexpr (std::is_same_v<T, CaseTag>) {
+        return toJsonString(value.value);
     } else if constexpr (Enumeration<T>) {
         return toJsonString(wireString(value));
     } else if constexpr (isOptional<T>) {
@@ -208,6 +220,8 @@ T fromJson(const json::value& v)
     const char* owner = "value";
     if constexpr (Record<T>)
         owner = T::typeName;
+    else if constexpr (CustomSum<T>)
+        owner = SumTraits<T>::typeName;
     return decodeValue<T>(v, owner, JsonPath{});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/case_tag.h"
 #include "core/models/enum_traits.h"
 #include "core/models/record.h"
 
@@ -41,15 +42,22 @@ QVariant toVariant(const T& value)
         if constexpr (SumCase<T>)
             map.insert(QStringLiteral("case"), QString::fromUtf8(T::caseName));
         forEachField<T>([&](const auto& f) {
-            map.insert(QString::fromUtf8(f.name), toVariant(value.*(f.member)));
+            using Member = typename std::decay_t<decltype(f)>::MemberType;
+            if constexpr (!std::is_same_v<Member, CaseTag>)
+                map.insert(QString::fromUtf8(f.name), toVariant(value.*(f.member)));
         });
         return map;
     } else if constexpr (isVariant<T>) {
         return std::visit([](const auto& c) { return toVariant(c); }, value);
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return QVariant();
+<<<<<<< HEAD
     } else if constexpr (requires { { value.qmlView() } -> std::convertible_to<QVariant>; }) {
         return value.qmlView(); // values with a view of their own (form inputs)
+=======
+    } else if constexpr (requires { { value.textForm() } -> std::convertible_to<QString>; }) {
+        return QVariant(value.textForm());
+>>>>>>> http
     } else {
         static_assert(sizeof(T) == 0, "no QML view for this type");
     }

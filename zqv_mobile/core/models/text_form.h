@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/case_tag.h"
 #include "core/models/enum_traits.h"
 #include "core/models/record.h"
 
@@ -9,6 +10,12 @@
 #include <boost/json.hpp>
 
 namespace zqv {
+
+/// A value that is no record but has a text form of its own (the error a failure holds).
+template <class T>
+concept HasTextForm = requires(const T& value) {
+    { value.textForm() } -> std::convertible_to<QString>;
+};
 
 QString decimalText(double value);
 /// "2024-05-01 10:00:00.000Z" for UTC, without the Z for local time.
@@ -43,16 +50,18 @@ QString textOf(const T& value)
     } else if constexpr (Record<T>) {
         QStringList parts;
         forEachField<T>([&](const auto& f) {
-            parts.append(QString::fromUtf8(f.name) + QStringLiteral(": ")
-                         + (f.secret ? QStringLiteral("***") : textOf(value.*(f.member))));
+            using Member = typename std::decay_t<decltype(f)>::MemberType;
+            if constexpr (!std::is_same_v<Member, CaseTag>)
+                parts.append(QString::fromUtf8(f.name) + QStringLiteral(": ")
+                             + (f.secret ? QStringLiteral("***") : textOf(value.*(f.member))));
         });
         return recordName<T>() + u'(' + parts.join(QStringLiteral(", ")) + u')';
     } else if constexpr (isVariant<T>) {
         return std::visit([](const auto& c) { return textOf(c); }, value);
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return QStringLiteral("null");
-    } else if constexpr (requires { { value.textForm() } -> std::convertible_to<QString>; }) {
-        return value.textForm(); // values with a text form of their own (form inputs)
+    } else if constexpr (HasTextForm<T>) {
+        return value.textForm(); // form inputs, a failure's error
     } else {
         static_assert(sizeof(T) == 0, "no text form for this type");
     }

@@ -1,0 +1,74 @@
+#include "support/json_fixture.h"
+
+#include "support/test_paths.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace zqv::test {
+
+namespace json = boost::json;
+
+json::value loadJsonFixture(const QString& relativePath)
+{
+    QFile file(sourceDir() + QStringLiteral("/tests/fixtures/") + relativePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QTest::qFail(qPrintable(QStringLiteral("cannot read fixture ") + file.fileName()),
+                     __FILE__, __LINE__);
+        return nullptr;
+    }
+    const QByteArray text = file.readAll();
+    return json::parse(json::string_view(text.constData(), std::size_t(text.size())));
+}
+
+json::value withEdit(const json::value& root, const QString& path, const QByteArray& replacement)
+{
+    json::value copy = root;
+    const bool remove = replacement == "-";
+    const json::value newValue = remove
+        ? json::value(nullptr)
+        : json::parse(json::string_view(replacement.constData(), std::size_t(replacement.size())));
+    if (path.isEmpty())
+        return newValue;
+    const QStringList steps = path.split(u'/');
+    json::value* at = &copy;
+    for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
+        const QByteArray step = steps[i].toUtf8();
+        at = at->is_array() ? &at->as_array().at(std::size_t(steps[i].toULongLong()))
+                            : &at->as_object().at(json::string_view(step.constData(), step.size()));
+    }
+    const QByteArray last = steps.last().toUtf8();
+    const json::string_view key(last.constData(), std::size_t(last.size()));
+    if (at->is_array()) {
+        auto& array = at->as_array();
+        const std::size_t index = std::size_t(steps.last().toULongLong());
+        if (remove)
+            array.erase(array.begin() + std::ptrdiff_t(index));
+        else if (index == array.size())
+            array.push_back(newValue);
+        else
+            array.at(index) = newValue;
+    } else if (remove) {
+        at->as_object().erase(key);
+    } else {
+        at->as_object()[key] = newValue;
+    }
+    return copy;
+}
+
+QStringList keyOutline(const json::value& value)
+{
+    QStringList keys;
+    if (value.is_object()) {
+        for (const auto& entry : value.get_object()) {
+            keys.append(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())));
+            keys.append(keyOutline(entry.value()));
+        }
+    } else if (value.is_array()) {
+        for (const auto& element : value.get_array())
+            keys.append(keyOutline(element));
+    }
+    return keys;
+}
+
+} // namespace zqv::test

@@ -1,0 +1,72 @@
+#include "support/sample_backend.h"
+
+#include <QTextStream>
+#include <boost/json.hpp>
+
+namespace zqv::test {
+
+namespace json = boost::json;
+
+namespace {
+
+json::string jsonString(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return json::string(json::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+} // namespace
+
+SampleBackend::SampleBackend(FixtureServer& server) : m_server(server) { }
+
+void SampleBackend::install()
+{
+    installService();
+    installCrashReports();
+}
+
+void SampleBackend::installService()
+{
+    m_server.on("GET", QStringLiteral("/api/v1/"),
+                FixtureResponse::json(R"({"service":"corvantis sample back end"})"));
+}
+
+void SampleBackend::installCrashReports()
+{
+    m_server.on("POST", QStringLiteral("/api/%1/store/").arg(QString::fromLatin1(crashProject)),
+                [](const RecordedRequest& request) {
+                    // Shown on the console so that a developer sees what would be reported.
+                    const json::value event = request.json();
+                    QString summary = QStringLiteral("(unreadable event)");
+                    if (const auto* exception = event.is_object()
+                            ? event.as_object().if_contains("exception")
+                            : nullptr) {
+                        summary = QString::fromStdString(json::serialize(*exception)).left(400);
+                    }
+                    QTextStream(stdout) << "Crash report received: " << summary << Qt::endl;
+                    return FixtureResponse::json(R"({"id":"sample"})");
+                });
+}
+
+QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const
+{
+    json::object settings;
+    boost::system::error_code ec;
+    json::value parsed = json::parse(
+        json::string_view(templateJson.constData(), std::size_t(templateJson.size())), ec);
+    if (!ec && parsed.is_object())
+        settings = parsed.as_object();
+
+    const json::string origin = jsonString(m_server.baseUrl());
+    json::object origins;
+    for (const char* key : {"production", "demo", "demoNext", "development"})
+        origins[key] = origin;
+    settings["apiOrigins"] = std::move(origins);
+    settings["crashReportDsn"] = jsonString(
+        QStringLiteral("http://sample@127.0.0.1:%1/%2").arg(m_server.port()).arg(crashProject));
+    if (!settings.contains("links"))
+        settings["links"] = json::object{};
+    return QByteArray::fromStdString(json::serialize(settings));
+}
+
+} // namespace zqv::test

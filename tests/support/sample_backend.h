@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/fixture_server.h"
+
+#include <QList>
+#include <QString>
+
+namespace zqv::test {
+
+/// An account of the sample data that a person can sign in with.
+struct SampleSignIn {
+    QString email;
+    QString password;
+    QString userType;
+};
+
+/// The sample back end: the fixture server programmed with sample data for every endpoint
+/// family. Each family has one install function (and its data next to it); a feature adds
+/// its family by adding a function and calling it from install().
+class SampleBackend {
+public:
+    /// The project id of the crash-report endpoint in loopbackSettings().
+    static constexpr const char* crashProject = "1";
+
+    explicit SampleBackend(FixtureServer& server);
+
+    /// Programs every endpoint family.
+    void install();
+
+    const QList<SampleSignIn>& signIns() const { return m_signIns; }
+
+    /// A settings file of the shape of config/settings.json with every API origin and the
+    /// crash-report DSN pointing at this back end; other keys are taken from `templateJson`
+    /// when it is a settings file.
+    QByteArray loopbackSettings(const QByteArray& templateJson = {}) const;
+
+private:
+    void installService();
+    void installCrashReports();
+
+    FixtureServer& m_server;
+    QList<SampleSignIn> m_signIns;
+};
+
+} // namespace zqv::test

@@ -1,0 +1,66 @@
+#include "core/errors/error_handler.h"
+
+#include "core/errors/error_services.h"
+#include "core/errors/network_error_extensions.h"
+#include "core/network/http_error.h"
+#include "core/services/crash_reporter.h"
+
+namespace zqv {
+
+namespace detail {
+
+QCoro::Task<Failure> failureOf(std::exception_ptr error,
+                               std::optional<boost::stacktrace::stacktrace> trace, bool handle)
+{
+    const CaughtError caught = CaughtError::from(error);
+    Failure failure;
+    if (const HttpError* http = caught.httpError()) {
+        failure = toFailure(*http, caught);
+    } else {
+        if (CrashReporter* reporter = resolveFailureServices().crashReporter) {
+            co_await reporter->captureException(
+                CrashReport{caught.typeName(), caught.textForm(),
+                            trace ? std::move(*trace) : boost::stacktrace::stacktrace()});
+        }
+        failure = Failure::message(caught.textForm(), caught);
+    }
+    const bool show = failure.code == u"500" || (handle && failure.code != cancelled);
+    if (show) {
+        if (ErrorHandler* handler = resolveFailureServices().errorHandler)
+            handler->handleError(failure);
+    }
+    co_return failure;
+}
+
+} // namespace detail
+
+QString GetBadRequestMessage(const Failure& failure)
+{
+    if (!failure.error || !failure.error->httpError())
+        return {};
+    const std::optional<HttpResponse>& response = failure.error->httpError()->response();
+    if (!response)
+        return {};
+    boost::json::value body = response->data;
+    if (body.is_string()) {
+        // Form endpoints ask for text; the JSON is read here.
+        boost::system::error_code ec;
+        body = boost::json::parse(body.get_string(), ec);
+        if (ec)
+            return {};
+    }
+    if (!body.is_object())
+        return {};
+    QString text;
+    for (const auto& entry : body.get_object()) {
+        if (entry.value().is_array()) {
+            for (const auto& element : entry.value().get_array())
+                text += jsonText(element) + u'\n';
+        } else if (!entry.value().is_null()) {
+            text += jsonText(entry.value()) + u'\n';
+        }
+    }
+    return text;
+}
+
+} // namespace zqv
