@@ -51,13 +51,10 @@ QVariant toVariant(const T& value)
         return std::visit([](const auto& c) { return toVariant(c); }, value);
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return QVariant();
-<<<<<<< HEAD
     } else if constexpr (requires { { value.qmlView() } -> std::convertible_to<QVariant>; }) {
         return value.qmlView(); // values with a view of their own (form inputs)
-=======
     } else if constexpr (requires { { value.textForm() } -> std::convertible_to<QString>; }) {
         return QVariant(value.textForm());
->>>>>>> http
     } else {
         static_assert(sizeof(T) == 0, "no QML view for this type");
     }

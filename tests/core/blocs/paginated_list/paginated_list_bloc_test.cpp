@@ -1,4 +1,6 @@
 #include "core/blocs/paginated_list/paginated_list_bloc.h"
+#include "core/errors/error_handler.h"
+#include "core/errors/error_services.h"
 #include "core/network/http_error.h"
 
 #include <QCoreApplication>
@@ -90,6 +92,13 @@ public:
     QList<Request> requests;
 };
 
+/// Stands in for the root component's error dialog.
+class RecordingErrorHandler : public ErrorHandler {
+public:
+    void handleError(Failure failure) override { shown.append(std::move(failure)); }
+    QList<Failure> shown;
+};
+
 using State = PaginatedListState<Drug>;
 using Loaded = PaginatedListLoaded<Drug>;
 
@@ -104,7 +113,6 @@ struct ListRun {
     QPointer<SearchBloc> search;
     QPointer<DrugsListBloc> list;
     QStringList states;
-    QList<QString> failures;
 
     explicit ListRun(bool withSearch = false, bool showResultsWhenFilterEmpty = true)
     {
@@ -131,20 +139,8 @@ class PaginatedListBlocTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PaginatedListBlocBase::setPageFailureReporter(
-            [this](const QString& holder, std::exception_ptr error) {
-                try {
-                    std::rethrow_exception(error);
-                } catch (const HttpError& e) {
-                    reported << holder + u':' + QString::number(int(e.kind()));
-                } catch (...) {
-                    reported << holder + QStringLiteral(":other");
-                }
-            });
-    }
-    void init() { reported.clear(); }
+    void initTestCase() { provideFailureServices({&dialogs, nullptr}); }
+    void init() { dialogs.shown.clear(); }
 
     void pagesDecode_data()
     {
@@ -272,15 +268,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("failingPage");
         QTest::addColumn<int>("kind");
-        QTest::newRow("page 1, server error") << 1LL << int(HttpError::Kind::Response);
-        QTest::newRow("page 1, cancelled") << 1LL << int(HttpError::Kind::Cancelled);
-        QTest::newRow("page 2 after page 1") << 2LL << int(HttpError::Kind::Response);
+        QTest::addColumn<int>("dialogsShown");
+        QTest::newRow("page 1, server error") << 1LL << int(HttpError::Kind::Response) << 1;
+        QTest::newRow("page 1, cancelled") << 1LL << int(HttpError::Kind::Cancelled) << 0;
+        QTest::newRow("page 2 after page 1") << 2LL << int(HttpError::Kind::Response) << 1;
     }
 
     void failedPagesEmptyTheList()
     {
         QFETCH(qint64, failingPage);
         QFETCH(int, kind);
+        QFETCH(int, dialogsShown);
         ListRun run;
         run.list->failing.insert(failingPage, HttpError::Kind(kind));
         run.list->add(PaginatedListRefreshRequested<Drug>{});
@@ -288,8 +286,7 @@ private Q_SLOTS:
             run.list->add(PaginatedListNextPageRequested<Drug>{});
         QCOMPARE(run.list->state(), State(Loaded{1, 0, {}}));
         QCOMPARE(run.list->items()->count(), 0);
-        // Whether it is shown (a cancelled request is not) is the failure reporting's call.
-        QCOMPARE(reported, QStringList{QStringLiteral("DrugsListBloc:%1").arg(kind)});
+        QCOMPARE(dialogs.shown.size(), dialogsShown);
     }
 
     void emptyTermWithoutResultsFetchesNothing()
@@ -450,7 +447,7 @@ private Q_SLOTS:
     }
 
 private:
-    QStringList reported;
+    RecordingErrorHandler dialogs;
 };
 
 QTEST_MAIN(PaginatedListBlocTest)
