@@ -17,10 +17,7 @@ json::string jsonString(const QString& text)
 
 } // namespace
 
-SampleBackend::SampleBackend(FixtureServer& server)
-    : m_server(server)
-{
-}
+SampleBackend::SampleBackend(FixtureServer& server) : m_server(server) { }
 
 void SampleBackend::install()
 {
@@ -31,23 +28,24 @@ void SampleBackend::install()
 void SampleBackend::installService()
 {
     m_server.on("GET", QStringLiteral("/api/v1/"),
-        FixtureResponse::json(R"({"service":"corvantis sample back end"})"));
+                FixtureResponse::json(R"({"service":"corvantis sample back end"})"));
 }
 
 void SampleBackend::installCrashReports()
 {
     m_server.on("POST", QStringLiteral("/api/%1/store/").arg(QString::fromLatin1(crashProject)),
-        [](const RecordedRequest& request) {
-            // Shown on the console so that a developer sees what would be reported.
-            const json::value event = request.json();
-            QString summary = QStringLiteral("(unreadable event)");
-            if (const auto* exception
-                = event.is_object() ? event.as_object().if_contains("exception") : nullptr) {
-                summary = QString::fromStdString(json::serialize(*exception)).left(400);
-            }
-            QTextStream(stdout) << "Crash report received: " << summary << Qt::endl;
-            return FixtureResponse::json(R"({"id":"sample"})");
-        });
+                [](const RecordedRequest& request) {
+                    // Shown on the console so that a developer sees what would be reported.
+                    const json::value event = request.json();
+                    QString summary = QStringLiteral("(unreadable event)");
+                    if (const auto* exception = event.is_object()
+                            ? event.as_object().if_contains("exception")
+                            : nullptr) {
+                        summary = QString::fromStdString(json::serialize(*exception)).left(400);
+                    }
+                    QTextStream(stdout) << "Crash report received: " << summary << Qt::endl;
+                    return FixtureResponse::json(R"({"id":"sample"})");
+                });
 }
 
 QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const
@@ -61,13 +59,13 @@ QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const
 
     const json::string origin = jsonString(m_server.baseUrl());
     json::object origins;
-    for (const char* key : { "production", "demo", "demoNext", "development" })
+    for (const char* key : {"production", "demo", "demoNext", "development"})
         origins[key] = origin;
     settings["apiOrigins"] = std::move(origins);
     settings["crashReportDsn"] = jsonString(
         QStringLiteral("http://sample@127.0.0.1:%1/%2").arg(m_server.port()).arg(crashProject));
     if (!settings.contains("links"))
-        settings["links"] = json::object {};
+        settings["links"] = json::object{};
     return QByteArray::fromStdString(json::serialize(settings));
 }
 

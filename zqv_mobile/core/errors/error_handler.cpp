@@ -9,8 +9,8 @@ namespace zqv {
 
 namespace detail {
 
-QCoro::Task<Failure> failureOf(
-    std::exception_ptr error, std::optional<boost::stacktrace::stacktrace> trace, bool handle)
+QCoro::Task<Failure> failureOf(std::exception_ptr error,
+                               std::optional<boost::stacktrace::stacktrace> trace, bool handle)
 {
     const CaughtError caught = CaughtError::from(error);
     Failure failure;
@@ -19,7 +19,7 @@ QCoro::Task<Failure> failureOf(
     } else {
         if (CrashReporter* reporter = resolveFailureServices().crashReporter) {
             // Built before the co_await: g++ 12 destroys temporaries inside one twice.
-            CrashReport report { caught.typeName(), caught.textForm(), {} };
+            CrashReport report{caught.typeName(), caught.textForm(), {}};
             if (trace)
                 report.trace = std::move(*trace);
             co_await reporter->captureException(std::move(report));

@@ -18,29 +18,31 @@ public:
 };
 
 /// Either the value of a call or its failure.
-template <class T> using Result = std::expected<T, Failure>;
+template <class T>
+using Result = std::expected<T, Failure>;
 
 namespace detail {
 
 /// The failure of a caught error: an HTTP error by its rules, any other error reported to
 /// the crash reporter (awaited) and turned into a one-message failure; then shown when the
 /// code is "500", or when `handle` is set and the request was not cancelled.
-QCoro::Task<Failure> failureOf(
-    std::exception_ptr error, std::optional<boost::stacktrace::stacktrace> trace, bool handle);
+QCoro::Task<Failure> failureOf(std::exception_ptr error,
+                               std::optional<boost::stacktrace::stacktrace> trace, bool handle);
 
 } // namespace detail
 
 /// Awaits `call` and turns every error into the failure side; never throws for an error of
 /// the call. `handle`: whether the failure is shown in the error dialog (a "500" always is,
 /// a cancelled request never).
-template <class T> QCoro::Task<Result<T>> catchingFuture(QCoro::Task<T> call, bool handle = true)
+template <class T>
+QCoro::Task<Result<T>> catchingFuture(QCoro::Task<T> call, bool handle = true)
 {
     std::exception_ptr error;
     std::optional<boost::stacktrace::stacktrace> trace;
     try {
         if constexpr (std::is_void_v<T>) {
             co_await std::move(call);
-            co_return Result<T> {};
+            co_return Result<T>{};
         } else {
             co_return Result<T>(co_await std::move(call));
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCoroSignal>
 #include <QObject>
+#include <QCoroSignal>
 
 namespace zqv {
 

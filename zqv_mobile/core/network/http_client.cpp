@@ -5,10 +5,10 @@
 
 #include <QCoroNetworkReply>
 #include <QFile>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 namespace zqv {
@@ -69,9 +69,9 @@ QHttpMultiPart* multipartOf(const MultipartFile& upload)
         throw RequestError(QStringLiteral("the file to upload cannot be read"));
     auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
-    part.setRawHeader("Content-Disposition",
-        "form-data; name=\"" + escapeFormName(upload.partName) + "\"; filename=\""
-            + escapeFormName(fileNameOf(upload.filePath)) + '"');
+    part.setRawHeader("Content-Disposition", "form-data; name=\"" + escapeFormName(upload.partName)
+                                                 + "\"; filename=\""
+                                                 + escapeFormName(fileNameOf(upload.filePath)) + '"');
     part.setRawHeader("Content-Type", "application/octet-stream");
     file->setParent(form);
     part.setBodyDevice(file.release());
@@ -101,8 +101,7 @@ bool isTransportError(QNetworkReply::NetworkError error)
 } // namespace
 
 HttpClient::HttpClient(QObject* parent)
-    : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_network(new QNetworkAccessManager(this))
 {
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_network->setTransferTimeout(0);
@@ -117,8 +116,9 @@ void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
         m_interceptors.push_back(std::move(interceptor));
 }
 
-HttpRequest HttpClient::compose(HttpMethod method, const QString& path, QList<QueryParameter> query,
-    HttpBody body, QList<HeaderParameter> headers) const
+HttpRequest HttpClient::compose(HttpMethod method, const QString& path,
+                                QList<QueryParameter> query, HttpBody body,
+                                QList<HeaderParameter> headers) const
 {
     HttpRequest request;
     request.method = method;
@@ -128,7 +128,7 @@ HttpRequest HttpClient::compose(HttpMethod method, const QString& path, QList<Qu
         if (!parameter.value.isAbsent())
             request.query.append(std::move(parameter));
     }
-    request.headers.append({ "content-type", m_options.contentType });
+    request.headers.append({"content-type", m_options.contentType});
     for (const HeaderParameter& header : headers) {
         if (header.value)
             request.setHeader(header.name, header.value->toUtf8());
@@ -169,8 +169,8 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest request)
     const QUrl url(formUrl(request));
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
-        throw HttpError(
-            HttpError::Kind::Other, QStringLiteral("Invalid request URL"), std::nullopt, request);
+        throw HttpError(HttpError::Kind::Other, QStringLiteral("Invalid request URL"), std::nullopt,
+                        request);
 
     HttpRequest hop = request;
     // Credentials go to the API's own origin only, whatever an interceptor added.
@@ -183,27 +183,28 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest request)
         if (isRedirect(response.status) && !response.header("location").isEmpty()) {
             if (redirects == maxRedirects)
                 throw HttpError(HttpError::Kind::Other, QStringLiteral("Too many redirects"),
-                    std::nullopt, request);
+                                std::nullopt, request);
             const QUrl target = current.resolved(QUrl::fromEncoded(response.header("location")));
             if (!sameOrigin(target, url))
                 throw HttpError(HttpError::Kind::Other,
-                    QStringLiteral("Redirect to another origin refused"), std::nullopt, request);
+                                QStringLiteral("Redirect to another origin refused"), std::nullopt,
+                                request);
             if (response.status == 303
                 || ((response.status == 301 || response.status == 302)
                     && hop.method != HttpMethod::Get && hop.method != HttpMethod::Head)) {
                 hop.method = HttpMethod::Get;
-                hop.body = NoBody {};
+                hop.body = NoBody{};
             }
             current = target;
             continue;
         }
-        response.data
-            = decodeBody(response.rawBody, response.header("content-type"), request.responseType);
+        response.data = decodeBody(response.rawBody, response.header("content-type"),
+                                   request.responseType);
         if (response.status < 200 || response.status > 299) {
             const int status = response.status;
             throw HttpError(HttpError::Kind::Response,
-                QStringLiteral("Received status code %1").arg(status), std::move(response),
-                request);
+                            QStringLiteral("Received status code %1").arg(status),
+                            std::move(response), request);
         }
         co_return response;
     }
@@ -219,13 +220,13 @@ QCoro::Task<HttpResponse> HttpClient::exchange(QUrl url, HttpRequest request)
             continue;
         outgoing.setRawHeader(name, value);
     }
-    outgoing.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                          QNetworkRequest::ManualRedirectPolicy);
     outgoing.setTransferTimeout(0);
 
     const QByteArray verb = methodName(request.method);
     QNetworkReply* sent = std::visit(
-        overloaded {
+        overloaded{
             [&](const NoBody&) {
                 if (request.method == HttpMethod::Get)
                     return m_network->get(outgoing);
@@ -251,8 +252,8 @@ QCoro::Task<HttpResponse> HttpClient::exchange(QUrl url, HttpRequest request)
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || isTransportError(reply->error()))
-        throw HttpError(
-            transportKind(reply->error()), reply->errorString(), std::nullopt, std::move(request));
+        throw HttpError(transportKind(reply->error()), reply->errorString(), std::nullopt,
+                        std::move(request));
 
     HttpResponse response;
     response.status = status.toInt();

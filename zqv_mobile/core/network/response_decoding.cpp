@@ -15,8 +15,7 @@ namespace {
 
 boost::json::value textValue(const QByteArray& utf8)
 {
-    return boost::json::string(
-        boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
+    return boost::json::string(boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 std::optional<boost::json::value> parseJson(const QByteArray& text)
@@ -31,7 +30,8 @@ std::optional<boost::json::value> parseJson(const QByteArray& text)
 
 } // namespace
 
-boost::json::value decodeBody(const QByteArray& body, QByteArrayView contentType, ResponseType type)
+boost::json::value decodeBody(const QByteArray& body, QByteArrayView contentType,
+                              ResponseType type)
 {
     if (type == ResponseType::Json && !body.isEmpty() && isJsonContentType(contentType)) {
         // The parser rejects malformed UTF-8, so a body that parses needs no repair.

@@ -16,8 +16,7 @@ namespace {
 boost::json::string jsonString(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return boost::json::string(
-        boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
+    return boost::json::string(boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 QString timestampText(const QDateTime& time)
@@ -42,24 +41,21 @@ struct CrashReportClient::Pending {
     Completion delivered;
 };
 
-CrashReportClient::CrashReportClient(
-    const QString& dsn, QNetworkAccessManager* network, QObject* parent)
-    : QObject(parent)
-    , m_dsn(CrashReportDsn::parse(dsn))
-    , m_network(network)
+CrashReportClient::CrashReportClient(const QString& dsn, QNetworkAccessManager* network,
+                                     QObject* parent)
+    : QObject(parent), m_dsn(CrashReportDsn::parse(dsn)), m_network(network)
 {
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     if (!m_dsn && !dsn.trimmed().isEmpty())
-        qWarning()
-            << "Crash reporting: the data-source name is not usable; reports are only logged";
+        qWarning() << "Crash reporting: the data-source name is not usable; reports are only logged";
 }
 
 CrashReportClient::~CrashReportClient() = default;
 
 void CrashReportClient::addNavigationBreadcrumb(QString routeName)
 {
-    m_breadcrumbs.append({ QDateTime::currentDateTimeUtc(), std::move(routeName) });
+    m_breadcrumbs.append({QDateTime::currentDateTimeUtc(), std::move(routeName)});
     while (m_breadcrumbs.size() > maxBreadcrumbs)
         m_breadcrumbs.removeFirst();
 }
@@ -82,15 +78,15 @@ QByteArray CrashReportClient::eventOf(const CrashReport& report) const
     json::object exception;
     exception["type"] = jsonString(report.errorType);
     exception["value"] = jsonString(report.message);
-    exception["stacktrace"] = json::object { { "frames", std::move(frames) } };
+    exception["stacktrace"] = json::object{{"frames", std::move(frames)}};
 
     json::array breadcrumbs;
     for (const Breadcrumb& crumb : m_breadcrumbs) {
-        breadcrumbs.push_back(json::object {
-            { "timestamp", jsonString(timestampText(crumb.timestamp)) },
-            { "type", "navigation" },
-            { "category", "navigation" },
-            { "data", json::object { { "to", jsonString(crumb.routeName) } } },
+        breadcrumbs.push_back(json::object{
+            {"timestamp", jsonString(timestampText(crumb.timestamp))},
+            {"type", "navigation"},
+            {"category", "navigation"},
+            {"data", json::object{{"to", jsonString(crumb.routeName)}}},
         });
     }
 
@@ -101,8 +97,8 @@ QByteArray CrashReportClient::eventOf(const CrashReport& report) const
     event["level"] = "error";
     event["logger"] = "zqv";
     event["release"] = jsonString(releaseName());
-    event["exception"] = json::object { { "values", json::array { std::move(exception) } } };
-    event["breadcrumbs"] = json::object { { "values", std::move(breadcrumbs) } };
+    event["exception"] = json::object{{"values", json::array{std::move(exception)}}};
+    event["breadcrumbs"] = json::object{{"values", std::move(breadcrumbs)}};
     return QByteArray::fromStdString(json::serialize(event));
 }
 
@@ -140,10 +136,11 @@ QCoro::Task<void> CrashReportClient::post(QByteArray event)
     QNetworkRequest request(m_dsn->endpoint);
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader("X-Sentry-Auth",
-        "Sentry sentry_version=7, sentry_client=corvantis-mobile/" ZQV_VERSION ", sentry_key="
-            + m_dsn->publicKey.toUtf8());
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+                         "Sentry sentry_version=7, sentry_client=corvantis-mobile/" ZQV_VERSION
+                         ", sentry_key="
+                             + m_dsn->publicKey.toUtf8());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
         m_network->post(request, event), [](QNetworkReply* r) { r->deleteLater(); });
     co_await reply.get();

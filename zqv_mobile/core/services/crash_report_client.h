@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/services/crash_report_dsn.h"
 #include "core/services/crash_reporter.h"
+#include "core/services/crash_report_dsn.h"
 
 #include <QDateTime>
 #include <QList>
@@ -26,8 +26,8 @@ public:
     static constexpr int maxFrames = 24;
 
     /// `network`: the application's network manager; when null the client makes its own.
-    explicit CrashReportClient(
-        const QString& dsn, QNetworkAccessManager* network = nullptr, QObject* parent = nullptr);
+    explicit CrashReportClient(const QString& dsn, QNetworkAccessManager* network = nullptr,
+                               QObject* parent = nullptr);
     ~CrashReportClient() override;
 
     bool isEnabled() const { return m_dsn.has_value(); }
