@@ -172,7 +172,7 @@ Item {
             compare(toggled.count, 1)
             verify(!s.expanded, "the section keeps no state")
             s.expanded = true
-            verify(body.height > collapsed)
+            tryVerify(() => body.height > collapsed)
             verify(texts(s, []).indexOf("Show Less") >= 0)
         }
 
