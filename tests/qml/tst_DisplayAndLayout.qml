@@ -164,11 +164,11 @@ Item {
                 words.push("word")
             const s = createTemporaryObject(showMore, page, { words: words })
             const toggled = spy.createObject(page, { target: s, signalName: "toggled" })
-            const body = s.children[1]
+            const body = s.children[0]
             const collapsed = body.height
             verify(collapsed <= 6 * body.lineHeight + 1) // layouts round up
             verify(texts(s, []).indexOf("Show More") >= 0)
-            mouseClick(s.children[2])
+            mouseClick(s.children[1])
             compare(toggled.count, 1)
             verify(!s.expanded, "the section keeps no state")
             s.expanded = true

@@ -23,7 +23,6 @@ Item {
     property bool selectAllOnTap: false
     property bool withShadow: true
     property bool autofocus: false
-    property alias enabled: input.enabled
     property alias validator: input.validator
     property int enterKeyType: Qt.EnterKeyDefault
     readonly property alias field: input
