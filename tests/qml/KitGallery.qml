@@ -84,10 +84,12 @@ Rectangle {
                     spacing: 10
                     ZQVDropdownField {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         hint: "Analysis status"
                     }
                     Rectangle {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         implicitHeight: 44
                         color: AppColors.brand
                         ZQVTypeaheadField {
