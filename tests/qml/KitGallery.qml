@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zqv
 
@@ -9,6 +10,10 @@ Rectangle {
     id: gallery
 
     property string mode: "components"
+
+    // The application's root sets these for the whole tree.
+    Material.primary: AppTheme.primary
+    Material.accent: AppTheme.primary
 
     color: "#FFFFFF"
 
