@@ -108,8 +108,9 @@ Item {
         }
 
         function test_imageCacheKeyIgnoresTheQuery() {
-            const a = createTemporaryObject(image, page, { url: "https://h/p.png?sig=1" })
-            const b = createTemporaryObject(image, page, { url: "https://h/p.png?sig=2" })
+            const a = createTemporaryObject(image, page, { url: "http://127.0.0.1:9/p.png?sig=1" })
+            const b = createTemporaryObject(image, page, { url: "http://127.0.0.1:9/p.png?sig=2" })
+            tryCompare(a, "showsFallback", true)
             compare(a.cacheKey, b.cacheKey)
         }
 
