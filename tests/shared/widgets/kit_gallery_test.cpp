@@ -13,8 +13,7 @@
 
 Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
-class KitGalleryTest : public QObject
-{
+class KitGalleryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -29,9 +28,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        for (int width : {400, 700, 1200})
+        for (int width : { 400, 700, 1200 })
             QTest::addRow("components %d", width) << "components" << width << 2000;
-        for (const char* mode : {"drawer", "confirm", "environment", "disclaimer"}) {
+        for (const char* mode : { "drawer", "confirm", "environment", "disclaimer" }) {
             QTest::addRow("%s 400", mode) << mode << 400 << 760;
             QTest::addRow("%s 1200", mode) << mode << 1200 << 760;
         }
@@ -46,10 +45,12 @@ private Q_SLOTS:
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setInitialProperties({{QStringLiteral("mode"), mode}});
+        view.setInitialProperties({ { QStringLiteral("mode"), mode } });
         view.resize(width, height);
-        view.setSource(QUrl::fromLocalFile(zqv::test::sourceDir() + QStringLiteral("/tests/qml/KitGallery.qml")));
-        QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        view.setSource(QUrl::fromLocalFile(
+            zqv::test::sourceDir() + QStringLiteral("/tests/qml/KitGallery.qml")));
+        QVERIFY2(view.status() == QQuickView::Ready,
+            qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QMetaObject::invokeMethod(view.rootObject(), "openMode");
@@ -61,7 +62,8 @@ private Q_SLOTS:
         QCOMPARE(image.width(), width);
         // Something is drawn: the brand-coloured bar at the top.
         QCOMPARE(QColor(image.pixel(width / 2, 5)).name() == QStringLiteral("#ffffff"), false);
-        const QString file = QDir::current().filePath(QStringLiteral("kit_gallery_%1_%2.png").arg(mode).arg(width));
+        const QString file = QDir::current().filePath(
+            QStringLiteral("kit_gallery_%1_%2.png").arg(mode).arg(width));
         QVERIFY(image.save(file));
     }
 };

@@ -10,8 +10,7 @@
 
 using namespace zqv;
 
-class ImageDiskCacheTest : public QObject
-{
+class ImageDiskCacheTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -46,7 +45,8 @@ private Q_SLOTS:
             sawAuthorization |= !request.value("Authorization").isEmpty();
             return QHttpServerResponse("image/png", QByteArray("\x89PNG fake"));
         });
-        server.route("/missing.png", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound); });
+        server.route("/missing.png",
+            [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound); });
         const quint16 port = server.listen(QHostAddress::LocalHost);
         QVERIFY(port != 0);
         const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);

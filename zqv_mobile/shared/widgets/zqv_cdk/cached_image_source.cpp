@@ -23,7 +23,10 @@ constexpr qint64 maxImageBytes = 20 * 1024 * 1024;
 
 } // namespace
 
-CachedImageSource::CachedImageSource(QObject* parent) : QObject(parent) {}
+CachedImageSource::CachedImageSource(QObject* parent)
+    : QObject(parent)
+{
+}
 
 CachedImageSource::~CachedImageSource()
 {
@@ -74,7 +77,8 @@ void CachedImageSource::resolve()
 
     finish({}, false);
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     QNetworkReply* reply = imageNetwork().get(request);
     m_reply = reply;

@@ -16,8 +16,7 @@ class ImageDiskCache;
 /// fetched once per cache key (the URL without its query) by a network manager of its
 /// own, so no request interceptor and no bearer token reach image hosts. Other schemes
 /// ("qrc", "file") are passed through.
-class CachedImageSource : public QObject
-{
+class CachedImageSource : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)

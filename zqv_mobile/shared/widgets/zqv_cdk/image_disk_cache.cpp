@@ -12,8 +12,7 @@ namespace zqv {
 
 namespace {
 
-struct Statement
-{
+struct Statement {
     sqlite3_stmt* stmt = nullptr;
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
     ~Statement() { sqlite3_finalize(stmt); }
@@ -26,7 +25,8 @@ struct Statement
 
 } // namespace
 
-ImageDiskCache::ImageDiskCache(QString directory) : m_directory(std::move(directory))
+ImageDiskCache::ImageDiskCache(QString directory)
+    : m_directory(std::move(directory))
 {
     if (!QDir().mkpath(m_directory))
         return;
@@ -37,7 +37,8 @@ ImageDiskCache::ImageDiskCache(QString directory) : m_directory(std::move(direct
         return;
     }
     const char* schema = "CREATE TABLE IF NOT EXISTS images ("
-                         "key TEXT PRIMARY KEY, file TEXT NOT NULL, size INTEGER NOT NULL, stored_at INTEGER NOT NULL)";
+                         "key TEXT PRIMARY KEY, file TEXT NOT NULL, size INTEGER NOT NULL, "
+                         "stored_at INTEGER NOT NULL)";
     if (sqlite3_exec(m_db, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -51,7 +52,8 @@ ImageDiskCache::~ImageDiskCache()
 
 QString ImageDiskCache::fileNameOf(const QString& key)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 std::optional<QString> ImageDiskCache::lookup(const QString& key) const
@@ -79,7 +81,8 @@ std::optional<QString> ImageDiskCache::store(const QString& key, const QByteArra
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return std::nullopt;
-    Statement upsert(m_db, "INSERT OR REPLACE INTO images (key, file, size, stored_at) VALUES (?1, ?2, ?3, ?4)");
+    Statement upsert(
+        m_db, "INSERT OR REPLACE INTO images (key, file, size, stored_at) VALUES (?1, ?2, ?3, ?4)");
     upsert.bind(1, key);
     upsert.bind(2, name);
     sqlite3_bind_int64(upsert.stmt, 3, bytes.size());
@@ -92,7 +95,7 @@ std::optional<QString> ImageDiskCache::store(const QString& key, const QByteArra
 ImageDiskCache& ImageDiskCache::shared()
 {
     static ImageDiskCache cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                                + QStringLiteral("/images"));
+        + QStringLiteral("/images"));
     return cache;
 }
 

@@ -11,8 +11,7 @@ namespace zqv {
 /// The disk cache of network images: one file per key under `directory`, named by the
 /// SHA-256 of the key, and an index of the keys in SQLite ("index.db" beside the files).
 /// Not copyable; a failure to open leaves the cache empty and every store a no-op.
-class ImageDiskCache
-{
+class ImageDiskCache {
 public:
     explicit ImageDiskCache(QString directory);
     ~ImageDiskCache();
