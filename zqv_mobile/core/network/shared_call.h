@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace zqv {
 
@@ -42,7 +43,8 @@ public:
         co_await state->completion.wait();
         if (state->error)
             std::rethrow_exception(state->error);
-        co_return *state->value;
+        // As a const lvalue: QCoro moves from a non-const one, and every caller needs a copy.
+        co_return std::as_const(*state->value);
     }
 
 private:
