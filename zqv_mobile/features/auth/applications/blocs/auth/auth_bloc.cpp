@@ -119,8 +119,12 @@ QCoro::Task<std::optional<QString>> AuthBloc::refreshForRequest()
     ++m_waiting;
     // Shared one level up too, so that a failed refresh is shown and signs out once, however
     // many requests waited for it.
-    std::optional<QString> token = co_await m_requestRefresh.join(
-        [this, refreshToken]() { return interceptorRefresh(refreshToken); });
+    // Built outside the co_await expression: g++ 12 destroys some temporaries of such an
+    // expression twice.
+    std::function<QCoro::Task<std::optional<QString>>()> start
+        = [this, refreshToken]() { return interceptorRefresh(refreshToken); };
+    auto shared = m_requestRefresh.join(std::move(start));
+    std::optional<QString> token = co_await std::move(shared);
     --m_waiting;
     co_return token;
 }
