@@ -5,6 +5,7 @@
 #include "core/blocs/paginated_list/paginated_list_event.h"
 #include "core/blocs/paginated_list/paginated_list_state.h"
 #include "core/blocs/search/search_bloc.h"
+#include "core/errors/future_extensions.h"
 #include "core/models/paginated_result.h"
 
 #include <QPointer>
@@ -107,15 +108,14 @@ protected:
     QVariant stateVariant() const override { return toVariant(this->state()); }
 
 private:
-    /// The page, or none after a failure, which is reported first.
+    /// The page, or none after a failure, which catchFailure has already shown (unless the
+    /// request was cancelled) and sent to the crash reporter when it was no HTTP error.
     QCoro::Task<std::optional<PaginatedResult<T>>> fetchPage(QString search, qint64 page)
     {
-        try {
-            co_return co_await getPage(std::move(search), page);
-        } catch (...) {
-            PaginatedListBlocBase::reportPageFailure(this->holderName(), std::current_exception());
-        }
-        co_return std::nullopt;
+        Result<PaginatedResult<T>> result = co_await catchFailure(getPage(std::move(search), page));
+        if (!result)
+            co_return std::nullopt;
+        co_return std::move(*result);
     }
 
     /// Emits `next` and signals `settled` when it is a state other than `loading`, or,
