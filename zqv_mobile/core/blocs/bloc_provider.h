@@ -5,6 +5,7 @@
 #include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
+#include <functional>
 
 namespace zqv {
 
@@ -56,6 +57,10 @@ public:
     /// The nearest provider's holder of type `typeName` above `from` (from included), or null.
     static BlocBase* find(QObject* from, const QString& typeName);
     static BlocProvider* findProvider(QObject* from, const QString& typeName);
+    /// The next object up the tree from `object`.
+    static QObject* nextUp(QObject* object);
+    /// As provides(), reading holders through `read`.
+    bool matches(const QString& typeName, const std::function<BlocBase*(BlocProvider*)>& read);
 
     static BlocProviderAttached* qmlAttachedProperties(QObject* object);
 
