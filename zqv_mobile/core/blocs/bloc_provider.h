@@ -30,7 +30,7 @@ class BlocProviderAttached;
 class BlocProvider : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(BlocProviderAttached)
+    QML_ATTACHED(zqv::BlocProviderAttached)
     Q_PROPERTY(zqv::BlocBase* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
     Q_PROPERTY(QJSValue create READ create WRITE setCreate NOTIFY createChanged)
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
