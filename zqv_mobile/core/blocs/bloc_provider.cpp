@@ -63,8 +63,8 @@ bool BlocProvider::provides(const QString& typeName)
     return matches(typeName, [](BlocProvider* p) { return p->bloc(); });
 }
 
-bool BlocProvider::matches(const QString& typeName,
-                           const std::function<BlocBase*(BlocProvider*)>& read)
+bool BlocProvider::matches(
+    const QString& typeName, const std::function<BlocBase*(BlocProvider*)>& read)
 {
     if (!m_type.isEmpty() && m_type == typeName)
         return true;

@@ -23,7 +23,7 @@ struct Row {
     static constexpr const char* typeName = "Row";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("id", "id", &Row::id)};
+        static const auto table = std::tuple { field("id", "id", &Row::id) };
         return table;
     }
 };
@@ -47,9 +47,9 @@ public:
         ++calls;
         if (held)
             co_await qCoro(&gate, &Gate::opened);
-        PaginatedResult<Row> result{{}, total};
+        PaginatedResult<Row> result { {}, total };
         for (qint64 n = (page - 1) * pageSize; n < qMin(page * pageSize, total); ++n)
-            result.results.append(Row{n});
+            result.results.append(Row { n });
         co_return result;
     }
 
@@ -68,7 +68,7 @@ struct SignedOut {
     static constexpr const char* caseName = "signedOut";
     static const auto& fields()
     {
-        static const auto table = std::tuple{};
+        static const auto table = std::tuple {};
         return table;
     }
 };
@@ -81,8 +81,8 @@ struct SignedIn {
     static constexpr const char* caseName = "signedIn";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("name", nullptr, &SignedIn::name),
-                                             field("visits", nullptr, &SignedIn::visits)};
+        static const auto table = std::tuple { field("name", nullptr, &SignedIn::name),
+            field("visits", nullptr, &SignedIn::visits) };
         return table;
     }
 };
@@ -95,7 +95,7 @@ struct Change {
     static constexpr const char* caseName = "change";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("to", nullptr, &Change::to)};
+        static const auto table = std::tuple { field("to", nullptr, &Change::to) };
         return table;
     }
 };
@@ -104,7 +104,7 @@ class SessionBloc : public Bloc<std::variant<Change>, SessionState> {
     Q_OBJECT
 public:
     SessionBloc()
-        : Bloc(SignedOut{})
+        : Bloc(SignedOut {})
     {
         on<Change>([this](Change c) -> QCoro::Task<void> {
             emit(c.to);
@@ -152,8 +152,8 @@ private:
         QQmlComponent component(engine.get());
         component.setData("import QtQuick\nimport QtQuick.Controls\nimport Zqv\n"
                           "BlocProvider { anchors.fill: parent; bloc: holder\n"
-                              + body + "\n}",
-                          QUrl(QStringLiteral("qrc:/bloc_builders_test.qml")));
+                + body + "\n}",
+            QUrl(QStringLiteral("qrc:/bloc_builders_test.qml")));
         auto* item = qobject_cast<QQuickItem*>(component.create());
         if (!item) {
             qWarning() << component.errorString();
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(load(list, listBody));
         QTRY_VERIFY(findNamed(window->contentItem(), "initialText"));
         QCOMPARE(findNamed(window->contentItem(), "initialText")->property("text").toString(),
-                 QStringLiteral("Initial"));
+            QStringLiteral("Initial"));
 
         QVERIFY(load(list, R"(
             PaginatedListBlocBuilder {
@@ -218,7 +218,7 @@ private Q_SLOTS:
     void scrollingToTheLoaderRowAsksForTheNextPage()
     {
         QVERIFY(load(list, listBody));
-        list->add(PaginatedListRefreshRequested<Row>{});
+        list->add(PaginatedListRefreshRequested<Row> {});
         QTRY_VERIFY(findNamed(window->contentItem(), "pagedList"));
         auto* view = findNamed(window->contentItem(), "pagedList");
         QCOMPARE(view->property("count").toInt(), 26);
@@ -243,7 +243,7 @@ private Q_SLOTS:
     {
         list->total = 3;
         QVERIFY(load(list, listBody));
-        list->add(PaginatedListRefreshRequested<Row>{});
+        list->add(PaginatedListRefreshRequested<Row> {});
         QTRY_VERIFY(findNamed(window->contentItem(), "pagedList"));
         auto* view = findNamed(window->contentItem(), "pagedList");
         QTRY_COMPARE(countNamed(view, "row"), 3);
@@ -256,7 +256,7 @@ private Q_SLOTS:
     {
         list->total = 0;
         QVERIFY(load(list, listBody));
-        list->add(PaginatedListRefreshRequested<Row>{});
+        list->add(PaginatedListRefreshRequested<Row> {});
         QTRY_VERIFY(findNamed(window->contentItem(), "emptyScrollableLabel"));
         auto* empty = findNamed(window->contentItem(), "emptyScrollableLabel");
         QCOMPARE(empty->property("text").toString(), QStringLiteral("Products were not found"));
@@ -321,14 +321,14 @@ private Q_SLOTS:
             QQuickItem* label = findNamed(window->contentItem(), "signedIn");
             return label ? label->property("text").toString() : QString();
         };
-        session->add(Change{SignedIn{"ann", 1}});
+        session->add(Change { SignedIn { "ann", 1 } });
         QCOMPARE(text(), QStringLiteral("ann 1"));
         QVERIFY(!findNamed(window->contentItem(), "centeredLoader"));
-        session->add(Change{SignedIn{"ann", 2}}); // buildWhen says no
+        session->add(Change { SignedIn { "ann", 2 } }); // buildWhen says no
         QCOMPARE(text(), QStringLiteral("ann 1"));
-        session->add(Change{SignedIn{"bob", 3}});
+        session->add(Change { SignedIn { "bob", 3 } });
         QCOMPARE(text(), QStringLiteral("bob 3"));
-        session->add(Change{SignedOut{}});
+        session->add(Change { SignedOut {} });
         QVERIFY(!findNamed(window->contentItem(), "signedIn"));
         QVERIFY(findNamed(window->contentItem(), "centeredLoader"));
 
