@@ -23,6 +23,7 @@ void SampleBackend::install()
 {
     installService();
     installCrashReports();
+    installAuth();
 }
 
 void SampleBackend::installService()
@@ -46,6 +47,29 @@ void SampleBackend::installCrashReports()
                     QTextStream(stdout) << "Crash report received: " << summary << Qt::endl;
                     return FixtureResponse::json(R"({"id":"sample"})");
                 });
+}
+
+void SampleBackend::installAuth()
+{
+    m_auth = std::make_unique<AuthBackend>(m_server);
+    m_auth->addAccount({QStringLiteral("clinician@corvantis.example"), QStringLiteral("Sample-clinician-1"),
+                        User{.pk = 1, .email = QStringLiteral("clinician@corvantis.example"),
+                             .firstName = QStringLiteral("Clara"), .lastName = QStringLiteral("Novak"),
+                             .userName = QStringLiteral("cnovak")},
+                        Account{.id = 1, .accountStatus = AccountStatus::active, .locale = QStringLiteral("US"),
+                                .phoneNumber = QStringLiteral("+1 555 0100"), .patients = {101, 102},
+                                .userType = QStringLiteral("Doctor")}});
+    m_auth->addAccount({QStringLiteral("patient@corvantis.example"), QStringLiteral("Sample-patient-1"),
+                        User{.pk = 2, .email = QStringLiteral("patient@corvantis.example"),
+                             .firstName = QStringLiteral("Paul"), .lastName = QStringLiteral("Reyes"),
+                             .userName = QStringLiteral("preyes")},
+                        Account{.id = 2, .accountStatus = AccountStatus::activated, .locale = QStringLiteral("US"),
+                                .phoneNumber = QStringLiteral("+1 555 0101"), .patients = {101},
+                                .userType = QStringLiteral("Patient"), .sku = QStringLiteral("ZQV-0001"),
+                                .analysisStatus = AnalysisStatus::building}});
+    m_auth->install();
+    for (const BackendAccount& account : m_auth->accounts())
+        m_signIns.append({account.email, account.password, account.account.userType});
 }
 
 QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "support/auth_backend.h"
 #include "support/fixture_server.h"
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 namespace zqv::test {
 
@@ -37,9 +39,11 @@ public:
 private:
     void installService();
     void installCrashReports();
+    void installAuth();
 
     FixtureServer& m_server;
     QList<SampleSignIn> m_signIns;
+    std::unique_ptr<AuthBackend> m_auth;
 };
 
 } // namespace zqv::test

@@ -18,9 +18,11 @@ QCoro::Task<Failure> failureOf(std::exception_ptr error,
         failure = toFailure(*http, caught);
     } else {
         if (CrashReporter* reporter = resolveFailureServices().crashReporter) {
-            co_await reporter->captureException(
-                CrashReport{caught.typeName(), caught.textForm(),
-                            trace ? std::move(*trace) : boost::stacktrace::stacktrace()});
+            // Built before the co_await: g++ 12 destroys temporaries inside one twice.
+            CrashReport report{caught.typeName(), caught.textForm(), {}};
+            if (trace)
+                report.trace = std::move(*trace);
+            co_await reporter->captureException(std::move(report));
         }
         failure = Failure::message(caught.textForm(), caught);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/errors/decoding_error.h"
+#include "core/models/enum_errors.h"
 #include "core/models/enum_traits.h"
+#include "core/models/json_text.h"
 #include "core/models/case_tag.h"
 #include "core/models/record.h"
 #include "core/models/sum_traits.h"
@@ -61,6 +63,9 @@ T decodeRecord(const json::object& object, const JsonPath& path)
         if (!v || v->is_null()) {
             switch (f.presence) {
             case Presence::Required:
+                if constexpr (Enumeration<Member>)
+                    if (const auto problem = missingEnumProblem<Member>())
+                        throw DecodingError(QString::fromUtf8(T::typeName), here.text(), *problem);
                 failDecoding(T::typeName, here, "required value missing");
             case Presence::Optional:
                 record.*(f.member) = Member{};
@@ -126,12 +131,16 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
     } else if constexpr (std::is_same_v<T, CaseTag>) {
         return CaseTag{decodeText(v, owner, path)};
     } else if constexpr (Enumeration<T>) {
-        if (!v.is_string())
-            failDecoding(owner, path, "expected a text");
-        const auto& s = v.as_string();
-        const auto value = enumFromWire<T>(QString::fromUtf8(s.data(), qsizetype(s.size())));
-        if (!value)
-            failDecoding(owner, path, "not one of the wire strings");
+        std::optional<T> value;
+        if (v.is_string()) {
+            const auto& s = v.get_string();
+            value = enumFromWire<T>(QString::fromUtf8(s.data(), qsizetype(s.size())));
+        }
+        if (!value) {
+            if (const auto problem = unknownEnumProblem<T>(v))
+                throw DecodingError(QString::fromUtf8(owner), path.text(), *problem);
+            failDecoding(owner, path, v.is_string() ? "not one of the wire strings" : "expected a text");
+        }
         return *value;
     } else if constexpr (isOptional<T>) {
         if (v.is_null())
@@ -230,7 +239,7 @@ template <class T>
 T fromJsonText(const QByteArray& text)
 {
     boost::system::error_code ec;
-    const json::value v = json::parse(json::string_view(text.constData(), std::size_t(text.size())), ec);
+    const json::value v = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
     if (ec)
         failDecoding("JSON", JsonPath{}, "malformed JSON");
     return fromJson<T>(v);

@@ -3,6 +3,7 @@
 #include "core/models/case_tag.h"
 #include "core/models/enum_traits.h"
 #include "core/models/record.h"
+#include "core/models/text_form.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -53,8 +54,8 @@ QVariant toVariant(const T& value)
         return QVariant();
     } else if constexpr (requires { { value.qmlView() } -> std::convertible_to<QVariant>; }) {
         return value.qmlView(); // values with a view of their own (form inputs)
-    } else if constexpr (requires { { value.textForm() } -> std::convertible_to<QString>; }) {
-        return QVariant(value.textForm());
+    } else if constexpr (HasTextForm<T>) {
+        return QVariant(value.textForm()); // a failure's error
     } else {
         static_assert(sizeof(T) == 0, "no QML view for this type");
     }

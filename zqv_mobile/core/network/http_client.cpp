@@ -80,11 +80,11 @@ HttpError::Kind transportKind(QNetworkReply::NetworkError error)
     }
 }
 
-/// Network-layer and protocol errors; the content and server ranges only restate a status.
+/// Network-layer errors (connection, TLS, proxy); the other ranges restate a status.
 bool isTransportError(QNetworkReply::NetworkError error)
 {
     const int code = int(error);
-    return (code >= 1 && code < 200) || (code >= 300 && code < 400);
+    return code >= 1 && code < 200;
 }
 
 } // namespace

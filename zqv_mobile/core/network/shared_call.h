@@ -42,7 +42,8 @@ public:
         co_await state->completion.wait();
         if (state->error)
             std::rethrow_exception(state->error);
-        co_return *state->value;
+        // A copy per caller: QCoro moves from an lvalue given to co_return.
+        co_return T(*state->value);
     }
 
 private:
