@@ -9,6 +9,20 @@ namespace zqv::test {
 
 namespace json = boost::json;
 
+namespace {
+
+json::value parseOrFail(const QByteArray& text)
+{
+    boost::system::error_code ec;
+    json::value value = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
+    if (ec)
+        QTest::qFail(qPrintable(QStringLiteral("malformed JSON in a test: ") + QString::fromUtf8(text)),
+                     __FILE__, __LINE__);
+    return value;
+}
+
+} // namespace
+
 json::value loadJsonFixture(const QString& relativePath)
 {
     QFile file(sourceDir() + QStringLiteral("/tests/fixtures/") + relativePath);
@@ -18,7 +32,7 @@ json::value loadJsonFixture(const QString& relativePath)
         return nullptr;
     }
     const QByteArray text = file.readAll();
-    return json::parse(json::string_view(text.constData(), std::size_t(text.size())));
+    return parseOrFail(text);
 }
 
 json::value withEdit(const json::value& root, const QString& path, const QByteArray& replacement)
@@ -27,7 +41,7 @@ json::value withEdit(const json::value& root, const QString& path, const QByteAr
     const bool remove = replacement == "-";
     const json::value newValue = remove
         ? json::value(nullptr)
-        : json::parse(json::string_view(replacement.constData(), std::size_t(replacement.size())));
+        : parseOrFail(replacement);
     if (path.isEmpty())
         return newValue;
     const QStringList steps = path.split(u'/');

@@ -11,8 +11,10 @@ namespace zqv {
 class DecodingError : public std::runtime_error {
 public:
     DecodingError(const QString& typeName, const QString& path, const QString& problem)
-        : std::runtime_error(compose(typeName, path, problem).toStdString()),
-          m_path(path) {}
+        : std::runtime_error(compose(typeName, path, problem).toStdString())
+        , m_path(path)
+    {
+    }
 
     QString path() const { return m_path; }
     QString text() const { return QString::fromUtf8(what()); }

@@ -1,4 +1,5 @@
 #include "core/errors/error_handler.h"
+#include "core/models/json_text.h"
 
 #include "core/errors/error_services.h"
 #include "core/errors/network_error_extensions.h"
@@ -18,9 +19,11 @@ QCoro::Task<Failure> failureOf(std::exception_ptr error,
         failure = toFailure(*http, caught);
     } else {
         if (CrashReporter* reporter = resolveFailureServices().crashReporter) {
-            co_await reporter->captureException(
-                CrashReport{caught.typeName(), caught.textForm(),
-                            trace ? std::move(*trace) : boost::stacktrace::stacktrace()});
+            // Built before the co_await: g++ 12 destroys temporaries inside one twice.
+            CrashReport report{caught.typeName(), caught.textForm(), {}};
+            if (trace)
+                report.trace = std::move(*trace);
+            co_await reporter->captureException(std::move(report));
         }
         failure = Failure::message(caught.textForm(), caught);
     }
@@ -45,7 +48,7 @@ QString GetBadRequestMessage(const Failure& failure)
     if (body.is_string()) {
         // Form endpoints ask for text; the JSON is read here.
         boost::system::error_code ec;
-        body = boost::json::parse(body.get_string(), ec);
+        body = parseJsonText(body.get_string(), ec);
         if (ec)
             return {};
     }

@@ -3,6 +3,7 @@
 #include "core/errors/decoding_error.h"
 #include "core/models/enum_errors.h"
 #include "core/models/enum_traits.h"
+#include "core/models/json_text.h"
 #include "core/models/case_tag.h"
 #include "core/models/record.h"
 #include "core/models/sum_traits.h"
@@ -238,7 +239,7 @@ template <class T>
 T fromJsonText(const QByteArray& text)
 {
     boost::system::error_code ec;
-    const json::value v = json::parse(json::string_view(text.constData(), std::size_t(text.size())), ec);
+    const json::value v = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
     if (ec)
         failDecoding("JSON", JsonPath{}, "malformed JSON");
     return fromJson<T>(v);

@@ -43,8 +43,8 @@ public:
         co_await state->completion.wait();
         if (state->error)
             std::rethrow_exception(state->error);
-        // As a const lvalue: QCoro moves from a non-const one, and every caller needs a copy.
-        co_return std::as_const(*state->value);
+        // A copy per caller: QCoro moves from an lvalue given to co_return.
+        co_return T(*state->value);
     }
 
 private:

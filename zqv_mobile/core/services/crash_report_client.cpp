@@ -70,12 +70,8 @@ QByteArray CrashReportClient::eventOf(const CrashReport& report) const
         const boost::stacktrace::frame& frame = report.trace[i];
         json::object entry;
         entry["instruction_addr"] = jsonString(addressText(frame));
+        // Names only: each lookup of a source line costs another addr2line run.
         entry["function"] = jsonString(QString::fromStdString(frame.name()));
-        const std::string file = frame.source_file();
-        if (!file.empty()) {
-            entry["filename"] = jsonString(QString::fromStdString(file));
-            entry["lineno"] = frame.source_line();
-        }
         frames.push_back(std::move(entry));
     }
 

@@ -23,7 +23,7 @@ class CrashReportClient : public QObject, public CrashReporter {
     Q_OBJECT
 public:
     static constexpr int maxBreadcrumbs = 50;
-    static constexpr int maxFrames = 48;
+    static constexpr int maxFrames = 24;
 
     /// `network`: the application's network manager; when null the client makes its own.
     explicit CrashReportClient(const QString& dsn, QNetworkAccessManager* network = nullptr,

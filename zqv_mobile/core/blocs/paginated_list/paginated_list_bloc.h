@@ -5,6 +5,7 @@
 #include "core/blocs/paginated_list/paginated_list_event.h"
 #include "core/blocs/paginated_list/paginated_list_state.h"
 #include "core/blocs/search/search_bloc.h"
+#include "core/errors/future_extensions.h"
 #include "core/models/paginated_result.h"
 
 #include <QPointer>
@@ -31,14 +32,15 @@ public:
 
     /// `searchBloc` (optional, not owned) is followed until close(); with
     /// `showResultsWhenFilterEmpty` false an empty term shows `initial` and fetches nothing.
-    explicit PaginatedListBloc(SearchBloc* searchBloc = nullptr,
-                               bool showResultsWhenFilterEmpty = true)
-        : Bloc<PaginatedListEvent<T>, State, PaginatedListBlocBase>(Initial{}),
-          m_searchBloc(searchBloc)
+    explicit PaginatedListBloc(
+        SearchBloc* searchBloc = nullptr, bool showResultsWhenFilterEmpty = true)
+        : Bloc<PaginatedListEvent<T>, State, PaginatedListBlocBase>(Initial {})
+        , m_searchBloc(searchBloc)
     {
         this->m_showResultsWhenFilterEmpty = showResultsWhenFilterEmpty;
         if (searchBloc)
-            this->keep(searchBloc->listen([this](const SearchState&) { this->add(RefreshRequested{}); }));
+            this->keep(
+                searchBloc->listen([this](const SearchState&) { this->add(RefreshRequested {}); }));
         this->template on<NextRequested>(
             [this](NextRequested, State seen) { return nextRequested(std::move(seen)); });
         this->template on<RefreshRequested>(
@@ -62,8 +64,8 @@ public:
 
     QString stateCase() const override
     {
-        return std::visit([](const auto& s) { return QString::fromUtf8(s.caseName); },
-                          this->state());
+        return std::visit(
+            [](const auto& s) { return QString::fromUtf8(s.caseName); }, this->state());
     }
     qint64 page() const override
     {
@@ -107,15 +109,14 @@ protected:
     QVariant stateVariant() const override { return toVariant(this->state()); }
 
 private:
-    /// The page, or none after a failure, which is reported first.
+    /// The page, or none after a failure, which catchFailure has already shown (unless the
+    /// request was cancelled) and sent to the crash reporter when it was no HTTP error.
     QCoro::Task<std::optional<PaginatedResult<T>>> fetchPage(QString search, qint64 page)
     {
-        try {
-            co_return co_await getPage(std::move(search), page);
-        } catch (...) {
-            PaginatedListBlocBase::reportPageFailure(this->holderName(), std::current_exception());
-        }
-        co_return std::nullopt;
+        Result<PaginatedResult<T>> result = co_await catchFailure(getPage(std::move(search), page));
+        if (!result)
+            co_return std::nullopt;
+        co_return std::move(*result);
     }
 
     /// Emits `next` and signals `settled` when it is a state other than `loading`, or,
@@ -133,17 +134,17 @@ private:
         const quint64 generation = ++m_generation;
         const QString term = searchTerm();
         if (!this->m_showResultsWhenFilterEmpty && term.isEmpty()) {
-            publish(Initial{}, true);
+            publish(Initial {}, true);
             co_return;
         }
-        publish(Loading{}, false);
+        publish(Loading {}, false);
         const auto result = co_await fetchPage(term, 1);
         if (generation != m_generation)
             co_return; // a newer refresh owns the list now
         if (result)
-            publish(Loaded{1, result->count, result->results}, true);
+            publish(Loaded { 1, result->count, result->results }, true);
         else
-            publish(Loaded{1, 0, {}}, true);
+            publish(Loaded { 1, 0, {} }, true);
     }
 
     QCoro::Task<void> nextRequested(State seen)
@@ -159,9 +160,9 @@ private:
             || now->data.size() != from->data.size())
             co_return; // overtaken by a refresh or by another answer
         if (result)
-            publish(Loaded{next, result->count, from->data + result->results}, false);
+            publish(Loaded { next, result->count, from->data + result->results }, false);
         else
-            publish(Loaded{1, 0, {}}, false);
+            publish(Loaded { 1, 0, {} }, false);
     }
 
     QPointer<SearchBloc> m_searchBloc;

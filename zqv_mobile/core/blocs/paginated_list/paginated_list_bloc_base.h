@@ -3,15 +3,7 @@
 #include "core/blocs/bloc_base.h"
 #include "core/blocs/paginated_list/paginated_list_model.h"
 
-#include <exception>
-#include <functional>
-
 namespace zqv {
-
-/// Where a failed page goes before the list turns empty: the holder's class name and the
-/// failure. The application connects it to its failure reporting (error dialog unless the
-/// request was cancelled, crash reporter for non-HTTP exceptions).
-using PageFailureReporter = std::function<void(const QString& holder, std::exception_ptr error)>;
 
 /// What QML reads of any paged list, whatever its item type: the rows to draw, the state's
 /// case and numbers, and `settled` for a pull-to-refresh to stop on.
@@ -36,9 +28,6 @@ public:
     virtual bool canLoadMore() const = 0;
     bool showResultsWhenFilterEmpty() const { return m_showResultsWhenFilterEmpty; }
 
-    static void setPageFailureReporter(PageFailureReporter reporter);
-    static void reportPageFailure(const QString& holder, std::exception_ptr error);
-
 Q_SIGNALS:
     /// The first state after a refresh that is not `loading` has arrived, or the refresh
     /// ended in the state already held. Every pull-to-refresh spinner stops on it.
@@ -47,7 +36,7 @@ Q_SIGNALS:
 protected:
     PaginatedListBlocBase() = default;
 
-    PaginatedListModel m_items{this};
+    PaginatedListModel m_items { this };
     bool m_showResultsWhenFilterEmpty = true;
 };
 

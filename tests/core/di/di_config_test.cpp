@@ -1,0 +1,75 @@
+#include "core/di/di_config.h"
+#include "core/di/modules/record_store_module.h"
+#include "core/errors/database_error.h"
+#include "core/network/http_client.h"
+#include "core/repositories/environment_repository.h"
+#include "core/services/record_store_service.h"
+#include "support/run_task.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zqv;
+
+class DiConfigTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Preferences and data of this test stay in a folder of its own.
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("ZqvTest"));
+    }
+
+    void fillsTheLocator()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("filled"));
+        ServiceLocator locator;
+        QCOMPARE(test::runTask(initServiceLocator(&locator)), &locator);
+
+        QVERIFY(locator.isRegistered<QSettings>());
+        QCOMPARE(locator.get<HttpClient>(), locator.get<HttpClient>());
+        QCOMPARE(*locator.getNamed<QString>(RecordStoreName), QStringLiteral("zqv.db"));
+        QCOMPARE(locator.get<LocalDatabase>()->path(),
+            m_home.filePath(QStringLiteral("data/ZqvTest/filled/zqv.db")));
+        QCOMPARE(locator.get<EnvironmentRepository>(), locator.get<EnvironmentRepository>());
+        QCOMPARE(locator.get<EnvironmentRepository>()->getCurrent(), ProductionEnvironment());
+
+        // The record store is built on request from the entries it needs.
+        const auto store = locator.get<RecordStoreService>();
+        QCOMPARE(store, locator.get<RecordStoreService>());
+        test::runTask(store->put(boost::json::object { { "id", 1 } }));
+        QCOMPARE(test::runTask(store->get()), (boost::json::object { { "id", 1 } }));
+    }
+
+    void unusableDatabaseStopsTheStart()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("broken"));
+        const QString path = RecordStoreModule::databasePath(QStringLiteral("zqv.db"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a database at all, just some text that fills the header");
+        file.close();
+
+        ServiceLocator locator;
+        try {
+            test::runTask(initServiceLocator(&locator));
+            QFAIL("started on an unusable database");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.path(), path);
+        }
+        QVERIFY(locator.isRegistered<QSettings>());
+        QVERIFY(!locator.isRegistered<LocalDatabase>());
+    }
+};
+
+QTEST_GUILESS_MAIN(DiConfigTest)
+#include "di_config_test.moc"

@@ -1,0 +1,127 @@
+#include "core/di/modules/record_store_module.h"
+#include "core/errors/database_error.h"
+#include "core/services/record_store_service.h"
+#include "support/run_task.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zqv;
+namespace json = boost::json;
+
+namespace {
+
+json::object sampleUser(const char* name)
+{
+    json::object user;
+    user["id"] = 12;
+    user["first_name"] = name;
+    user["note"] = "'; DROP TABLE records; -- \"quoted\" \xc3\xa9";
+    user["patients"] = json::array { 1, 2, 3 };
+    user["account"] = json::object { { "status", "active" }, { "score", 1.5 } };
+    return user;
+}
+
+RecordStoreService serviceAt(const QString& path)
+{
+    return RecordStoreService(StoreRef::main(), LocalDatabase::open(path));
+}
+
+} // namespace
+
+class RecordStoreServiceTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTripAcrossReopen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zqv.db"));
+        {
+            auto store = serviceAt(path);
+            QCOMPARE(test::runTask(store.get()), std::nullopt); // fresh installation
+            test::runTask(store.put(sampleUser("Ada")));
+            QCOMPARE(test::runTask(store.get()), sampleUser("Ada"));
+        }
+        QVERIFY(QFile::exists(path));
+        {
+            auto store = serviceAt(path);
+            QCOMPARE(test::runTask(store.get()), sampleUser("Ada"));
+            test::runTask(store.put(sampleUser("Grace"))); // replaces, never adds
+            QCOMPARE(test::runTask(store.get()), sampleUser("Grace"));
+        }
+        {
+            auto store = serviceAt(path);
+            QCOMPARE(test::runTask(store.get()), sampleUser("Grace"));
+            test::runTask(store.remove());
+            QCOMPARE(test::runTask(store.get()), std::nullopt);
+            test::runTask(store.remove()); // absent: nothing happens
+        }
+        QCOMPARE(test::runTask(serviceAt(path).get()), std::nullopt);
+    }
+
+    void fileInThePrivateDataDirectory()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("ZqvTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("records"));
+
+        RecordStoreModule module;
+        const auto db = test::runTask(module.provideDb(QStringLiteral("zqv.db")));
+        const QString expected = home.filePath(QStringLiteral("data/ZqvTest/records/zqv.db"));
+        QCOMPARE(db->path(), expected);
+        QVERIFY(QFile::exists(expected)); // folder and file created when missing
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    void unusableFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << QByteArray("this is a text file, not a database\n");
+        QByteArray header("SQLite format 3\0", 16);
+        QTest::newRow("header then garbage") << header + QByteArray(4080, '\x5a');
+    }
+    void unusableFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zqv.db"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        try {
+            LocalDatabase::open(path);
+            QFAIL("opened an unusable file");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.path(), path);
+            QVERIFY2(e.text().contains(path), qPrintable(e.text()));
+        }
+    }
+
+    void folderInTheWay()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zqv.db"));
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, LocalDatabase::open(path));
+    }
+
+    void damagedRecordIsAnError()
+    {
+        QTemporaryDir dir;
+        const auto db = LocalDatabase::open(dir.filePath(QStringLiteral("zqv.db")));
+        db->setValue(StoreRef::main(), QStringLiteral("User"), "{\"id\": 1"); // cut short
+        RecordStoreService store(StoreRef::main(), db);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, test::runTask(store.get()));
+        db->setValue(StoreRef::main(), QStringLiteral("User"), "[1, 2]");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, test::runTask(store.get()));
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordStoreServiceTest)
+#include "record_store_service_test.moc"

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Zqv
+
+Item {
+    id: page
+    width: 400
+    height: 700
+
+    Component { id: barComponent; ZQVAppBar {} }
+    Component { id: simpleBarComponent; ZQVSimpleAppBar {} }
+    Component { id: drawerComponent; ZQVDrawer {} }
+    Component { id: bottomRow; Rectangle { implicitHeight: 30; color: "red" } }
+
+    TestCase {
+        name: "AppBarAndDrawer"
+        when: windowShown
+
+        function findTexts(item, out) {
+            if (item instanceof Text && item.visible)
+                out.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                findTexts(item.children[i], out)
+            return out
+        }
+
+        function findChild(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findChild(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_leadingButton_data() {
+            return [
+                { tag: "drawer beats back", hasDrawer: true, canPop: true, leading: "menu" },
+                { tag: "drawer only", hasDrawer: true, canPop: false, leading: "menu" },
+                { tag: "back", hasDrawer: false, canPop: true, leading: "back" },
+                { tag: "nothing to pop", hasDrawer: false, canPop: false, leading: "none" },
+            ]
+        }
+
+        function test_leadingButton(data) {
+            const bar = createTemporaryObject(barComponent, page, { title: "Drugs", hasDrawer: data.hasDrawer, canPop: data.canPop, width: 400 })
+            compare(bar.leading, data.leading)
+            const button = findChild(bar, "leadingButton")
+            compare(button.visible, data.leading !== "none")
+            if (data.leading === "none") {
+                compare(button.width, 0)
+                return
+            }
+            const menu = signalSpy.createObject(page, { target: bar, signalName: "menuRequested" })
+            const back = signalSpy.createObject(page, { target: bar, signalName: "backRequested" })
+            mouseClick(button)
+            compare(menu.count, data.leading === "menu" ? 1 : 0)
+            compare(back.count, data.leading === "back" ? 1 : 0)
+        }
+
+        function test_simpleBarUpperCasesItsTitle() {
+            const bar = createTemporaryObject(simpleBarComponent, page, { title: "Scan hiStory", width: 400 })
+            compare(bar.height, 60)
+            verify(findTexts(bar, []).indexOf("SCAN HISTORY") >= 0)
+        }
+
+        function test_bottomRowStaysInsideTheBar() {
+            const row = bottomRow.createObject(null)
+            const bar = createTemporaryObject(barComponent, page, { title: "Interactions", toolbarHeight: 90, bottomRow: row, width: 400 })
+            compare(bar.height, 90)
+            compare(row.height, 30)
+            compare(row.mapToItem(bar, 0, 0).y, 60)
+            row.destroy()
+        }
+
+        function drawerLabels(drawer) {
+            return drawer.entries.map(e => e.label)
+        }
+
+        function test_drawerSignedOut() {
+            const drawer = createTemporaryObject(drawerComponent, page, { authState: "signedOut", versionText: "Version: 1.0.0 (1)" })
+            compare(drawerLabels(drawer), ["LOGIN", "SIGN UP"])
+            drawer.open()
+            tryCompare(drawer, "position", 1)
+            const texts = findTexts(drawer.contentItem, [])
+            verify(texts.indexOf("Disclaimer") >= 0)
+            verify(texts.indexOf("Version: 1.0.0 (1)") >= 0)
+            compare(findChild(drawer.contentItem, "nameRow").visible, false)
+            compare(findChild(drawer.contentItem, "environmentLine").visible, false)
+        }
+
+        function test_drawerSignedInSelectsAndSignsOut() {
+            const drawer = createTemporaryObject(drawerComponent, page, {
+                authState: "signedIn",
+                account: { userType: "Patient", canSeeAllPatients: false, canSeeAssignedPatients: false, patientId: 12 },
+                firstName: "Ann", lastName: "Lee",
+                environmentType: "demo", environmentName: "Demo",
+                matchedPaths: ["", "drugs"]
+            })
+            compare(drawerLabels(drawer), ["drawer.home", "drawer.disease", "drawer.drugs", "SCAN HISTORY", "drawer.watchlists", "ACCOUNT", "drawer.logout"])
+            drawer.open()
+            tryCompare(drawer, "position", 1)
+            const texts = findTexts(drawer.contentItem, [])
+            verify(texts.indexOf("Environment: Demo") >= 0)
+            verify(texts.indexOf("Ann") >= 0 && texts.indexOf("Lee") >= 0)
+            verify(texts.indexOf("DRUGS") >= 0, "labels pass through the translations")
+
+            const tiles = []
+            const collect = item => {
+                if (item.hasOwnProperty("selected") && item.hasOwnProperty("label"))
+                    tiles.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            collect(drawer.contentItem)
+            const selected = tiles.filter(t => t.selected).map(t => t.label)
+            compare(selected, ["drawer.drugs"])
+
+            const routes = signalSpy.createObject(page, { target: drawer, signalName: "routeRequested" })
+            const logout = signalSpy.createObject(page, { target: drawer, signalName: "logoutRequested" })
+            mouseClick(tiles.find(t => t.label === "drawer.disease"))
+            compare(routes.count, 1)
+            compare(routes.signalArguments[0][1], "diseases")
+            mouseClick(tiles.find(t => t.label === "drawer.logout"))
+            compare(logout.count, 1)
+            compare(routes.count, 1)
+        }
+
+        function test_drawerInitialShowsNoEntries() {
+            const drawer = createTemporaryObject(drawerComponent, page, { authState: "initial" })
+            compare(drawer.entries.length, 0)
+        }
+    }
+
+    Component { id: signalSpy; SignalSpy {} }
+}

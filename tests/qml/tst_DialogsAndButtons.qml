@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Zqv
+
+Item {
+    id: page
+    width: 400
+    height: 700
+
+    Component { id: closeButton; ZQVDialogCloseButton {} }
+    Component { id: closeTextButton; ZQVDialogCloseTextButton {} }
+    Component {
+        id: dialogComponent
+        ZQVDialog {
+            title: "Title"
+            Text { text: "Body" }
+            actions: [ ZQVDialogCloseButton { objectName: "close" } ]
+        }
+    }
+    Component { id: areYouSure; AreYouSureDialog { message: "Delete the account?" } }
+    Component { id: environments; ChangeEnviromentDialog { environments: ["production", "demo", "demonext", "dev", "local"] } }
+    Component { id: disclaimer; DisclaimerDialog {} }
+    Component { id: radio; ZQVLabeledRadioButton { label: "Demo"; value: "demo"; groupValue: "production" } }
+    Component { id: closePage; ZQVCloseButton {} }
+    Component { id: iconText; ZQVIconTextButton { iconName: "settings" } }
+    Component { id: imageDialog; ProductImageDialog { viewer: Component { Item { property int initialIndex: -1; property var productImages: null } } } }
+    Component { id: spy; SignalSpy {} }
+    Component {
+        id: routerComponent
+        QtObject {
+            property int pops: 0
+            function pop() { pops++ }
+        }
+    }
+
+    TestCase {
+        name: "DialogsAndButtons"
+        when: windowShown
+
+        function findChild(item, name) {
+            if (item.objectName === name)
+                return item
+            const kids = item.children || []
+            for (let i = 0; i < kids.length; ++i) {
+                const found = findChild(kids[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function texts(item, out) {
+            if (item instanceof Text && item.visible)
+                out.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                texts(item.children[i], out)
+            return out
+        }
+
+        function test_closeLabels_data() {
+            return [
+                { tag: "button default", component: closeButton, props: {}, text: "Close" },
+                { tag: "button labelled", component: closeButton, props: { label: "Done" }, text: "Done" },
+                { tag: "text default", component: closeTextButton, props: {}, text: "Close" },
+                { tag: "text labelled", component: closeTextButton, props: { label: "Cancel" }, text: "Cancel" },
+            ]
+        }
+
+        function test_closeLabels(data) {
+            const button = createTemporaryObject(data.component, page, data.props)
+            compare(button.text, data.text)
+        }
+
+        function test_dialogFrameAndClose() {
+            const dialog = createTemporaryObject(dialogComponent, page)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            compare(dialog.width, page.width - 70)
+            const close = findChild(dialog.contentItem, "close")
+            compare(close.dialog, dialog)
+            mouseClick(close)
+            tryCompare(dialog, "visible", false)
+        }
+
+        function test_areYouSureDeleteDoesNotClose() {
+            const dialog = createTemporaryObject(areYouSure, page)
+            const confirmed = spy.createObject(page, { target: dialog, signalName: "confirmed" })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            verify(texts(dialog.contentItem, []).indexOf("Confirmation") >= 0)
+            mouseClick(findChild(dialog.contentItem, "deleteButton"))
+            compare(confirmed.count, 1)
+            compare(confirmed.signalArguments[0][0], dialog)
+            verify(dialog.visible)
+            mouseClick(findChild(dialog.contentItem, "cancelButton"))
+            tryCompare(dialog, "visible", false)
+            compare(confirmed.count, 1)
+        }
+
+        function test_environmentDialog() {
+            const dialog = createTemporaryObject(environments, page, { currentType: "production" })
+            const change = spy.createObject(page, { target: dialog, signalName: "environmentChange" })
+            const set = spy.createObject(page, { target: dialog, signalName: "environmentSet" })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            compare(dialog.closePolicy, Popup.NoAutoClose)
+            const shown = texts(dialog.contentItem, [])
+            verify(shown.indexOf("Demo Next") >= 0)
+            verify(shown.indexOf("Development") >= 0)
+            verify(shown.indexOf("Local") < 0, "the local environment is never offered")
+            // A tap outside leaves it open.
+            mouseClick(page, 5, 5)
+            verify(dialog.visible)
+            dialog.currentType = "dev"
+            mouseClick(findChild(dialog.contentItem, "applyButton"))
+            compare(set.count, 1)
+            compare(set.signalArguments[0][0], "dev")
+            compare(change.count, 0)
+            tryCompare(dialog, "visible", false)
+        }
+
+        function test_disclaimerTexts() {
+            const dialog = createTemporaryObject(disclaimer, page)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const shown = texts(dialog.contentItem, [])
+            verify(shown.indexOf(TranslationLookup.text("disclaimer_title")) >= 0)
+            verify(shown.indexOf(TranslationLookup.text("disclaimer")) >= 0)
+            verify(TranslationLookup.text("disclaimer") !== "disclaimer")
+            compare(dialog.closePolicy & Popup.CloseOnPressOutside, Popup.CloseOnPressOutside)
+        }
+
+        function test_radioRow() {
+            const row = createTemporaryObject(radio, page)
+            const picked = spy.createObject(page, { target: row, signalName: "picked" })
+            verify(!row.checked)
+            mouseClick(row, row.width - 2, row.height / 2)
+            compare(picked.count, 1)
+            compare(picked.signalArguments[0][0], "demo")
+            row.groupValue = "demo"
+            verify(row.checked)
+            // A tap on the row reports the choice again.
+            mouseClick(row, row.width - 2, row.height / 2)
+            compare(picked.count, 2)
+        }
+
+        function test_closeButtonPopsTheRouter() {
+            const router = createTemporaryObject(routerComponent, page)
+            const button = createTemporaryObject(closePage, page, { router: router })
+            compare(button.width, 32)
+            mouseClick(button)
+            compare(router.pops, 1)
+        }
+
+        function test_iconTextButtonSize() {
+            const button = createTemporaryObject(iconText, page)
+            compare(button.width, 24)
+            compare(button.height, 24)
+        }
+
+        function test_productImageDialogHandsTheHolderDown() {
+            const holder = { name: "images" }
+            const dialog = createTemporaryObject(imageDialog, page, { initialIndex: 2, productImages: holder })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            compare(dialog.contentItem.item.initialIndex, 2)
+            compare(dialog.contentItem.item.productImages, holder)
+        }
+    }
+}

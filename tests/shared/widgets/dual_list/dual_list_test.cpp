@@ -1,0 +1,244 @@
+#include "shared/widgets/dual_list/selected_items.h"
+#include "shared/widgets/dual_list/selected_items_model.h"
+#include "support/scene_capture.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZqvPlugin)
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+const QByteArray scene = R"(
+import QtQuick
+import QtQuick.Controls
+import Zqv
+
+DualList {
+    property var movedLeft: []
+    property var movedRight: []
+    property int moves: 0
+    leftItems: ["aspirin", "ibuprofen", "codeine"]
+    rightItems: [{"id": 1, "name": "warfarin"}, {"id": 2, "name": "simvastatin"}]
+    leftHeader: Label { text: "Inactive" }
+    rightHeader: Label { text: "Active" }
+    itemBuilder: Label {
+        property var value
+        property bool selected
+        text: (typeof value === "object" ? value.name : value) + (selected ? " *" : "")
+    }
+    onMoveLeft: items => { movedLeft = items; ++moves }
+    onMoveRight: items => { movedRight = items; ++moves }
+}
+)";
+
+QStringList names(const QVariant& list)
+{
+    QStringList out;
+    for (const QVariant& v : list.toList())
+        out << (v.typeId() == QMetaType::QVariantMap ? v.toMap().value("name").toString()
+                                                     : v.toString());
+    out.sort();
+    return out;
+}
+
+QQuickItem* rowOf(QQuickItem* side, const QString& text)
+{
+    // Rows are the list's delegates; a row is found by the text its content shows.
+    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->inherits("QQuickItemDelegate")) {
+            for (QQuickItem* label : item->findChildren<QQuickItem*>())
+                if (label->property("text").toString().startsWith(text))
+                    return item;
+        }
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = walk(child))
+                return found;
+        return nullptr;
+    };
+    return walk(side);
+}
+
+void tap(SceneCapture& scene, QQuickItem* item, QPointF at = {-1, -1})
+{
+    QVERIFY(item);
+    if (at.x() < 0)
+        at = QPointF(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {},
+                      item->mapToScene(at).toPoint());
+}
+
+} // namespace
+
+class DualListTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selectedItemsOperations()
+    {
+        SelectedItems<QString> items;
+        QVERIFY(items.select("a"));
+        QVERIFY(!items.select("a"));
+        QVERIFY(items.toggle("b"));
+        QVERIFY(items.setSelected("c", true));
+        QVERIFY(items.setSelected("b", false));
+        QVERIFY(!items.unselect("missing"));
+        QStringList taken = items.take();
+        taken.sort();
+        QCOMPARE(taken, (QStringList{"a", "c"}));
+        QVERIFY(items.isEmpty());
+        QVERIFY(!items.reset());
+    }
+
+    void modelComparesJsItemsByContent()
+    {
+        SelectedItemsModel model;
+        QSignalSpy changed(&model, &SelectedItemsModel::changed);
+        const QVariantMap warfarin{{"id", 1}, {"name", "warfarin"}};
+        model.select(warfarin);
+        model.select(QVariantMap{{"name", "warfarin"}, {"id", 1.0}});
+        QCOMPARE(model.count(), 1);
+        QVERIFY(model.contains(QVariantMap{{"id", 1}, {"name", "warfarin"}}));
+        QVERIFY(!model.contains(QVariantMap{{"id", 2}, {"name", "warfarin"}}));
+        model.unselect(QVariant());
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void movesAsTheUserTicks_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("movedRight");
+        QTest::addColumn<QStringList>("movedLeft");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<bool>("leftArrowEnabled");
+        QTest::addColumn<bool>("rightArrowEnabled");
+
+        // Steps: "L:<text>" taps a left row, "R:<text>" a right row, "LC:<text>" a left row's
+        // check box, ">" the right arrow, "<" the left arrow.
+        QTest::newRow("nothing ticked") << QStringList{} << QStringList{} << QStringList{} << 0
+                                        << false << false;
+        QTest::newRow("one right item enables the left arrow")
+            << QStringList{"R:warfarin"} << QStringList{} << QStringList{} << 0 << true << false;
+        QTest::newRow("right arrow takes exactly the ticked left items")
+            << QStringList{"L:aspirin", "LC:codeine", "R:warfarin", ">"}
+            << QStringList{"aspirin", "codeine"} << QStringList{} << 1 << true << false;
+        QTest::newRow("text and check box toggle alike")
+            << QStringList{"L:aspirin", "LC:aspirin", "LC:ibuprofen", "L:ibuprofen",
+                           "L:codeine", ">"}
+            << QStringList{"codeine"} << QStringList{} << 1 << false << false;
+        QTest::newRow("both directions")
+            << QStringList{"R:warfarin", "R:simvastatin", "<", "L:ibuprofen", ">"}
+            << QStringList{"ibuprofen"} << QStringList{"simvastatin", "warfarin"} << 2 << false
+            << false;
+        QTest::newRow("a disabled arrow moves nothing")
+            << QStringList{"<", ">"} << QStringList{} << QStringList{} << 0 << false << false;
+    }
+
+    void movesAsTheUserTicks()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, movedRight);
+        QFETCH(QStringList, movedLeft);
+        QFETCH(int, moves);
+        QFETCH(bool, leftArrowEnabled);
+        QFETCH(bool, rightArrowEnabled);
+
+        SceneCapture capture(scene, QSize(1000, 600));
+        QVERIFY2(capture.ok(), qPrintable(capture.errors()));
+        auto* left = qobject_cast<QQuickItem*>(capture.find("dualListLeft"));
+        auto* right = qobject_cast<QQuickItem*>(capture.find("dualListRight"));
+        auto* leftArrow = qobject_cast<QQuickItem*>(capture.find("dualListLeftArrow"));
+        auto* rightArrow = qobject_cast<QQuickItem*>(capture.find("dualListRightArrow"));
+        QVERIFY(left && right && leftArrow && rightArrow);
+
+        for (const QString& step : steps) {
+            if (step == ">") {
+                tap(capture, rightArrow);
+            } else if (step == "<") {
+                tap(capture, leftArrow);
+            } else {
+                const auto [where, text] = std::pair(step.section(':', 0, 0), step.section(':', 1));
+                QQuickItem* row = rowOf(where == "R" ? right : left, text);
+                QVERIFY2(row, qPrintable(step));
+                // The check box sits at the row's start, the text after it.
+                const QPointF at = where == "LC" ? QPointF(30, row->height() / 2)
+                                                 : QPointF(row->width() / 2, row->height() / 2);
+                tap(capture, row, at);
+            }
+        }
+        QCOMPARE(names(capture.root()->property("movedRight")), movedRight);
+        QCOMPARE(names(capture.root()->property("movedLeft")), movedLeft);
+        QCOMPARE(capture.root()->property("moves").toInt(), moves);
+        QCOMPARE(leftArrow->isEnabled(), leftArrowEnabled);
+        QCOMPARE(rightArrow->isEnabled(), rightArrowEnabled);
+    }
+
+    void rowsShowTheirSelectionAndTheRightSideIsKeptOnARightMove()
+    {
+        SceneCapture capture(scene, QSize(1000, 600));
+        QVERIFY2(capture.ok(), qPrintable(capture.errors()));
+        auto* left = qobject_cast<QQuickItem*>(capture.find("dualListLeft"));
+        auto* right = qobject_cast<QQuickItem*>(capture.find("dualListRight"));
+        tap(capture, rowOf(left, "aspirin"));
+        tap(capture, rowOf(right, "warfarin"));
+        QVERIFY(rowOf(left, "aspirin *"));
+        tap(capture, qobject_cast<QQuickItem*>(capture.find("dualListRightArrow")));
+        // The left ticks are gone; the right side's are untouched.
+        QVERIFY(!rowOf(left, "aspirin *"));
+        QVERIFY(rowOf(right, "warfarin *"));
+        const QVariant selection = capture.root()->property("rightSelection");
+        QCOMPARE(selection.value<SelectedItemsModel*>()->count(), 1);
+    }
+
+    void arrowsFollowTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("between");
+        QTest::addColumn<int>("size");
+        QTest::newRow("phone") << 400 << false << 16;
+        QTest::newRow("849") << 849 << false << 16;
+        QTest::newRow("850") << 850 << true << 22;
+        QTest::newRow("desktop") << 1200 << true << 22;
+    }
+    void arrowsFollowTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, between);
+        QFETCH(int, size);
+        SceneCapture capture(scene, QSize(width, 500));
+        QVERIFY2(capture.ok(), qPrintable(capture.errors()));
+        auto* left = qobject_cast<QQuickItem*>(capture.find("dualListLeft"));
+        auto* right = qobject_cast<QQuickItem*>(capture.find("dualListRight"));
+        auto* leftArrow = qobject_cast<QQuickItem*>(capture.find("dualListLeftArrow"));
+        auto* rightArrow = qobject_cast<QQuickItem*>(capture.find("dualListRightArrow"));
+        QCOMPARE(leftArrow->width(), 2.0 * size);
+        QCOMPARE(leftArrow->height(), 2.0 * size);
+
+        const QRectF l = left->mapRectToScene(left->boundingRect());
+        const QRectF r = right->mapRectToScene(right->boundingRect());
+        const QRectF a = leftArrow->mapRectToScene(leftArrow->boundingRect());
+        const QRectF b = rightArrow->mapRectToScene(rightArrow->boundingRect());
+        if (between) {
+            QCOMPARE(a.left() - l.right(), 20.0);
+            QCOMPARE(r.left() - a.right(), 20.0);
+            QCOMPARE(b.top() - a.bottom(), 20.0);
+            QCOMPARE(a.left(), b.left());
+            QVERIFY(qAbs((a.top() + b.bottom()) / 2 - l.center().y()) <= 1);
+        } else {
+            QCOMPARE(r.left() - l.right(), 10.0);
+            QCOMPARE(a.top(), 0.0);
+            QCOMPARE(b.left() - a.right(), 15.0);
+            QVERIFY(qAbs((a.left() + b.right()) / 2 - width / 2.0) <= 1);
+        }
+        tap(capture, rowOf(left, "codeine"));
+        capture.shot(QStringLiteral("dual_list_%1").arg(width));
+    }
+};
+
+QTEST_MAIN(DualListTest)
+#include "dual_list_test.moc"

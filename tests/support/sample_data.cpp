@@ -1,0 +1,351 @@
+#include "support/sample_data.h"
+
+#include <array>
+
+namespace zqv::test {
+
+namespace {
+
+// splitmix64: the same numbers on every platform, unlike the standard distributions.
+class Rng {
+public:
+    explicit Rng(quint64 state) : m_state(state) {}
+
+    quint64 next()
+    {
+        quint64 z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    qint64 between(qint64 low, qint64 high) { return low + qint64(next() % quint64(high - low + 1)); }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+    double real(double low, double high) { return low + (high - low) * double(next() >> 11) / double(1ULL << 53); }
+
+    template <class T, std::size_t N>
+    const T& pick(const std::array<T, N>& items) { return items[std::size_t(next() % N)]; }
+
+private:
+    quint64 m_state;
+};
+
+// One stream per kind of record and id.
+Rng rngFor(quint64 seed, quint64 kind, qint64 id)
+{
+    Rng mixer(seed ^ (kind * 0xD1B54A32D192ED03ULL) ^ quint64(id));
+    mixer.next();
+    return Rng(mixer.next());
+}
+
+enum Kind : quint64 { kPatient = 1, kPhysician, kDepartments, kDetails, kDiseaseRows, kDisease, kDrugRows, kDrug, kCatalogue, kProduct };
+
+const std::array<const char*, 12> firstNames{"Ann", "Omar", "Mei", "Lukas", "Priya", "Tomás",
+                                             "Zoë", "Kwame", "Ingrid", "Yusuf", "Hana", "José"};
+const std::array<const char*, 12> lastNames{"Lee", "Haddad", "Chen", "Novak", "Iyer", "García",
+                                            "O'Brien", "Mensah", "Larsen", "Demir", "Sato", "Silva"};
+const std::array<const char*, 6> cities{"Portland", "Austin", "Denver", "Boston", "Tucson", "Omaha"};
+const std::array<const char*, 6> genes{"CYP2D6", "CYP2C19", "CYP2C9", "SLCO1B1", "KCNQ1", "BRCA2"};
+const std::array<const char*, 5> departmentNames{"Cardiology", "Neurology", "Oncology",
+                                                 "Endocrinology", "Psychiatry"};
+const std::array<const char*, 8> diseaseNames{
+    "long qt syndrome",       "familial hypercholesterolemia", "hereditary breast cancer",
+    "malignant hyperthermia", "lynch syndrome",                "hypertrophic cardiomyopathy",
+    "brugada syndrome",       "factor v leiden thrombophilia"};
+const std::array<const char*, 8> drugNames{"WARFARIN sodium", "clopidogrel", "ACETAMINOPHEN / codeine",
+                                           "simvastatin", "citalopram", "tamoxifen",
+                                           "aspirin EXTRA strength", "ondansetron"};
+const std::array<const char*, 4> significances{"pathogenic", "likely_pathogenic",
+                                               "uncertain_significance", "likely_benign"};
+const std::array<const char*, 3> phenotypes{"poor metabolizer", "intermediate metabolizer",
+                                            "normal metabolizer"};
+const std::array<const char*, 4> bases{"A", "C", "G", "T"};
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+template <Enumeration E>
+E anyOf(Rng& rng)
+{
+    const auto& values = EnumTraits<E>::values;
+    return values[std::size_t(rng.next() % std::size(values))].value;
+}
+
+QDateTime someTime(Rng& rng)
+{
+    return QDateTime(QDate(2023, 1, 1).addDays(rng.between(0, 700)),
+                     QTime(int(rng.between(0, 23)), int(rng.between(0, 59)), int(rng.between(0, 59))),
+                     Qt::UTC);
+}
+
+std::optional<QString> maybe(Rng& rng, QString value, int percent = 80)
+{
+    return rng.chance(percent) ? std::optional(std::move(value)) : std::nullopt;
+}
+
+} // namespace
+
+PatientListModel SampleData::patientRow(qint64 id) const
+{
+    const PatientModel full = patient(id);
+    Rng rng = rngFor(m_seed, kPhysician, id);
+    return {full.id,          full.firstName, full.lastName, full.email, full.analysisStatus,
+            full.gender,      full.phoneNumber, full.sku,    full.dateOfBirth,
+            maybe(rng, QStringLiteral("Dr. ") + text(rng.pick(lastNames)))};
+}
+
+QList<PatientListModel> SampleData::patientRows(qint64 firstId, int count) const
+{
+    QList<PatientListModel> rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(patientRow(firstId + i));
+    return rows;
+}
+
+PatientModel SampleData::patient(qint64 id) const
+{
+    Rng rng = rngFor(m_seed, kPatient, id);
+    PatientModel p;
+    p.id = id;
+    p.firstName = text(rng.pick(firstNames));
+    p.lastName = text(rng.pick(lastNames));
+    p.email = QStringLiteral("%1.%2.%3@example.org").arg(p.firstName.toLower()).arg(id).arg(rng.between(1, 99));
+    p.analysisStatus = anyOf<AnalysisStatus>(rng);
+    if (rng.chance(90))
+        p.gender = anyOf<Gender>(rng);
+    p.sku = maybe(rng, QStringLiteral("ZQ-%1-%2").arg(rng.between(1000, 9999)).arg(rng.between(10, 99)), 70);
+    p.phoneNumber = maybe(rng, QStringLiteral("+1 555 %1").arg(rng.between(1000, 9999)));
+    p.dataSource = maybe(rng, QStringLiteral("kit"));
+    p.accountType = QStringLiteral("patient");
+    p.geneticCounselingPlatform = maybe(rng, QStringLiteral("zoom"), 50);
+    if (rng.chance(70))
+        p.weight = rng.between(45, 120);
+    p.reportFilename = maybe(rng, QStringLiteral("report_%1.pdf").arg(id), 60);
+    p.status = QStringLiteral("active");
+    p.dateStarted = maybe(rng, QStringLiteral("%1/%2/2024").arg(rng.between(1, 12), 2, 10, QChar(u'0')).arg(rng.between(1, 28), 2, 10, QChar(u'0')));
+    p.address1 = maybe(rng, QStringLiteral("%1 Harbour Road").arg(rng.between(1, 400)));
+    p.city = maybe(rng, text(rng.pick(cities)));
+    p.state = maybe(rng, QStringLiteral("OR"));
+    p.zip = maybe(rng, QString::number(rng.between(10000, 99999)));
+    p.country = QStringLiteral("US");
+    p.locale = QStringLiteral("en");
+    if (rng.chance(85))
+        p.dateOfBirth = QDateTime(QDate(1940, 1, 1).addDays(rng.between(0, 60 * 365)), QTime(0, 0), Qt::LocalTime);
+    p.isInitialized = rng.chance(80);
+    for (qint64 n = 0, notes = rng.between(0, 3); n < notes; ++n)
+        p.clinicalNotes.append({id * 100 + n, someTime(rng), QStringLiteral("notes/%1/%2.pdf").arg(id).arg(n),
+                                QStringLiteral("note-%1.pdf").arg(n + 1)});
+    if (rng.chance(60))
+        p.report = PatientReport{someTime(rng), QStringLiteral("reports/%1.pdf").arg(id)};
+    if (rng.chance(50))
+        p.questionnaire = CompletedPatientQuestionnaire{id + 5000, true, QStringLiteral("questionnaires/%1.pdf").arg(id), someTime(rng)};
+    else
+        p.questionnaire = EmptyPatientQuestionnaire{};
+    return p;
+}
+
+PatientPhysician SampleData::physician(qint64 id) const
+{
+    Rng rng = rngFor(m_seed, kPhysician, id);
+    const QString first = text(rng.pick(firstNames)), last = text(rng.pick(lastNames));
+    return {id, first, last, QStringLiteral("dr.%1@example.org").arg(id), first + u' ' + last,
+            maybe(rng, QStringLiteral("https://zoom.example.org/j/%1").arg(rng.between(100000, 999999))),
+            maybe(rng, QStringLiteral("https://calendly.example.org/dr%1").arg(id))};
+}
+
+PatientDepartmentResponse SampleData::departments(qint64 patientId) const
+{
+    Rng rng = rngFor(m_seed, kDepartments, patientId);
+    PatientDepartmentResponse response;
+    for (std::size_t d = 0, count = std::size_t(rng.between(1, 4)); d < count; ++d) {
+        PatientDepartment department{qint64(d + 1), text(departmentNames[d]), {}};
+        for (qint64 i = 0, diseases = rng.between(0, 4); i < diseases; ++i) {
+            const qint64 diseaseId = qint64(d) * 100 + i + 1;
+            department.diseases.append({rng.between(0, 6), diseaseId, text(rng.pick(diseaseNames)),
+                                        department.name.toLower(), department.name, false});
+        }
+        response.departments.append(department);
+    }
+    return response;
+}
+
+PatientDepartmentDetailsResponse SampleData::departmentDetails(qint64 patientId,
+                                                               const QList<qint64>& diseaseIds) const
+{
+    PatientDepartmentDetailsResponse response;
+    for (qint64 diseaseId : diseaseIds) {
+        Rng rng = rngFor(m_seed, kDetails, patientId * 1000 + diseaseId);
+        PatientDepartmentDetailsDisease disease{diseaseId, text(rng.pick(diseaseNames)), {}};
+        for (const auto& level : EnumTraits<DiseaseClinicalEvidence>::values) {
+            if (!rng.chance(60))
+                continue;
+            PatientDepartmentDetailsCategory category{text(level.name), level.value, {}};
+            for (qint64 r = 0, records = rng.between(1, 3); r < records; ++r)
+                category.records.append({diseaseId * 10 + r, disease.name, text(rng.pick(genes)),
+                                         text(level.wire), text(rng.pick(significances)),
+                                         rng.between(0, 2), rng.between(0, 2)});
+            disease.categories.append(category);
+        }
+        response.diseases.append(disease);
+    }
+    return response;
+}
+
+QList<PatientDiseaseList> SampleData::diseaseRows(qint64 patientId, int count) const
+{
+    Rng rng = rngFor(m_seed, kDiseaseRows, patientId);
+    QList<PatientDiseaseList> rows;
+    for (int i = 0; i < count; ++i) {
+        PatientDiseaseList row{i + 1LL, text(rng.pick(diseaseNames)), anyOf<DiseaseClinicalEvidence>(rng),
+                               QStringLiteral("clinvar"), double(rng.between(0, 50)) / 10,
+                               text(rng.pick(significances)), rng.chance(20), rng.chance(30), {}};
+        for (qint64 s = 0, items = rng.between(1, 3); s < items; ++s)
+            row.sampleAnalysis.append({text(rng.pick(genes)), text(rng.pick(significances)), QStringLiteral("clinvar")});
+        rows.append(row);
+    }
+    return rows;
+}
+
+PatientDiseaseModel SampleData::disease(qint64 patientId, qint64 diseaseId, int variantCount) const
+{
+    Rng rng = rngFor(m_seed, kDisease, patientId * 1000 + diseaseId);
+    PatientDiseaseModel model;
+    model.disease = {diseaseId, text(rng.pick(diseaseNames)), QStringLiteral("A hereditary condition."),
+                     rng.chance(30), rng.chance(20), enumName(anyOf<DiseaseClinicalEvidence>(rng)),
+                     QStringLiteral("C%1").arg(rng.between(1000000, 9999999)),
+                     maybe(rng, QStringLiteral("I%1.%2").arg(rng.between(10, 99)).arg(rng.between(0, 9)))};
+    for (int i = 0; i < variantCount; ++i) {
+        PatientDiseaseVariant v;
+        const QString gene = text(rng.pick(genes));
+        const QString standard = text(rng.pick(bases)), patient = text(rng.pick(bases));
+        v.aminoAcidChange = QStringLiteral("p.Arg%1Gln").arg(rng.between(10, 900));
+        v.baseChange = QStringLiteral("c.%1G>A").arg(rng.between(10, 3000));
+        v.carrierGene = gene;
+        v.carrierGeneStatus = QStringLiteral("heterozygous");
+        v.chromosome = QString::number(rng.between(1, 22));
+        v.clinicalEvidence = model.disease.clinicalEvidence;
+        v.clinicalEvidenceSource = QStringLiteral("clinvar");
+        v.clinicalReviewStatus = QStringLiteral("criteria_provided");
+        v.clinicalReviewStatusScore = double(rng.between(0, 4));
+        v.clinicalSignificanceClassification = text(rng.pick(significances));
+        v.clinicalSignificanceScore = rng.real(0, 5);
+        v.clinvarAlleleId = QString::number(rng.between(10000, 99999));
+        v.clinvarId = QString::number(rng.between(10000, 99999));
+        v.familyHistory = rng.chance(30);
+        if (v.familyHistory)
+            v.familyHistoryOrder = rng.between(1, 3);
+        v.gene = gene;
+        v.id = diseaseId * 1000 + i;
+        v.inheritanceMode = QStringLiteral("autosomal_dominant");
+        v.medicalHistory = rng.chance(20);
+        if (v.medicalHistory)
+            v.medicalHistoryOrder = rng.between(1, 3);
+        v.patientDna = patient;
+        v.patientGenotype = standard + u'/' + patient;
+        v.position = rng.between(10000, 250000000);
+        v.posproteinFunctionImpairmentLevelition = maybe(rng, QStringLiteral("high"), 40);
+        v.proteinFunctionImpairmentLevel = maybe(rng, QStringLiteral("moderate"), 60);
+        v.proteinFunctionImpairmentScore = rng.real(0, 1);
+        v.refseqId = QStringLiteral("NM_%1.3").arg(rng.between(100000, 999999));
+        v.rsnumber = QStringLiteral("rs%1").arg(rng.between(100000, 999999999));
+        v.standardDna = standard;
+        v.standardGenotype = standard + u'/' + standard;
+        v.variantType = QStringLiteral("missense");
+        v.zygosity = QStringLiteral("heterozygous");
+        model.variants.append(v);
+    }
+    return model;
+}
+
+QList<PatientDrugList> SampleData::drugRows(qint64 patientId, int count) const
+{
+    Rng rng = rngFor(m_seed, kDrugRows, patientId);
+    QList<PatientDrugList> rows;
+    for (int i = 0; i < count; ++i)
+        rows.append({i + 1LL, text(rng.pick(drugNames)),
+                     text(rng.pick(genes)) + u' ' + text(rng.pick(phenotypes)),
+                     QStringLiteral("analgesic"), QStringLiteral("pain"),
+                     rng.chance(50) ? QStringLiteral("A") : QStringLiteral("B"),
+                     rng.chance(30) ? QStringLiteral("avoid") : QStringLiteral("standard"),
+                     rng.chance(40) ? QStringLiteral("high") : QStringLiteral("moderate")});
+    return rows;
+}
+
+PatientDrug SampleData::drug(qint64 patientId, qint64 drugId, int phenotypeCount) const
+{
+    Rng rng = rngFor(m_seed, kDrug, patientId * 1000 + drugId);
+    PatientDrug d;
+    d.id = drugId;
+    d.drugInfo = {drugId, text(rng.pick(drugNames)), maybe(rng, QStringLiteral("Brandex")),
+                  maybe(rng, QStringLiteral("d%1").arg(rng.between(10000, 99999))),
+                  maybe(rng, QStringLiteral("A prescription medicine.")), maybe(rng, QStringLiteral("analgesic")),
+                  maybe(rng, QStringLiteral("pain")), text(rng.pick(phenotypes)),
+                  QStringLiteral("https://cpic.example.org/guidelines/%1").arg(drugId),
+                  QStringLiteral("A"), QStringLiteral("adjust"), QStringLiteral("moderate"),
+                  maybe(rng, QStringLiteral("Consider another drug.")), maybe(rng, QStringLiteral("Label mentions the gene."))};
+    d.drugInformation = {maybe(rng, QStringLiteral("Nausea.")), maybe(rng, QStringLiteral("Pregnancy.")),
+                         maybe(rng, QStringLiteral("Pain relief."))};
+    for (qint64 i = 0, count = rng.between(0, 3); i < count; ++i) {
+        std::optional<qint64> severity;
+        if (rng.chance(80))
+            severity = rng.between(1, 4);
+        d.drugInteractions.append({severity, maybe(rng, QStringLiteral("Raises the risk of bleeding.")),
+                                   drugId, rng.between(1, 500), d.drugInfo.name, text(rng.pick(drugNames))});
+    }
+    for (int p = 0; p < phenotypeCount; ++p) {
+        PatientDrugPhenotype phenotype{drugId * 100 + p, QStringLiteral("decreased function"),
+                                       QStringLiteral("*1/*%1").arg(rng.between(2, 17)),
+                                       text(rng.pick(genes)), text(rng.pick(phenotypes)), {}};
+        for (qint64 a = 0, alleles = rng.between(1, 2); a < alleles; ++a) {
+            PharmgkbAnnotationAllele allele{QStringLiteral("*%1").arg(rng.between(2, 17)), {}};
+            for (qint64 n = 0, notes = rng.between(1, 3); n < notes; ++n)
+                allele.annotations.append({QStringLiteral("decreased function"),
+                                           QStringLiteral("Carriers may need a lower dose."),
+                                           rng.chance(50) ? QStringLiteral("Dosage") : QStringLiteral("Toxicity"),
+                                           rng.between(1000, 9999), allele.genotypeAllele});
+            phenotype.pharmgkbAnnotations.append(allele);
+        }
+        d.drugPhenotypes.append(phenotype);
+    }
+    return d;
+}
+
+Drug SampleData::catalogueDrug(qint64 id) const
+{
+    Rng rng = rngFor(m_seed, kCatalogue, id);
+    Drug d;
+    d.id = id;
+    d.name = text(rng.pick(drugNames));
+    d.drugClass = maybe(rng, QStringLiteral("analgesic"));
+    d.description = maybe(rng, QStringLiteral("A prescription medicine."));
+    d.brandNames = {QStringLiteral("Brandex")};
+    d.sideEffects = {QStringLiteral("nausea"), QStringLiteral("headache")};
+    d.warning = {QStringLiteral("Do not exceed the stated dose.")};
+    d.dosage = {QStringLiteral("%1 mg daily").arg(rng.between(1, 50) * 10)};
+    return d;
+}
+
+DrugList SampleData::catalogueDrugRow(qint64 id) const
+{
+    const Drug d = catalogueDrug(id);
+    return {d.id, d.name, d.brandNames};
+}
+
+DrugVendorProduct SampleData::vendorProduct(qint64 id) const
+{
+    Rng rng = rngFor(m_seed, kProduct, id);
+    DrugVendorProduct p;
+    p.id = id;
+    std::optional<qint64> drugId;
+    if (rng.chance(70))
+        drugId = rng.between(1, 500);
+    p.product = {id + 10000, QStringLiteral("0%1").arg(rng.between(100000000, 999999999)), drugId};
+    p.name = text(rng.pick(drugNames)) + QStringLiteral(" %1 mg, 100 tablets").arg(rng.between(1, 50) * 25);
+    p.url = maybe(rng, QStringLiteral("https://shop.example.org/p/%1").arg(id));
+    const double value = double(rng.between(150, 9999)) / 100;
+    p.price = DrugProductPrice{value, QString::number(value, 'f', 2)};
+    p.prices = {{QStringLiteral("Northside Pharmacy"), *p.price, maybe(rng, QStringLiteral("https://northside.example.org/%1").arg(id))}};
+    p.images = {{QStringLiteral("https://img.example.org/%1.jpg").arg(id), QStringLiteral("https://img.example.org/%1_t.jpg").arg(id)}};
+    p.vendors = {rng.between(1, 9)};
+    return p;
+}
+
+} // namespace zqv::test

@@ -1,0 +1,75 @@
+#include "core/di/di_config.h"
+
+#include "core/di/modules/network_module.h"
+#include "core/di/modules/preference_module.h"
+#include "core/di/modules/record_store_module.h"
+#include "core/repositories/environment_repository.h"
+#include "core/services/record_store_service.h"
+
+namespace zqv {
+
+// One line per entry, in registration order. The entries still commented out are
+// registered by the features that define their types, in the place they hold here.
+QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
+{
+    // clang-format off
+    using L = ServiceLocator;
+    ServiceLocator& l = *locator;
+    const NetworkModule networkModule;
+    const PreferenceModule preferenceModule;
+    const RecordStoreModule recordStoreModule;
+
+    // AppInfoBloc                       lazy singleton
+    // DepartmentManagementBloc          factory (department id)
+    l.registerLazySingleton<HttpClient>([=](L&) { return networkModule.provideHttpClient(); });
+    // DiseaseClient                     lazy singleton
+    // DiseaseDetailsBloc                factory
+    // DiseaseListBloc                   factory (search holder or none, showResultsWhenFilterEmpty)
+    // DrugProductsClient                lazy singleton
+    // DrugVendorsBloc                   factory
+    // DrugsClient                       lazy singleton
+    // DrugsInteractionClient            lazy singleton
+    // DrugsListBloc                     factory (search holder)
+    // DrugsListSearchBloc               factory
+    // PatientDashboardBloc              factory (patient id)
+    // PatientDepartmentsDetailsBloc     factory (patient id)
+    // PatientDiseaseDetailsBloc         factory (patient id)
+    // PatientDiseaseListBloc            factory (patient id)
+    // PatientDrugListBloc               factory (patient id, AuthBloc)
+    // PatientsClient                    lazy singleton
+    // PatientsListBloc                  factory (PatientsSearchBloc)
+    // PatientsSearchBloc                factory
+    // ProductListBloc                   factory
+    // SearchBloc                        factory
+
+    co_await l.registerSingletonAsync<QSettings>([=](L&) { return preferenceModule.preferences(); });
+
+    l.registerLazySingleton<StoreRef>([=](L&) { return std::make_shared<StoreRef>(recordStoreModule.store()); });
+    l.registerFactory<QString>([](L&) { return std::make_shared<QString>(QStringLiteral("zqv.db")); }, RecordStoreName);
+    // WatchlistCreateUpdateBloc         lazy singleton
+    // WatchlistListBloc                 lazy singleton
+    // WatchlistManageBloc               lazy singleton
+    // WatchlistsClient                  lazy singleton
+    // AccountClient                     lazy singleton
+    // AuthClient                        lazy singleton
+    // AuthStorage                       lazy singleton
+    // CreateAccountBloc                 factory
+
+    co_await l.registerSingletonAsync<LocalDatabase>([=](L& l) { return recordStoreModule.provideDb(*l.getNamed<QString>(RecordStoreName)); });
+
+    // DepartmentsClient                 lazy singleton
+    l.registerLazySingleton<EnvironmentRepository>([](L& l) { return std::make_shared<EnvironmentRepository>(l.get<QSettings>()); });
+    // ForgotPasswordBloc                factory
+    // ForgotPasswordConfirmBloc         factory
+    // PatientDepartmentsBloc            factory (patient id)
+    // PatientGcTmBloc                   factory (patient id)
+    l.registerLazySingleton<RecordStoreService>([](L& l) { return std::make_shared<RecordStoreService>(*l.get<StoreRef>(), l.get<LocalDatabase>()); });
+    // AuthBloc                          lazy singleton
+    // CreatePatientProfileBloc          factory
+    // SignInBloc                        factory
+
+    // clang-format on
+    co_return locator;
+}
+
+} // namespace zqv

@@ -1,0 +1,44 @@
+import QtQuick
+import Zqv
+import QtQuick.Controls
+
+// One page of a RouterView: loads the page's component with its properties. A component
+// that declares `routePage` gets the page, and with it its router (`routePage.router`) and
+// the nested router it hosts (`routePage.childRouter`).
+Item {
+    id: host
+
+    property RoutePage page: null
+    // Pages are opaque: what lies beneath is neither seen nor tapped.
+    Rectangle {
+        anchors.fill: parent
+        color: host.palette.window
+    }
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        onLoaded: {
+            if (item && "routePage" in item)
+                item.routePage = host.page;
+        }
+    }
+
+    Label {
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: !!host.page && (host.page.error !== "" || loader.status === Loader.Error)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: Translations.translate("router.pageUnavailable")
+    }
+
+    Component.onCompleted: {
+        if (page && page.component !== "")
+            loader.setSource(page.component, page.properties);
+    }
+}

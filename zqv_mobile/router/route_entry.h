@@ -1,0 +1,28 @@
+#pragma once
+
+#include "router/page_kind.h"
+
+#include <QList>
+#include <QString>
+
+namespace zqv {
+
+/// One row of a route table: a named route with its path pattern (relative to its parent),
+/// its page kind and its children; or a redirect that matches only an empty remaining path.
+struct RouteEntry {
+    QString name;
+    QString path;
+    PageKind kind = PageKind::adaptive;
+    bool fullMatch = false;
+    QString redirectTo;
+    QList<RouteEntry> children;
+
+    bool isRedirect() const { return !redirectTo.isEmpty(); }
+    /// A route with children hosts a nested router for them.
+    bool hostsRouter() const { return !children.isEmpty(); }
+};
+
+/// The first entry named `name` among `entries` (not searching their children).
+const RouteEntry* findEntry(const QList<RouteEntry>& entries, QStringView name);
+
+} // namespace zqv

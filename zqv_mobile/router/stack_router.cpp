@@ -1,0 +1,330 @@
+#include "router/stack_router.h"
+
+#include "router/app_routes.h"
+#include "router/route_matcher.h"
+
+#include <QLoggingCategory>
+
+namespace zqv {
+
+Q_LOGGING_CATEGORY(lcRouter, "zqv.router")
+
+namespace {
+int nextPageKey = 1;
+}
+
+RoutePage::RoutePage(Route route, PathParams params, StackRouter* router)
+    : QObject(router)
+    , m_key(nextPageKey++)
+    , m_route(std::move(route))
+    , m_params(std::move(params))
+    , m_spec(std::unexpected(QString()))
+    , m_router(router)
+{
+}
+
+QString RoutePage::component() const
+{
+    return m_spec ? m_spec->component : QString();
+}
+
+QVariantMap RoutePage::properties() const
+{
+    return m_spec ? m_spec->properties : QVariantMap();
+}
+
+PageKind RoutePage::kind() const
+{
+    return m_spec ? m_spec->kind : PageKind::material;
+}
+
+QString RoutePage::kindName() const
+{
+    return enumName(kind());
+}
+
+StackRouter::StackRouter(const QList<RouteEntry>& entries, PageBuilders builders, QObject* parent)
+    : QObject(parent)
+    , m_entries(&entries)
+    , m_shared(std::make_shared<Shared>())
+{
+    m_shared->builders = std::move(builders);
+}
+
+StackRouter::StackRouter(
+    const QList<RouteEntry>& entries, std::shared_ptr<Shared> shared, RoutePage* host)
+    : QObject(host)
+    , m_entries(&entries)
+    , m_shared(std::move(shared))
+    , m_host(host)
+{
+}
+
+StackRouter::~StackRouter() = default;
+
+QList<Route> StackRouter::stack() const
+{
+    QList<Route> routes;
+    for (const RoutePage* page : m_pages)
+        routes.append(page->route());
+    return routes;
+}
+
+QQmlListProperty<RoutePage> StackRouter::pageList()
+{
+    return QQmlListProperty<RoutePage>(
+        this, &m_pages,
+        [](QQmlListProperty<RoutePage>* list) {
+            return static_cast<QList<RoutePage*>*>(list->data)->size();
+        },
+        [](QQmlListProperty<RoutePage>* list, qsizetype i) {
+            return static_cast<QList<RoutePage*>*>(list->data)->at(i);
+        });
+}
+
+StackRouter* StackRouter::routerFor(QStringView name)
+{
+    for (StackRouter* router = this; router; router = router->parentRouter())
+        if (findEntry(router->entries(), name))
+            return router;
+    return nullptr;
+}
+
+template <class F> void StackRouter::notify(F&& f)
+{
+    const auto observers = m_shared->observers; // an observer may remove itself
+    for (NavigatorObserver* observer : observers)
+        f(*observer);
+}
+
+const Route* StackRouter::routeBelowTop() const
+{
+    return m_pages.size() >= 2 ? &m_pages[m_pages.size() - 2]->route() : nullptr;
+}
+
+RoutePage* StackRouter::createPage(Route route)
+{
+    const RouteEntry* entry = findEntry(*m_entries, route.name);
+    PathParams params = m_host ? m_host->params() : PathParams();
+    for (auto it = route.params.cbegin(); it != route.params.cend(); ++it)
+        params.insert(it.key(), it.value());
+    auto* page = new RoutePage(route, params, this);
+    const auto builder = m_shared->builders.constFind(route.name);
+    if (builder == m_shared->builders.constEnd())
+        page->m_spec = std::unexpected(route.name + QStringLiteral(" has no page"));
+    else
+        page->m_spec = (*builder)(RouteData { route, params });
+    if (!page->m_spec)
+        qCWarning(lcRouter) << "cannot build the page of" << route.name << ":"
+                            << page->m_spec.error();
+    if (entry && entry->hostsRouter()) {
+        page->m_child = new StackRouter(entry->children, m_shared, page);
+        page->m_pendingChildren = route.initialChildren && !route.initialChildren->isEmpty()
+            ? *route.initialChildren
+            : defaultStack(entry->children);
+    }
+    return page;
+}
+
+void StackRouter::openNested(RoutePage* page)
+{
+    // After the page's own notice, so that observers see the host before what it holds.
+    if (page->m_child)
+        page->m_child->setStack(std::exchange(page->m_pendingChildren, {}));
+}
+
+void StackRouter::dropPage(RoutePage* page)
+{
+    // Later, not now: a view may still be animating the page out. It stays a child of the
+    // router so that it goes with the router at the latest.
+    page->deleteLater();
+}
+
+void StackRouter::push(Route route)
+{
+    StackRouter* target = routerFor(route.name);
+    if (!target) {
+        qCWarning(lcRouter) << "no router knows" << route.name;
+        return;
+    }
+    if (target != this)
+        return target->push(std::move(route));
+    m_pages.append(createPage(std::move(route)));
+    const Route& pushed = m_pages.last()->route();
+    notify([&](NavigatorObserver& o) { o.didPush(pushed, routeBelowTop()); });
+    openNested(m_pages.last());
+    Q_EMIT stackChanged();
+}
+
+bool StackRouter::canPop() const
+{
+    if (m_pages.size() > 1)
+        return true;
+    const StackRouter* above = parentRouter();
+    return above && above->canPop();
+}
+
+bool StackRouter::pop()
+{
+    if (m_pages.size() <= 1) {
+        StackRouter* above = parentRouter();
+        return above && above->pop();
+    }
+    RoutePage* top = m_pages.takeLast();
+    const Route popped = top->route();
+    notify([&](NavigatorObserver& o) {
+        o.didPop(popped, m_pages.isEmpty() ? nullptr : &m_pages.last()->route());
+    });
+    dropPage(top);
+    Q_EMIT stackChanged();
+    return true;
+}
+
+bool StackRouter::popTop()
+{
+    if (!m_pages.isEmpty()) {
+        if (StackRouter* child = m_pages.last()->childRouter(); child && child->popTop())
+            return true;
+    }
+    if (m_pages.size() <= 1)
+        return false;
+    return pop();
+}
+
+void StackRouter::replace(Route route)
+{
+    StackRouter* target = routerFor(route.name);
+    if (!target) {
+        qCWarning(lcRouter) << "no router knows" << route.name;
+        return;
+    }
+    if (target != this)
+        return target->replace(std::move(route));
+    if (m_pages.isEmpty())
+        return push(std::move(route));
+    RoutePage* old = m_pages.takeLast();
+    const Route replaced = old->route();
+    m_pages.append(createPage(std::move(route)));
+    const Route& added = m_pages.last()->route();
+    notify([&](NavigatorObserver& o) { o.didReplace(added, &replaced); });
+    openNested(m_pages.last());
+    dropPage(old);
+    Q_EMIT stackChanged();
+}
+
+void StackRouter::navigate(Route route)
+{
+    StackRouter* target = routerFor(route.name);
+    if (!target) {
+        qCWarning(lcRouter) << "no router knows" << route.name;
+        return;
+    }
+    if (target != this)
+        return target->navigate(std::move(route));
+    qsizetype found = -1;
+    for (qsizetype i = m_pages.size() - 1; i >= 0; --i)
+        if (m_pages[i]->name() == route.name) {
+            found = i;
+            break;
+        }
+    if (found < 0)
+        return push(std::move(route));
+    while (m_pages.size() > found + 1) {
+        RoutePage* top = m_pages.takeLast();
+        const Route removed = top->route();
+        notify([&](NavigatorObserver& o) { o.didPop(removed, &m_pages.last()->route()); });
+        dropPage(top);
+    }
+    if (!(m_pages.last()->route() == route)) {
+        RoutePage* old = m_pages.takeLast();
+        const Route replaced = old->route();
+        m_pages.append(createPage(std::move(route)));
+        const Route& added = m_pages.last()->route();
+        notify([&](NavigatorObserver& o) { o.didReplace(added, &replaced); });
+        openNested(m_pages.last());
+        dropPage(old);
+    }
+    Q_EMIT stackChanged();
+}
+
+void StackRouter::setStack(QList<Route> routes)
+{
+    // Routes this level does not know cannot be shown; they are left out.
+    routes.removeIf([&](const Route& r) {
+        if (findEntry(*m_entries, r.name))
+            return false;
+        qCWarning(lcRouter) << "no route" << r.name << "at this level";
+        return true;
+    });
+    qsizetype keep = 0;
+    while (keep < m_pages.size() && keep < routes.size() && m_pages[keep]->route() == routes[keep])
+        ++keep;
+    if (keep == m_pages.size() && keep == routes.size())
+        return;
+    while (m_pages.size() > keep) {
+        RoutePage* top = m_pages.takeLast();
+        const Route removed = top->route();
+        notify([&](NavigatorObserver& o) {
+            o.didRemove(removed, m_pages.isEmpty() ? nullptr : &m_pages.last()->route());
+        });
+        dropPage(top);
+    }
+    for (qsizetype i = keep; i < routes.size(); ++i) {
+        m_pages.append(createPage(std::move(routes[i])));
+        const Route& pushed = m_pages.last()->route();
+        notify([&](NavigatorObserver& o) { o.didPush(pushed, routeBelowTop()); });
+        openNested(m_pages.last());
+    }
+    Q_EMIT stackChanged();
+}
+
+bool StackRouter::setPath(QStringView path)
+{
+    auto match = matchPath(*m_entries, path);
+    if (!match) {
+        qCWarning(lcRouter) << "no route matches" << path;
+        return false;
+    }
+    setStack({ *match });
+    return true;
+}
+
+void StackRouter::addObserver(NavigatorObserver* observer)
+{
+    if (observer && !m_shared->observers.contains(observer))
+        m_shared->observers.append(observer);
+}
+
+void StackRouter::removeObserver(NavigatorObserver* observer)
+{
+    m_shared->observers.removeAll(observer);
+}
+
+bool StackRouter::pushNamed(const QString& name, const QVariantMap& fields)
+{
+    auto route = routeFromMap(name, fields);
+    if (!route || !routerFor(name))
+        return false;
+    push(std::move(*route));
+    return true;
+}
+
+bool StackRouter::replaceNamed(const QString& name, const QVariantMap& fields)
+{
+    auto route = routeFromMap(name, fields);
+    if (!route || !routerFor(name))
+        return false;
+    replace(std::move(*route));
+    return true;
+}
+
+bool StackRouter::navigateNamed(const QString& name, const QVariantMap& fields)
+{
+    auto route = routeFromMap(name, fields);
+    if (!route || !routerFor(name))
+        return false;
+    navigate(std::move(*route));
+    return true;
+}
+
+} // namespace zqv

@@ -1,0 +1,54 @@
+import QtQuick
+import Zqv
+
+// A collapsible text: a chevron and the title; tapped, the lines below it (joined, one
+// pass of "\n\n" → "\n", trimmed).
+Column {
+    id: root
+
+    property string title
+    property var lines: []
+    property bool expanded: false
+
+    readonly property string bodyText: lines.join("\n").replace(/\n\n/g, "\n").trim()
+
+    Item {
+        width: root.width
+        implicitHeight: header.implicitHeight + 8
+        Row {
+            id: header
+            x: -5
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            ZqvIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                name: "chevron_right"
+                color: AppColors.grey
+                rotation: root.expanded ? 90 : 0
+                Behavior on rotation { NumberAnimation { duration: 150 } }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.title
+                textFormat: Text.PlainText
+                font: AppTheme.titleSmall
+                color: AppTheme.textColor
+            }
+        }
+        ZqvInk {
+            anchors.fill: parent
+            onClicked: root.expanded = !root.expanded
+        }
+    }
+
+    Item { visible: root.expanded; implicitHeight: 5 }
+
+    ZQVSelectableText {
+        objectName: "sectionBody"
+        visible: root.expanded
+        width: root.width
+        plainText: root.bodyText
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import Zqv
+
+// The full-screen viewer of a product's photos. It hands `productImages` to `viewer`
+// without owning it: the photo screen that made the holder closes it.
+Popup {
+    id: root
+
+    property int initialIndex: 0
+    property var productImages: null
+    /// The viewer page; it gets initialIndex and productImages.
+    property Component viewer: null
+
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 400
+    height: parent ? parent.height : 600
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Rectangle { color: "#000000" }
+
+    function show() {
+        open()
+    }
+
+    contentItem: Loader {
+        sourceComponent: root.viewer
+        onLoaded: {
+            if (item.hasOwnProperty("initialIndex"))
+                item.initialIndex = root.initialIndex
+            if (item.hasOwnProperty("productImages"))
+                item.productImages = root.productImages
+        }
+    }
+}

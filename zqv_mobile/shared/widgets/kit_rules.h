@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace zqv {
+
+/// The initials of a person: the first unit of `firstName`, then the first unit of
+/// `lastName`, or, when that is empty, the second unit of `firstName`.
+QString userInitials(const QString& firstName, const QString& lastName);
+
+/// The disk-cache key of an image URL: the URL up to its first "?".
+QString imageCacheKey(const QString& url);
+
+/// `text` with a zero-width space at every grapheme-cluster boundary, the start and end
+/// included, so that an elided line may cut at any character.
+QString breakAnywhere(const QString& text);
+
+/// The drawer's sign-in phase.
+enum class DrawerAuth { Initial, SignedOut, SignedIn };
+
+/// What the drawer needs of the signed-in account.
+struct DrawerAccount {
+    QString userType;
+    bool canSeeAllPatients = false;
+    bool canSeeAssignedPatients = false;
+    bool hasPatientId = false;
+};
+
+/// One drawer entry: a route entry has a `path`; the logout entry has `logout` set.
+struct DrawerEntry {
+    QString icon;
+    QString label;
+    QString route;
+    QString path;
+    bool logout = false;
+
+    bool operator==(const DrawerEntry&) const = default;
+};
+
+/// The drawer's entries, top to bottom, for a phase and account.
+QList<DrawerEntry> drawerEntries(DrawerAuth auth, const DrawerAccount& account);
+
+/// Whether a drawer entry for `path` is selected, given the matched paths of the top pages
+/// from the nearest router outwards.
+bool isRouteSelected(const QStringList& matchedPathsNearestFirst, const QString& path);
+
+/// The label of an API environment type ("production", "demo", "demonext", "dev", "local").
+QString environmentLabel(const QString& type);
+
+/// The selectable environments of `types`, in their order: every one but "local".
+QStringList selectableEnvironments(const QStringList& types);
+
+/// The kit's rules for QML.
+class ZqvKit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit ZqvKit(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
+    Q_INVOKABLE QString initials(const QString& firstName, const QString& lastName) const
+    {
+        return userInitials(firstName, lastName);
+    }
+    Q_INVOKABLE QString cacheKey(const QString& url) const { return imageCacheKey(url); }
+    Q_INVOKABLE QString breakAnywhere(const QString& text) const
+    {
+        return zqv::breakAnywhere(text);
+    }
+    /// `auth` is "initial", "signedOut" or "signedIn"; `account` holds userType,
+    /// canSeeAllPatients, canSeeAssignedPatients and patientId. Each entry is a map of
+    /// icon, label, route, path and logout.
+    Q_INVOKABLE QVariantList drawerEntries(const QString& auth, const QVariantMap& account) const;
+    Q_INVOKABLE bool routeSelected(const QStringList& matchedPaths, const QString& path) const
+    {
+        return isRouteSelected(matchedPaths, path);
+    }
+    Q_INVOKABLE QString environmentLabel(const QString& type) const
+    {
+        return zqv::environmentLabel(type);
+    }
+    Q_INVOKABLE QStringList selectableEnvironments(const QStringList& types) const
+    {
+        return zqv::selectableEnvironments(types);
+    }
+};
+
+} // namespace zqv

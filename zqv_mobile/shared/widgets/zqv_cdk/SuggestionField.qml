@@ -1,0 +1,135 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Zqv
+
+// A text field with a box of suggestions below it. The source is asked 300 ms after the
+// last edit; it may answer with an array or a promise of one, and only the answer to the
+// newest question is shown.
+TextField {
+    id: root
+
+    /// function (pattern) → array, or a promise of an array.
+    property var suggestionsCallback: null
+    /// function (item) → string.
+    property var displayString: item => String(item)
+    /// Writes the picked item's text into the field.
+    property bool fillOnSelect: true
+    /// What an empty answer shows; null shows nothing.
+    property Component noItemsFound: null
+    property alias debounce: query.delay
+    property var suggestions: []
+    readonly property bool loading: query.pending
+    readonly property alias suggestionBox: box
+    readonly property alias noItemsFoundItem: empty.item
+
+    signal selected(var item)
+
+    font: AppTheme.bodyMedium
+
+    function textOf(item): string {
+        const display = displayString
+        return String(display(item))
+    }
+
+    function ask() {
+        query.flush()
+    }
+
+    function pick(item) {
+        box.close()
+        query.cancel()
+        if (fillOnSelect)
+            text = textOf(item)
+        selected(item)
+    }
+
+    function answer(serial, items) {
+        if (!query.accept(serial))
+            return
+        suggestions = Array.isArray(items) ? items : []
+    }
+
+    onTextEdited: {
+        query.edited(text)
+    }
+
+    SuggestionQuery {
+        id: query
+        onRequested: function(pattern, serial) {
+            root.suggestions = []
+            box.open()
+            let result
+            try {
+                result = root.suggestionsCallback ? root.suggestionsCallback(pattern) : []
+            } catch (e) {
+                result = []
+            }
+            if (result && typeof result.then === "function")
+                result.then(items => root.answer(serial, items), () => root.answer(serial, []))
+            else
+                root.answer(serial, result)
+        }
+    }
+
+    Popup {
+        id: box
+        objectName: "suggestionBox"
+        y: root.height + 2
+        width: root.width
+        padding: 0
+        height: Math.min(status.height + list.contentHeight, 300)
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        background: Rectangle {
+            color: "#FFFFFF"
+            border.width: 1
+            border.color: AppTheme.inputBorder
+            radius: 4
+        }
+
+        // While waiting, a 60-high row with a loader; after an empty answer, `noItemsFound`.
+        Item {
+            id: status
+            objectName: "suggestionStatus"
+            width: parent.width
+            height: root.loading ? 60 : (root.suggestions.length === 0 && root.noItemsFound ? empty.implicitHeight : 0)
+            visible: height > 0
+            BusyIndicator {
+                anchors.centerIn: parent
+                visible: root.loading
+                running: visible
+                width: 36
+                height: 36
+            }
+            Loader {
+                id: empty
+                objectName: "noItemsFound"
+                width: parent.width
+                active: !root.loading && root.suggestions.length === 0
+                sourceComponent: root.noItemsFound
+            }
+        }
+
+        ListView {
+            id: list
+            anchors { fill: parent; topMargin: status.height }
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.suggestions
+            delegate: ItemDelegate {
+                id: row
+                required property var modelData
+                width: list.width
+                padding: 12
+                contentItem: Text {
+                    text: root.textOf(row.modelData)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: AppTheme.bodyMedium
+                    color: AppTheme.textColor
+                }
+                onClicked: root.pick(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import Zqv
+
+// The top bar of every screen: a flat band in the brand colour with the leading button,
+// the title at the start, the actions and an optional bottom row (`bottomRow`) inside `toolbarHeight`.
+// The leading button opens the drawer when the screen has one (`hasDrawer`), else it is
+// the back button, shown only when some router above can pop (`canPop`).
+Rectangle {
+    id: root
+
+    property string title
+    property bool upperCaseTitle: false
+    /// An item shown in place of the text title.
+    property Item titleItem: null
+    property alias actions: actionRow.data
+    /// A row under the title row, at its own implicit height, inside the bar's height.
+    property Item bottomRow: null
+    property real toolbarHeight: 60
+    property bool hasDrawer: false
+    property bool canPop: false
+
+    readonly property string leading: hasDrawer ? "menu" : (canPop ? "back" : "none")
+
+    signal menuRequested()
+    signal backRequested()
+
+    implicitWidth: 400
+    implicitHeight: toolbarHeight
+    color: AppColors.brand
+
+    onBottomRowChanged: if (bottomRow) bottomRow.parent = bottomSlot
+    onTitleItemChanged: if (titleItem) titleItem.parent = titleSlot
+
+    Item {
+        id: titleRow
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: root.toolbarHeight - bottomSlot.height
+
+        ToolButton {
+            id: leadingButton
+            objectName: "leadingButton"
+            visible: root.leading !== "none"
+            width: visible ? 56 : 0
+            height: Math.min(56, parent.height)
+            anchors.verticalCenter: parent.verticalCenter
+            padding: 0
+            flat: true
+            ToolTip.visible: hovered
+            ToolTip.delay: 800
+            ToolTip.text: root.leading === "menu" ? qsTr("Open navigation menu") : qsTr("Back")
+            Accessible.name: ToolTip.text
+            contentItem: ZqvIcon {
+                name: root.leading === "menu" ? "menu" : "arrow_back"
+                color: "#FFFFFF"
+                implicitWidth: 24
+                implicitHeight: 24
+            }
+            background: ZqvInk { inkColor: "#33FFFFFF"; radius: 28; enabled: false }
+            onClicked: root.leading === "menu" ? root.menuRequested() : root.backRequested()
+        }
+
+        Item {
+            id: titleSlot
+            anchors {
+                left: leadingButton.visible ? leadingButton.right : parent.left
+                leftMargin: leadingButton.visible ? 0 : 16
+                right: actionRow.left
+                top: parent.top
+                bottom: parent.bottom
+            }
+            Text {
+                visible: root.titleItem === null
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: root.upperCaseTitle ? root.title.toUpperCase() : root.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: AppTheme.titleLarge
+                color: "#FFFFFF"
+            }
+        }
+
+        Row {
+            id: actionRow
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        }
+    }
+
+    Item {
+        id: bottomSlot
+        x: 0
+        y: root.height - height
+        width: root.width
+        height: root.bottomRow ? Math.min(root.bottomRow.implicitHeight, root.toolbarHeight) : 0
+        onWidthChanged: if (root.bottomRow) root.bottomRow.width = width
+        Component.onCompleted: if (root.bottomRow) { root.bottomRow.parent = bottomSlot; root.bottomRow.width = width }
+    }
+}

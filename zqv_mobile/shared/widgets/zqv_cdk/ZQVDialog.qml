@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zqv
+
+// The frame of every dialog: the title, the body, and the actions in one row at the end;
+// 35 from the window's sides, square corners. Action buttons get `dialog` set to this
+// dialog, so that they can close it.
+Popup {
+    id: root
+
+    property string title
+    /// An item shown in place of the text title.
+    property Item titleItem: null
+    default property alias content: body.data
+    property alias actions: actionRow.data
+    /// Whether a tap outside closes the dialog.
+    property bool dismissible: true
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    anchors.centerIn: parent
+    width: parent ? parent.width - 70 : 300
+    height: Math.min(implicitHeight, parent ? parent.height : implicitHeight)
+    padding: 0
+    closePolicy: dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
+    background: Rectangle { color: AppTheme.surface }
+
+    function show() {
+        open()
+    }
+
+    function adoptActions() {
+        for (let i = 0; i < actionRow.children.length; ++i) {
+            const child = actionRow.children[i]
+            if (child.hasOwnProperty("dialog"))
+                child.dialog = root
+        }
+    }
+
+    onTitleItemChanged: if (titleItem) titleItem.parent = titleSlot
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            id: titleSlot
+            visible: root.title !== "" || root.titleItem !== null
+            Layout.fillWidth: true
+            Layout.leftMargin: 15
+            Layout.rightMargin: 15
+            Layout.topMargin: 15
+            implicitHeight: root.titleItem ? root.titleItem.implicitHeight : titleText.implicitHeight
+            Text {
+                id: titleText
+                visible: root.titleItem === null
+                width: parent.width
+                text: root.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: AppTheme.titleLarge
+                color: AppTheme.textOnSurface
+            }
+        }
+
+        Flickable {
+            id: scroller
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 15
+            Layout.rightMargin: 15
+            Layout.topMargin: titleSlot.visible ? 0 : 15
+            implicitHeight: body.implicitHeight
+            contentHeight: body.implicitHeight
+            clip: contentHeight > height
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: body
+                width: scroller.width
+            }
+        }
+
+        Item { implicitHeight: 20 }
+
+        Row {
+            id: actionRow
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 15
+            Layout.leftMargin: 15
+            spacing: 0
+            onChildrenChanged: root.adoptActions()
+        }
+
+        Item { implicitHeight: 15 }
+    }
+
+    Component.onCompleted: adoptActions()
+}

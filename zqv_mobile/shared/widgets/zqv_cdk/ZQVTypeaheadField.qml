@@ -1,0 +1,36 @@
+import QtQuick
+import Zqv
+
+// The patient search: a dark search box whose suggestions fill the field when picked.
+SuggestionField {
+    id: root
+
+    property string hint
+
+    fillOnSelect: true
+    leftPadding: AppTheme.searchFieldHorizontalPadding
+    rightPadding: AppTheme.searchFieldHorizontalPadding
+    topPadding: AppTheme.searchFieldVerticalPadding + 4
+    bottomPadding: AppTheme.searchFieldVerticalPadding + 4
+    color: "#FFFFFF"
+    placeholderText: hint
+    placeholderTextColor: "#FFFFFF"
+    cursorDelegate: Rectangle {
+        width: 2
+        color: "#FFFFFF"
+    }
+    background: Rectangle {
+        radius: AppTheme.inputRadius
+        color: AppTheme.searchFieldFill
+        border.width: 1
+        border.color: root.activeFocus ? AppTheme.inputFocusedBorder : AppTheme.inputBorder
+    }
+    noItemsFound: Component {
+        Text {
+            padding: 12
+            text: "No items found"
+            font: AppTheme.bodyMedium
+            color: AppTheme.textColor
+        }
+    }
+}

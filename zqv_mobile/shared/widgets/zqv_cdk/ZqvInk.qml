@@ -1,0 +1,57 @@
+import QtQuick
+
+// The tap feedback of the kit: a splash that spreads from the press point (or, for a
+// rounded shape, a wash of the same radius) over whatever the area covers.
+MouseArea {
+    id: root
+
+    property color inkColor: "#1F000000"
+    property real radius: 0
+
+    clip: radius === 0
+    hoverEnabled: false
+
+    Rectangle {
+        id: wash
+        anchors.fill: parent
+        radius: root.radius
+        color: root.inkColor
+        opacity: root.radius > 0 && root.pressed ? 1 : 0
+        visible: root.radius > 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+    }
+
+    Rectangle {
+        id: wave
+        visible: root.radius === 0
+        width: 0
+        height: width
+        radius: width / 2
+        color: root.inkColor
+        opacity: 0
+    }
+
+    ParallelAnimation {
+        id: spread
+        property real cx: 0
+        property real cy: 0
+        NumberAnimation {
+            target: wave
+            property: "width"
+            from: 0
+            to: 2 * Math.sqrt(root.width * root.width + root.height * root.height)
+            duration: 350
+        }
+        NumberAnimation { target: wave; property: "opacity"; from: 1; to: 0; duration: 450 }
+    }
+
+    onPressed: function(mouse) {
+        if (root.radius > 0)
+            return
+        spread.stop()
+        wave.width = 0
+        wave.x = Qt.binding(() => mouse.x - wave.width / 2)
+        wave.y = Qt.binding(() => mouse.y - wave.width / 2)
+        spread.start()
+    }
+}

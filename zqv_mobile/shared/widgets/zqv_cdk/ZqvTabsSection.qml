@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zqv
+
+// A horizontal row of chips, 30 high, 10 apart. `brightness` is "dark" (on the dark band)
+// or "light". Disabled chips are half transparent and ignore taps; a tap on an enabled
+// chip reports it, the selected one included.
+ListView {
+    id: root
+
+    property var items: []
+    /// function (item) → string.
+    property var labelOf: item => String(item)
+    property var selectedItem: undefined
+    property string brightness: "dark"
+    /// The enabled items; all are enabled when unset.
+    property var enabledItems: undefined
+    property real sidePadding: Responsive.horizontalPadding(Window.width)
+
+    signal itemSelected(Item chip, var item)
+
+    function labelFor(item): string {
+        const label = labelOf
+        return String(label(item))
+    }
+
+    function isEnabled(item): bool {
+        if (enabledItems === undefined || enabledItems === null)
+            return true
+        return enabledItems.indexOf(item) >= 0
+    }
+
+    implicitHeight: 30
+    implicitWidth: contentWidth + leftMargin + rightMargin
+    height: 30
+    orientation: ListView.Horizontal
+    spacing: 10
+    leftMargin: sidePadding
+    rightMargin: sidePadding
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: items
+
+    delegate: Rectangle {
+        id: chip
+        required property var modelData
+        readonly property bool isSelected: modelData === root.selectedItem
+        readonly property bool isEnabled: root.isEnabled(modelData)
+        readonly property bool dark: root.brightness === "dark"
+
+        height: 30
+        width: label.implicitWidth + 20
+        radius: 50
+        color: isSelected ? (dark ? "#F8F8F8" : "#274F8D") : (dark ? "#274F8D" : "transparent")
+        border.width: dark ? 0 : 1
+        border.color: "#274F8D"
+        opacity: isEnabled ? 1 : 0.5
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: root.labelFor(chip.modelData)
+            textFormat: Text.PlainText
+            font: AppTheme.bodyMedium
+            color: chip.isSelected ? (chip.dark ? "#274F8D" : "#FFFFFF") : (chip.dark ? "#FFFFFF" : "#274F8D")
+        }
+
+        ZqvInk {
+            anchors.fill: parent
+            radius: 50
+            enabled: chip.isEnabled
+            inkColor: chip.dark ? "#33FFFFFF" : "#22274F8D"
+            onClicked: root.itemSelected(chip, chip.modelData)
+        }
+    }
+}
