@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/blocs/deep_link/deep_link_bloc.h"
+#include "core/blocs/environment/environment_bloc.h"
 #include "core/blocs/subscription.h"
 #include "core/errors/error_handler.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "router/app_router.h"
 
 #include <QObject>
 #include <QStringList>
@@ -10,12 +14,8 @@
 
 namespace zqv {
 
-class AppRouter;
-class AuthBloc;
 class CrashReporter;
-class DeepLinkBloc;
 class DeepLinkSource;
-class EnvironmentBloc;
 class MainRoutePageController;
 class NavigationBreadcrumbs;
 class ServiceLocator;

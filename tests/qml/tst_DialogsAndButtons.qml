@@ -125,9 +125,9 @@ Item {
             dialog.open()
             tryCompare(dialog, "opened", true)
             const shown = texts(dialog.contentItem, [])
-            verify(shown.indexOf(TranslationLookup.text("disclaimer_title")) >= 0)
-            verify(shown.indexOf(TranslationLookup.text("disclaimer")) >= 0)
-            verify(TranslationLookup.text("disclaimer") !== "disclaimer")
+            verify(shown.indexOf(Translations.translate("disclaimer_title")) >= 0)
+            verify(shown.indexOf(Translations.translate("disclaimer")) >= 0)
+            verify(Translations.translate("disclaimer") !== "disclaimer")
             compare(dialog.closePolicy & Popup.CloseOnPressOutside, Popup.CloseOnPressOutside)
         }
 

@@ -96,7 +96,7 @@ Item {
             const field = createTemporaryObject(searchField, page, { searchTerm: "aspirin" })
             const elsewhere = createTemporaryObject(other, page)
             compare(field.text, "aspirin")
-            compare(field.placeholderText, TranslationLookup.text("search.placeholder"))
+            compare(field.placeholderText, Translations.translate("search.placeholder"))
             const searches = spy.createObject(page, { target: field, signalName: "search" })
             field.forceActiveFocus()
             field.selectAll()

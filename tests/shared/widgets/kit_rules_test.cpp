@@ -3,7 +3,6 @@
 
 #include "shared/widgets/kit_rules.h"
 #include "shared/widgets/multi_tap_counter.h"
-#include "shared/widgets/translation_lookup.h"
 #include "shared/widgets/zqv_cdk/suggestion_query.h"
 
 using namespace zqv;
@@ -246,19 +245,6 @@ private Q_SLOTS:
         QVERIFY(!query.accept(serial));
         query.cancel();
         QVERIFY(!query.pending());
-    }
-
-    void translations()
-    {
-        const auto table
-            = TranslationLookup::parse(R"({"button.ok":"OK","drawer":{"home":"HOME"},"n":1})");
-        QCOMPARE(table.value("button.ok"), "OK");
-        QCOMPARE(table.value("drawer.home"), "HOME");
-        QVERIFY(!table.contains("n"));
-        QVERIFY(TranslationLookup::parse("not json").isEmpty());
-        TranslationLookup lookup;
-        QCOMPARE(lookup.text("button.ok"), "OK");
-        QCOMPARE(lookup.text("SIGN UP"), "SIGN UP");
     }
 };
 

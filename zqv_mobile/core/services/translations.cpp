@@ -27,6 +27,8 @@ Translations::Translations(QObject* parent) : QObject(parent) {}
 Translations& Translations::instance()
 {
     static Translations translations;
+    static const bool loaded = translations.load();
+    Q_UNUSED(loaded);
     return translations;
 }
 
@@ -42,11 +44,17 @@ bool Translations::load(const QString& locale, const QString& folder)
     QFile file(folder + u'/' + locale + QStringLiteral(".json"));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject())
-        return false;
-    flatten(document.object(), QString(), m_table);
-    return true;
+    m_table = parse(file.readAll());
+    return !m_table.isEmpty();
+}
+
+QHash<QString, QString> Translations::parse(const QByteArray& json)
+{
+    QHash<QString, QString> table;
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (document.isObject())
+        flatten(document.object(), QString(), table);
+    return table;
 }
 
 QString Translations::translate(const QString& key) const

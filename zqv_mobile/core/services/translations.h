@@ -26,7 +26,7 @@ public:
     static Translations* create(QQmlEngine*, QJSEngine*);
 
     /// Loads the locale's table; false (and the table left empty) when the file is missing
-    /// or is not a JSON object.
+    /// or is not a JSON object. The instance loads the English table when first used.
     bool load(const QString& locale = QString::fromLatin1(fallbackLocale),
               const QString& folder = QStringLiteral(":/assets/translations"));
 
@@ -36,13 +36,17 @@ public:
 
     bool isLoaded() const { return !m_table.isEmpty(); }
 
+    /// The table of one translation file: nested objects flattened to dotted keys, values
+    /// that are no text left out; bad JSON gives an empty table.
+    static QHash<QString, QString> parse(const QByteArray& json);
+
 private:
     explicit Translations(QObject* parent = nullptr);
     QHash<QString, QString> m_table;
 };
 
 /// Shorthand for C++ callers.
-inline QString tr(const QString& key)
+inline QString translate(const QString& key)
 {
     return Translations::instance().translate(key);
 }

@@ -5,12 +5,12 @@ import Zqv
 ZQVDialog {
     id: root
 
-    title: TranslationLookup.text("disclaimer_title")
+    title: Translations.translate("disclaimer_title")
     dismissible: true
 
     Text {
         width: parent.width
-        text: TranslationLookup.text("disclaimer")
+        text: Translations.translate("disclaimer")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: AppTheme.bodyMedium
@@ -18,6 +18,6 @@ ZQVDialog {
     }
 
     actions: [
-        ZQVDialogCloseButton { label: TranslationLookup.text("button.ok") }
+        ZQVDialogCloseButton { label: Translations.translate("button.ok") }
     ]
 }

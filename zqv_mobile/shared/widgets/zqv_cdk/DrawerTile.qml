@@ -30,7 +30,7 @@ Rectangle {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: TranslationLookup.text(root.label)
+            text: Translations.translate(root.label)
             textFormat: Text.PlainText
             font: AppTheme.bodyLarge
             color: "#FFFFFF"

@@ -43,7 +43,7 @@ Item {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: TranslationLookup.text(root.label)
+            text: Translations.translate(root.label)
             textFormat: Text.PlainText
             font: AppTheme.bodyMedium
             color: AppTheme.textColor

@@ -9,7 +9,7 @@ TextField {
 
     /// The holder's current search term.
     property string searchTerm
-    property string hint: TranslationLookup.text("search.placeholder")
+    property string hint: Translations.translate("search.placeholder")
 
     signal search(string text)
 

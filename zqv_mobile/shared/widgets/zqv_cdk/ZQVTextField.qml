@@ -108,7 +108,7 @@ Item {
         anchors { top: box.bottom; topMargin: 4; left: parent.left; leftMargin: AppTheme.inputHorizontalPadding }
         width: parent.width - AppTheme.inputHorizontalPadding
         visible: root.errorMessage !== ""
-        text: TranslationLookup.text(root.errorMessage)
+        text: Translations.translate(root.errorMessage)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: AppTheme.bodySmall
