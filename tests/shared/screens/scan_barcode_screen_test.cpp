@@ -149,13 +149,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, desktop);
         QFETCH(int, size);
-        SceneCapture scene(QStringLiteral("import Zqv\nZQVBarcodeScannerButton { desktop: %1 }")
+        SceneCapture scene(QStringLiteral("import QtQuick\nimport Zqv\nItem { ZQVBarcodeScannerButton { objectName: \"button\"; desktop: %1 } }")
                                .arg(desktop)
                                .toUtf8(),
                            QSize(100, 100));
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
-        QCOMPARE(scene.root()->property("iconSize").toInt(), size);
-        auto* icon = qvariant_cast<QQuickItem*>(scene.root()->property("contentItem"));
+        QObject* button = scene.find("button");
+        QVERIFY(button);
+        QCOMPARE(button->property("iconSize").toInt(), size);
+        auto* icon = qvariant_cast<QQuickItem*>(button->property("contentItem"));
         QVERIFY(icon);
         QCOMPARE(icon->width(), qreal(size));
         QVERIFY(icon->property("valid").toBool());

@@ -21,6 +21,8 @@ Popup {
     height: parent ? parent.height : 800
     padding: 0
     modal: true
+    // Takes the keys, so Escape (and the system back key) closes it.
+    focus: true
     dim: false
     closePolicy: Popup.CloseOnEscape
     background: Rectangle { color: "#000000" }
