@@ -126,8 +126,11 @@ private Q_SLOTS:
         const qint64 p = PatientsBackend::firstPatientId;
         const QString upc = expected.sampleUpcs().first();
         const QString productPath = QStringLiteral("/api/v1/mobile/patients/%1/products/%2").arg(p).arg(upc);
-        const QString document = expected.documentPaths(p).value(0);
-        QVERIFY2(!document.isEmpty(), "the first sample patient has a document");
+        qint64 withDocument = p;
+        while (expected.documentPaths(withDocument).isEmpty() && expected.knowsPatient(withDocument + 1))
+            ++withDocument;
+        const QString document = expected.documentPaths(withDocument).value(0);
+        QVERIFY2(!document.isEmpty(), "a sample patient has a document");
         const ProductImage seeded = expected.images(p, upc).first();
 
         QTest::newRow("getAll")
@@ -148,15 +151,15 @@ private Q_SLOTS:
             << QByteArray("d=3%2C17") << QByteArray()
             << textOf(expected.data().departmentDetails(p, {3, 17}));
         QTest::newRow("getDocumentUrl, path without a slash")
-            << call([=](PatientsClient& c) { return c.getDocumentUrl(p, document); })
-            << QByteArray("GET") << QStringLiteral("/api/v1/patients/%1/files%2").arg(p).arg(document)
+            << call([=](PatientsClient& c) { return c.getDocumentUrl(withDocument, document); })
+            << QByteArray("GET") << QStringLiteral("/api/v1/patients/%1/files%2").arg(withDocument).arg(document)
             << QByteArray() << QByteArray()
             // The JSON string keeps its quotes: the caller strips them.
-            << u'"' + PatientsBackend::documentUrl(p, document) + u'"';
+            << u'"' + PatientsBackend::documentUrl(withDocument, document) + u'"';
         QTest::newRow("getDocumentUrl, path with a slash")
-            << call([=](PatientsClient& c) { return c.getDocumentUrl(p, u'/' + document); })
-            << QByteArray("GET") << QStringLiteral("/api/v1/patients/%1/files/%2").arg(p).arg(document)
-            << QByteArray() << QByteArray() << u'"' + PatientsBackend::documentUrl(p, document) + u'"';
+            << call([=](PatientsClient& c) { return c.getDocumentUrl(withDocument, u'/' + document); })
+            << QByteArray("GET") << QStringLiteral("/api/v1/patients/%1/files/%2").arg(withDocument).arg(document)
+            << QByteArray() << QByteArray() << u'"' + PatientsBackend::documentUrl(withDocument, document) + u'"';
         QTest::newRow("getDiseases")
             << call([=](PatientsClient& c) { return c.getDiseases(p); }) << QByteArray("GET")
             << QStringLiteral("/api/v1/mobile/patients/%1/diseases/").arg(p) << QByteArray("search=")
@@ -210,7 +213,7 @@ private Q_SLOTS:
         QTest::newRow("putNote")
             << call([=](PatientsClient& c) { return c.putNote(p, upc, "Half a tablet \"at night\""); })
             << QByteArray("PUT") << productPath + "/note/" << QByteArray()
-            << QByteArray(R"({"drugNote":"Half a tablet \"at night\""})")
+            << QByteArray("{\"drugNote\":\"Half a tablet \\\"at night\\\"\"}")
             << QString::fromUtf8(toJsonText(ProductNote{expected.note(p, upc)->id, "Half a tablet \"at night\""}));
         QTest::newRow("putNote, empty note")
             << call([=](PatientsClient& c) { return c.putNote(p, upc, ""); }) << QByteArray("PUT")
@@ -238,8 +241,10 @@ private Q_SLOTS:
         QCOMPARE(sent.header("authorization"), "Bearer " + token);
         const QByteArray contentType = sent.header("content-type");
         if (body.startsWith("--%BOUNDARY%")) {
-            QVERIFY2(contentType.startsWith("multipart/form-data; boundary="), contentType);
-            const QByteArray boundary = contentType.mid(contentType.indexOf('=') + 1);
+            QVERIFY2(contentType.startsWith("multipart/form-data; boundary="), contentType.constData());
+            QByteArray boundary = contentType.mid(contentType.indexOf('=') + 1);
+            if (boundary.startsWith('"') && boundary.endsWith('"')) // Qt quotes it
+                boundary = boundary.mid(1, boundary.size() - 2);
             body.replace("%BOUNDARY%", boundary);
         } else {
             QCOMPARE(contentType, QByteArray("application/json"));
