@@ -19,7 +19,7 @@ FixtureResponse notFound()
 FixtureResponse badRequest(const char* key, const char* message)
 {
     json::object body;
-    body[key] = json::array{json::string(message)};
+    body[key] = json::array { json::string(message) };
     return FixtureResponse::json(QByteArray::fromStdString(json::serialize(body)), 400);
 }
 
@@ -37,8 +37,8 @@ QList<QPair<QString, QString>> queryPairs(const QByteArray& rawQuery)
         if (pair.isEmpty())
             continue;
         const qsizetype eq = pair.indexOf('=');
-        pairs.append({decodeComponent(pair.left(eq)),
-                      eq < 0 ? QString() : decodeComponent(pair.mid(eq + 1))});
+        pairs.append({ decodeComponent(pair.left(eq)),
+            eq < 0 ? QString() : decodeComponent(pair.mid(eq + 1)) });
     }
     return pairs;
 }
@@ -73,8 +73,14 @@ std::optional<QList<qint64>> idsOf(const QStringList& texts)
 }
 
 // Deterministic list lengths per patient, so that the filters have something to tell apart.
-int diseaseCountOf(qint64 patientId) { return 2 + int(patientId % 5); }
-int drugCountOf(qint64 patientId) { return 1 + int(patientId % 4); }
+int diseaseCountOf(qint64 patientId)
+{
+    return 2 + int(patientId % 5);
+}
+int drugCountOf(qint64 patientId)
+{
+    return 1 + int(patientId % 4);
+}
 
 QStringList pathSegments(const QString& path)
 {
@@ -85,8 +91,7 @@ QStringList pathSegments(const QString& path)
     return segments;
 }
 
-template <class T>
-FixtureResponse jsonOf(const T& value, int status = 200)
+template <class T> FixtureResponse jsonOf(const T& value, int status = 200)
 {
     return FixtureResponse::json(toJsonText(value), status);
 }
@@ -120,8 +125,9 @@ std::optional<QPair<QString, QByteArray>> uploadedFile(const RecordedRequest& re
             if (nameAt < 0)
                 return std::nullopt;
             const qsizetype nameEnd = header.indexOf('"', nameAt + 10);
-            const QString fileName = QString::fromUtf8(header.mid(nameAt + 10, nameEnd - nameAt - 10));
-            return QPair{fileName, body.mid(headersEnd + 4, next - headersEnd - 4)};
+            const QString fileName
+                = QString::fromUtf8(header.mid(nameAt + 10, nameEnd - nameAt - 10));
+            return QPair { fileName, body.mid(headersEnd + 4, next - headersEnd - 4) };
         }
         start = next + 2;
     }
@@ -131,21 +137,23 @@ std::optional<QPair<QString, QByteArray>> uploadedFile(const RecordedRequest& re
 } // namespace
 
 PatientsBackend::PatientsBackend(FixtureServer& server, SampleData data, const AuthBackend* auth)
-    : m_server(server), m_data(data), m_auth(auth)
+    : m_server(server)
+    , m_data(data)
+    , m_auth(auth)
 {
 }
 
 void PatientsBackend::install()
 {
     m_server.on("GET", QStringLiteral("/api/v1/patients/"),
-                guarded([this](const RecordedRequest& r) { return listPatients(r); }));
+        guarded([this](const RecordedRequest& r) { return listPatients(r); }));
     m_server.on("GET", QStringLiteral("/api/v1/patients/*"),
-                guarded([this](const RecordedRequest& r) { return patientEndpoint(r); }));
+        guarded([this](const RecordedRequest& r) { return patientEndpoint(r); }));
     m_server.on("GET", QStringLiteral("/api/v1/accounts/physicians/"),
-                guarded([this](const RecordedRequest&) { return jsonOf(physicians()); }));
-    for (const char* method : {"GET", "POST", "PUT", "DELETE"})
+        guarded([this](const RecordedRequest&) { return jsonOf(physicians()); }));
+    for (const char* method : { "GET", "POST", "PUT", "DELETE" })
         m_server.on(method, QStringLiteral("/api/v1/mobile/patients/*"),
-                    guarded([this](const RecordedRequest& r) { return mobileEndpoint(r); }));
+            guarded([this](const RecordedRequest& r) { return mobileEndpoint(r); }));
 }
 
 FixtureServer::Handler PatientsBackend::guarded(FixtureServer::Handler handler) const
@@ -161,10 +169,11 @@ QList<PatientListModel> PatientsBackend::patientRows(const PatientFilter& filter
     const QString search = filter.search.trimmed();
     QList<PatientListModel> rows;
     for (const PatientListModel& row : m_data.patientRows(firstPatientId, patientCount)) {
-        const QStringList texts{row.firstName, row.lastName, row.email, row.sku.value_or(QString())};
-        if (!search.isEmpty()
-            && std::none_of(texts.begin(), texts.end(),
-                            [&](const QString& t) { return t.contains(search, Qt::CaseInsensitive); }))
+        const QStringList texts { row.firstName, row.lastName, row.email,
+            row.sku.value_or(QString()) };
+        if (!search.isEmpty() && std::none_of(texts.begin(), texts.end(), [&](const QString& t) {
+                return t.contains(search, Qt::CaseInsensitive);
+            }))
             continue;
         if (anyOf(filter.diseases, [&](qint64 id) { return id <= diseaseCountOf(row.id); })
             && anyOf(filter.drugs, [&](qint64 id) { return id <= drugCountOf(row.id); })
@@ -236,23 +245,25 @@ QStringList PatientsBackend::sampleUpcs() const
     return upcs;
 }
 
-PatientsBackend::ProductState PatientsBackend::seededState(qint64 patientId,
-                                                           const QString& upc) const
+PatientsBackend::ProductState PatientsBackend::seededState(
+    qint64 patientId, const QString& upc) const
 {
     ProductState state;
     const qsizetype index = sampleUpcs().indexOf(upc);
     if (index < 0)
         return state;
     const qint64 base = patientId * 100 + index * 10;
-    state.images = {{base + 1, QStringLiteral("https://img.corvantis.example/photos/%1.jpg").arg(base + 1)},
-                    {base + 2, QStringLiteral("https://img.corvantis.example/photos/%1.jpg").arg(base + 2)}};
-    state.note = ProductNote{base, QStringLiteral("Take with food; ask about the generic.")};
+    state.images = {
+        { base + 1, QStringLiteral("https://img.corvantis.example/photos/%1.jpg").arg(base + 1) },
+        { base + 2, QStringLiteral("https://img.corvantis.example/photos/%1.jpg").arg(base + 2) }
+    };
+    state.note = ProductNote { base, QStringLiteral("Take with food; ask about the generic.") };
     return state;
 }
 
 PatientsBackend::ProductState& PatientsBackend::productState(qint64 patientId, const QString& upc)
 {
-    const ProductKey key{patientId, upc};
+    const ProductKey key { patientId, upc };
     auto found = m_products.find(key);
     if (found == m_products.end())
         found = m_products.insert(key, seededState(patientId, upc));
@@ -261,13 +272,13 @@ PatientsBackend::ProductState& PatientsBackend::productState(qint64 patientId, c
 
 QList<ProductImage> PatientsBackend::images(qint64 patientId, const QString& upc) const
 {
-    const auto found = m_products.constFind({patientId, upc});
+    const auto found = m_products.constFind({ patientId, upc });
     return found != m_products.cend() ? found->images : seededState(patientId, upc).images;
 }
 
 std::optional<ProductNote> PatientsBackend::note(qint64 patientId, const QString& upc) const
 {
-    const auto found = m_products.constFind({patientId, upc});
+    const auto found = m_products.constFind({ patientId, upc });
     return found != m_products.cend() ? found->note : seededState(patientId, upc).note;
 }
 
@@ -278,8 +289,8 @@ FixtureResponse PatientsBackend::listPatients(const RecordedRequest& request) co
     const auto drugs = idsOf(valuesOf(pairs, QStringLiteral("drugsv2")));
     if (!diseases || !drugs)
         return badRequest("detail", "Enter a whole number.");
-    return jsonOf(patientRows({valuesOf(pairs, QStringLiteral("search")).value(0), *diseases,
-                               *drugs, valuesOf(pairs, QStringLiteral("statuses"))}));
+    return jsonOf(patientRows({ valuesOf(pairs, QStringLiteral("search")).value(0), *diseases,
+        *drugs, valuesOf(pairs, QStringLiteral("statuses")) }));
 }
 
 FixtureResponse PatientsBackend::patientEndpoint(const RecordedRequest& request) const
@@ -291,11 +302,13 @@ FixtureResponse PatientsBackend::patientEndpoint(const RecordedRequest& request)
         return notFound();
     const QStringList rest = segments.mid(4);
 
-    if (rest == QStringList{QString()})
+    if (rest == QStringList { QString() })
         return jsonOf(m_data.patient(*patientId));
-    if (rest == QStringList{QStringLiteral("department-diseases"), QString()})
+    if (rest == QStringList { QStringLiteral("department-diseases"), QString() })
         return jsonOf(m_data.departments(*patientId));
-    if (rest == QStringList{QStringLiteral("department-diseases"), QStringLiteral("details"), QString()}) {
+    if (rest
+        == QStringList {
+            QStringLiteral("department-diseases"), QStringLiteral("details"), QString() }) {
         const QStringList d = valuesOf(queryPairs(request.rawQuery), QStringLiteral("d"));
         const auto ids = idsOf(d.value(0).split(u',', Qt::SkipEmptyParts));
         if (d.size() != 1 || !ids || ids->isEmpty())
@@ -309,8 +322,8 @@ FixtureResponse PatientsBackend::patientEndpoint(const RecordedRequest& request)
             document.remove(0, 1);
         if (!documentPaths(*patientId).contains(document))
             return notFound();
-        return FixtureResponse::json(
-            QByteArray::fromStdString(json::serialize(json::value(toJsonString(documentUrl(*patientId, document))))));
+        return FixtureResponse::json(QByteArray::fromStdString(
+            json::serialize(json::value(toJsonString(documentUrl(*patientId, document))))));
     }
     return notFound();
 }
@@ -325,9 +338,9 @@ FixtureResponse PatientsBackend::mobileEndpoint(const RecordedRequest& request)
     const QStringList rest = segments.mid(5);
     const bool get = request.method == "GET";
 
-    if (get && rest == QStringList{QStringLiteral("diseases"), QString()})
+    if (get && rest == QStringList { QStringLiteral("diseases"), QString() })
         return jsonOf(diseaseRows(*patientId));
-    if (get && rest == QStringList{QStringLiteral("drugs"), QString()})
+    if (get && rest == QStringList { QStringLiteral("drugs"), QString() })
         return jsonOf(drugRows(*patientId));
     if (get && rest.size() == 3 && rest.last().isEmpty()) {
         const auto id = idOf(rest.at(1));
@@ -338,16 +351,16 @@ FixtureResponse PatientsBackend::mobileEndpoint(const RecordedRequest& request)
         return notFound();
     }
     if (rest.size() >= 3 && rest.first() == u"products" && !rest.at(1).isEmpty())
-        return productEndpoint(request, *patientId, QUrl::fromPercentEncoding(rest.at(1).toUtf8()),
-                               rest.mid(2));
+        return productEndpoint(
+            request, *patientId, QUrl::fromPercentEncoding(rest.at(1).toUtf8()), rest.mid(2));
     return notFound();
 }
 
-FixtureResponse PatientsBackend::productEndpoint(const RecordedRequest& request, qint64 patientId,
-                                                 const QString& upc, const QStringList& rest)
+FixtureResponse PatientsBackend::productEndpoint(
+    const RecordedRequest& request, qint64 patientId, const QString& upc, const QStringList& rest)
 {
     const QByteArray& method = request.method;
-    if (rest == QStringList{QStringLiteral("images"), QString()}) {
+    if (rest == QStringList { QStringLiteral("images"), QString() }) {
         if (method == "GET")
             return jsonOf(images(patientId, upc));
         if (method == "POST") {
@@ -355,34 +368,37 @@ FixtureResponse PatientsBackend::productEndpoint(const RecordedRequest& request,
             if (!file)
                 return badRequest("file", "No file was submitted.");
             const qint64 id = m_nextId++;
-            const ProductImage image{id, QStringLiteral("https://img.corvantis.example/photos/%1/%2")
-                                             .arg(id)
-                                             .arg(QString::fromUtf8(QUrl::toPercentEncoding(file->first)))};
+            const ProductImage image { id,
+                QStringLiteral("https://img.corvantis.example/photos/%1/%2")
+                    .arg(id)
+                    .arg(QString::fromUtf8(QUrl::toPercentEncoding(file->first))) };
             productState(patientId, upc).images.append(image);
             return jsonOf(image, 201);
         }
     }
-    if (method == "DELETE" && rest.size() == 3 && rest.first() == u"images" && rest.last().isEmpty()) {
+    if (method == "DELETE" && rest.size() == 3 && rest.first() == u"images"
+        && rest.last().isEmpty()) {
         const auto imageId = idOf(rest.at(1));
         QList<ProductImage>& list = productState(patientId, upc).images;
         if (!imageId || list.removeIf([&](const ProductImage& i) { return i.id == *imageId; }) == 0)
             return notFound();
         return FixtureResponse::empty(204);
     }
-    if (rest == QStringList{QStringLiteral("note"), QString()}) {
+    if (rest == QStringList { QStringLiteral("note"), QString() }) {
         if (method == "GET") {
             const auto found = note(patientId, upc);
             return found ? jsonOf(*found) : notFound();
         }
         if (method == "PUT") {
             const json::value body = request.json();
-            const json::value* text = body.is_object() ? body.as_object().if_contains("drugNote") : nullptr;
+            const json::value* text
+                = body.is_object() ? body.as_object().if_contains("drugNote") : nullptr;
             if (!text || !text->is_string())
                 return badRequest("drugNote", "This field is required.");
             ProductState& state = productState(patientId, upc);
             const json::string& s = text->as_string();
-            state.note = ProductNote{state.note ? state.note->id : m_nextId++,
-                                     QString::fromUtf8(s.data(), qsizetype(s.size()))};
+            state.note = ProductNote { state.note ? state.note->id : m_nextId++,
+                QString::fromUtf8(s.data(), qsizetype(s.size())) };
             return jsonOf(*state.note);
         }
     }

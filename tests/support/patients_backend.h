@@ -36,8 +36,8 @@ public:
     static constexpr int variantsPerDisease = 3;
     static constexpr int phenotypesPerDrug = 2;
 
-    explicit PatientsBackend(FixtureServer& server, SampleData data = SampleData(),
-                             const AuthBackend* auth = nullptr);
+    explicit PatientsBackend(
+        FixtureServer& server, SampleData data = SampleData(), const AuthBackend* auth = nullptr);
 
     void install();
 
@@ -73,7 +73,7 @@ private:
     FixtureResponse patientEndpoint(const RecordedRequest& request) const;
     FixtureResponse mobileEndpoint(const RecordedRequest& request);
     FixtureResponse productEndpoint(const RecordedRequest& request, qint64 patientId,
-                                    const QString& upc, const QStringList& rest);
+        const QString& upc, const QStringList& rest);
     FixtureResponse listPatients(const RecordedRequest& request) const;
     ProductState& productState(qint64 patientId, const QString& upc);
     ProductState seededState(qint64 patientId, const QString& upc) const;

@@ -46,15 +46,18 @@ void checkDocumentPath(const QString& path)
 
 } // namespace
 
-PatientsClientImpl::PatientsClientImpl(HttpClient* http) : m_http(http) { }
+PatientsClientImpl::PatientsClientImpl(HttpClient* http)
+    : m_http(http)
+{
+}
 
 QCoro::Task<QList<PatientListModel>> PatientsClientImpl::getAll(PatientListQuery query)
 {
     auto request = m_http->compose(HttpMethod::Get, QStringLiteral("/api/v1/patients/"),
-                                   {{QStringLiteral("search"), query.search},
-                                    {QStringLiteral("diseases"), query.diseases},
-                                    {QStringLiteral("drugsv2"), query.drugsv2},
-                                    {QStringLiteral("statuses"), query.statuses}});
+        { { QStringLiteral("search"), query.search },
+            { QStringLiteral("diseases"), query.diseases },
+            { QStringLiteral("drugsv2"), query.drugsv2 },
+            { QStringLiteral("statuses"), query.statuses } });
     co_return co_await m_http->fetch<QList<PatientListModel>>(std::move(request));
 }
 
@@ -66,58 +69,56 @@ QCoro::Task<PatientModel> PatientsClientImpl::get(qint64 patientId)
 
 QCoro::Task<PatientDepartmentResponse> PatientsClientImpl::getDepartments(qint64 patientId)
 {
-    auto request = m_http->compose(HttpMethod::Get,
-                                   patientPath(patientId) + QStringLiteral("/department-diseases/"));
+    auto request = m_http->compose(
+        HttpMethod::Get, patientPath(patientId) + QStringLiteral("/department-diseases/"));
     co_return co_await m_http->fetch<PatientDepartmentResponse>(std::move(request));
 }
 
-QCoro::Task<PatientDepartmentDetailsResponse>
-PatientsClientImpl::getDepartmentDetails(qint64 patientId, QString d)
+QCoro::Task<PatientDepartmentDetailsResponse> PatientsClientImpl::getDepartmentDetails(
+    qint64 patientId, QString d)
 {
-    auto request = m_http->compose(
-        HttpMethod::Get, patientPath(patientId) + QStringLiteral("/department-diseases/details/"),
-        {{QStringLiteral("d"), d}});
+    auto request = m_http->compose(HttpMethod::Get,
+        patientPath(patientId) + QStringLiteral("/department-diseases/details/"),
+        { { QStringLiteral("d"), d } });
     co_return co_await m_http->fetch<PatientDepartmentDetailsResponse>(std::move(request));
 }
 
 QCoro::Task<QString> PatientsClientImpl::getDocumentUrl(qint64 patientId, QString path)
 {
     checkDocumentPath(path);
-    auto request
-        = m_http->compose(HttpMethod::Get, patientPath(patientId) + QStringLiteral("/files") + path);
+    auto request = m_http->compose(
+        HttpMethod::Get, patientPath(patientId) + QStringLiteral("/files") + path);
     co_return co_await m_http->fetch<QString>(std::move(request));
 }
 
 QCoro::Task<QList<PatientDiseaseList>> PatientsClientImpl::getDiseases(qint64 patientId)
 {
     auto request = m_http->compose(HttpMethod::Get,
-                                   mobilePatientPath(patientId) + QStringLiteral("/diseases/"),
-                                   {{QStringLiteral("search"), QString()}});
+        mobilePatientPath(patientId) + QStringLiteral("/diseases/"),
+        { { QStringLiteral("search"), QString() } });
     co_return co_await m_http->fetch<QList<PatientDiseaseList>>(std::move(request));
 }
 
-QCoro::Task<PatientDiseaseModel> PatientsClientImpl::getDisease(qint64 patientId,
-                                                                qint64 diseaseId)
+QCoro::Task<PatientDiseaseModel> PatientsClientImpl::getDisease(qint64 patientId, qint64 diseaseId)
 {
     auto request = m_http->compose(HttpMethod::Get,
-                                   mobilePatientPath(patientId) + QStringLiteral("/diseases/")
-                                       + pathSegment(diseaseId) + u'/',
-                                   {{QStringLiteral("search"), QString()}});
+        mobilePatientPath(patientId) + QStringLiteral("/diseases/") + pathSegment(diseaseId) + u'/',
+        { { QStringLiteral("search"), QString() } });
     co_return co_await m_http->fetch<PatientDiseaseModel>(std::move(request));
 }
 
 QCoro::Task<QList<PatientDrugList>> PatientsClientImpl::getDrugs(qint64 patientId)
 {
-    auto request = m_http->compose(HttpMethod::Get,
-                                   mobilePatientPath(patientId) + QStringLiteral("/drugs/"),
-                                   {{QStringLiteral("search"), QString()}});
+    auto request
+        = m_http->compose(HttpMethod::Get, mobilePatientPath(patientId) + QStringLiteral("/drugs/"),
+            { { QStringLiteral("search"), QString() } });
     co_return co_await m_http->fetch<QList<PatientDrugList>>(std::move(request));
 }
 
 QCoro::Task<PatientDrug> PatientsClientImpl::getDrug(qint64 patientId, qint64 drugId)
 {
-    auto request = m_http->compose(HttpMethod::Get, mobilePatientPath(patientId)
-                                       + QStringLiteral("/drugs/") + pathSegment(drugId) + u'/');
+    auto request = m_http->compose(HttpMethod::Get,
+        mobilePatientPath(patientId) + QStringLiteral("/drugs/") + pathSegment(drugId) + u'/');
     co_return co_await m_http->fetch<PatientDrug>(std::move(request));
 }
 
@@ -129,32 +130,32 @@ QCoro::Task<QList<PatientPhysician>> PatientsClientImpl::getPhysicians()
 
 QCoro::Task<QList<ProductImage>> PatientsClientImpl::getImages(qint64 patientId, QString upc)
 {
-    auto request = m_http->compose(HttpMethod::Get,
-                                   productPath(patientId, upc) + QStringLiteral("/images/"));
+    auto request = m_http->compose(
+        HttpMethod::Get, productPath(patientId, upc) + QStringLiteral("/images/"));
     co_return co_await m_http->fetch<QList<ProductImage>>(std::move(request));
 }
 
-QCoro::Task<ProductImage> PatientsClientImpl::createImage(qint64 patientId, QString upc,
-                                                          QString filePath)
+QCoro::Task<ProductImage> PatientsClientImpl::createImage(
+    qint64 patientId, QString upc, QString filePath)
 {
     auto request = m_http->compose(HttpMethod::Post,
-                                   productPath(patientId, upc) + QStringLiteral("/images/"), {},
-                                   MultipartFile{QStringLiteral("file"), filePath});
+        productPath(patientId, upc) + QStringLiteral("/images/"), {},
+        MultipartFile { QStringLiteral("file"), filePath });
     co_return co_await m_http->fetch<ProductImage>(std::move(request));
 }
 
-QCoro::Task<json::value> PatientsClientImpl::deleteImage(qint64 patientId, QString upc,
-                                                         qint64 imageId)
+QCoro::Task<json::value> PatientsClientImpl::deleteImage(
+    qint64 patientId, QString upc, qint64 imageId)
 {
-    auto request = m_http->compose(HttpMethod::Delete, productPath(patientId, upc)
-                                       + QStringLiteral("/images/") + pathSegment(imageId) + u'/');
+    auto request = m_http->compose(HttpMethod::Delete,
+        productPath(patientId, upc) + QStringLiteral("/images/") + pathSegment(imageId) + u'/');
     co_return co_await m_http->fetch<json::value>(std::move(request));
 }
 
 QCoro::Task<ProductNote> PatientsClientImpl::getNote(qint64 patientId, QString upc)
 {
-    auto request = m_http->compose(HttpMethod::Get,
-                                   productPath(patientId, upc) + QStringLiteral("/note/"));
+    auto request
+        = m_http->compose(HttpMethod::Get, productPath(patientId, upc) + QStringLiteral("/note/"));
     co_return co_await m_http->fetch<ProductNote>(std::move(request));
 }
 
@@ -163,8 +164,7 @@ QCoro::Task<json::value> PatientsClientImpl::putNote(qint64 patientId, QString u
     json::object body;
     body["drugNote"] = toJsonString(note);
     auto request = m_http->compose(HttpMethod::Put,
-                                   productPath(patientId, upc) + QStringLiteral("/note/"), {},
-                                   json::value(std::move(body)));
+        productPath(patientId, upc) + QStringLiteral("/note/"), {}, json::value(std::move(body)));
     co_return co_await m_http->fetch<json::value>(std::move(request));
 }
 

@@ -47,8 +47,8 @@ public:
     virtual QCoro::Task<PatientModel> get(qint64 patientId) = 0;
     virtual QCoro::Task<PatientDepartmentResponse> getDepartments(qint64 patientId) = 0;
     /// `d` is the chosen disease ids joined by ",".
-    virtual QCoro::Task<PatientDepartmentDetailsResponse> getDepartmentDetails(qint64 patientId,
-                                                                               QString d)
+    virtual QCoro::Task<PatientDepartmentDetailsResponse> getDepartmentDetails(
+        qint64 patientId, QString d)
         = 0;
     /// The address of a document of the patient, the body as it came (a JSON string keeps
     /// its quotes). `path` comes from the patient record and is appended right after "/files";
@@ -67,8 +67,8 @@ public:
     virtual QCoro::Task<ProductImage> createImage(qint64 patientId, QString upc, QString filePath)
         = 0;
     /// The answer's body as the HTTP layer decoded it; callers do not read it.
-    virtual QCoro::Task<boost::json::value> deleteImage(qint64 patientId, QString upc,
-                                                        qint64 imageId)
+    virtual QCoro::Task<boost::json::value> deleteImage(
+        qint64 patientId, QString upc, qint64 imageId)
         = 0;
     virtual QCoro::Task<ProductNote> getNote(qint64 patientId, QString upc) = 0;
     /// Sends the note as {"drugNote": note}; the answer's body is returned unread.
@@ -84,8 +84,8 @@ public:
     QCoro::Task<QList<PatientListModel>> getAll(PatientListQuery query) override;
     QCoro::Task<PatientModel> get(qint64 patientId) override;
     QCoro::Task<PatientDepartmentResponse> getDepartments(qint64 patientId) override;
-    QCoro::Task<PatientDepartmentDetailsResponse> getDepartmentDetails(qint64 patientId,
-                                                                       QString d) override;
+    QCoro::Task<PatientDepartmentDetailsResponse> getDepartmentDetails(
+        qint64 patientId, QString d) override;
     QCoro::Task<QString> getDocumentUrl(qint64 patientId, QString path) override;
     QCoro::Task<QList<PatientDiseaseList>> getDiseases(qint64 patientId) override;
     QCoro::Task<PatientDiseaseModel> getDisease(qint64 patientId, qint64 diseaseId) override;
@@ -94,8 +94,8 @@ public:
     QCoro::Task<QList<PatientPhysician>> getPhysicians() override;
     QCoro::Task<QList<ProductImage>> getImages(qint64 patientId, QString upc) override;
     QCoro::Task<ProductImage> createImage(qint64 patientId, QString upc, QString filePath) override;
-    QCoro::Task<boost::json::value> deleteImage(qint64 patientId, QString upc,
-                                                qint64 imageId) override;
+    QCoro::Task<boost::json::value> deleteImage(
+        qint64 patientId, QString upc, qint64 imageId) override;
     QCoro::Task<ProductNote> getNote(qint64 patientId, QString upc) override;
     QCoro::Task<boost::json::value> putNote(qint64 patientId, QString upc, QString note) override;
 
