@@ -24,6 +24,7 @@ void SampleBackend::install()
     installService();
     installCrashReports();
     installAuth();
+    installPatients();
 }
 
 void SampleBackend::installService()
@@ -70,6 +71,12 @@ void SampleBackend::installAuth()
     m_auth->install();
     for (const BackendAccount& account : m_auth->accounts())
         m_signIns.append({account.email, account.password, account.account.userType});
+}
+
+void SampleBackend::installPatients()
+{
+    m_patients = std::make_unique<PatientsBackend>(m_server, SampleData(), m_auth.get());
+    m_patients->install();
 }
 
 QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const

@@ -2,6 +2,7 @@
 
 #include "support/auth_backend.h"
 #include "support/fixture_server.h"
+#include "support/patients_backend.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     void install();
 
     const QList<SampleSignIn>& signIns() const { return m_signIns; }
+    /// The patient endpoints (after install()); they want a signed-in account's token.
+    const PatientsBackend& patients() const { return *m_patients; }
 
     /// A settings file of the shape of config/settings.json with every API origin and the
     /// crash-report DSN pointing at this back end; other keys are taken from `templateJson`
@@ -40,10 +43,12 @@ private:
     void installService();
     void installCrashReports();
     void installAuth();
+    void installPatients();
 
     FixtureServer& m_server;
     QList<SampleSignIn> m_signIns;
     std::unique_ptr<AuthBackend> m_auth;
+    std::unique_ptr<PatientsBackend> m_patients;
 };
 
 } // namespace zqv::test

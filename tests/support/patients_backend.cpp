@@ -1,0 +1,408 @@
+#include "support/patients_backend.h"
+
+#include "support/auth_backend.h"
+
+#include <QUrl>
+#include <boost/json.hpp>
+
+namespace zqv::test {
+
+namespace json = boost::json;
+
+namespace {
+
+FixtureResponse notFound()
+{
+    return FixtureResponse::json(R"({"detail":"Not found."})", 404);
+}
+
+FixtureResponse badRequest(const char* key, const char* message)
+{
+    json::object body;
+    body[key] = json::array { json::string(message) };
+    return FixtureResponse::json(QByteArray::fromStdString(json::serialize(body)), 400);
+}
+
+QString decodeComponent(QByteArray text)
+{
+    text.replace('+', ' ');
+    return QUrl::fromPercentEncoding(text);
+}
+
+/// The query pairs in order, keys and values decoded.
+QList<QPair<QString, QString>> queryPairs(const QByteArray& rawQuery)
+{
+    QList<QPair<QString, QString>> pairs;
+    for (const QByteArray& pair : rawQuery.split('&')) {
+        if (pair.isEmpty())
+            continue;
+        const qsizetype eq = pair.indexOf('=');
+        pairs.append({ decodeComponent(pair.left(eq)),
+            eq < 0 ? QString() : decodeComponent(pair.mid(eq + 1)) });
+    }
+    return pairs;
+}
+
+QStringList valuesOf(const QList<QPair<QString, QString>>& pairs, const QString& key)
+{
+    QStringList values;
+    for (const auto& [k, v] : pairs) {
+        if (k == key)
+            values.append(v);
+    }
+    return values;
+}
+
+std::optional<qint64> idOf(const QString& segment)
+{
+    bool ok = false;
+    const qint64 id = segment.toLongLong(&ok);
+    return ok && id > 0 ? std::optional(id) : std::nullopt;
+}
+
+std::optional<QList<qint64>> idsOf(const QStringList& texts)
+{
+    QList<qint64> ids;
+    for (const QString& text : texts) {
+        const auto id = idOf(text);
+        if (!id)
+            return std::nullopt;
+        ids.append(*id);
+    }
+    return ids;
+}
+
+// Deterministic list lengths per patient, so that the filters have something to tell apart.
+int diseaseCountOf(qint64 patientId)
+{
+    return 2 + int(patientId % 5);
+}
+int drugCountOf(qint64 patientId)
+{
+    return 1 + int(patientId % 4);
+}
+
+QStringList pathSegments(const QString& path)
+{
+    QStringList segments = path.split(u'/');
+    // A leading and a trailing slash give empty ends; inner empty segments are kept.
+    if (!segments.isEmpty() && segments.first().isEmpty())
+        segments.removeFirst();
+    return segments;
+}
+
+template <class T> FixtureResponse jsonOf(const T& value, int status = 200)
+{
+    return FixtureResponse::json(toJsonText(value), status);
+}
+
+/// The one part named "file" of a multipart form: its file name and content.
+std::optional<QPair<QString, QByteArray>> uploadedFile(const RecordedRequest& request)
+{
+    const QByteArray contentType = request.header("content-type");
+    const qsizetype at = contentType.indexOf("boundary=");
+    if (!contentType.startsWith("multipart/form-data") || at < 0)
+        return std::nullopt;
+    QByteArray boundary = contentType.mid(at + 9);
+    if (boundary.startsWith('"') && boundary.endsWith('"'))
+        boundary = boundary.mid(1, boundary.size() - 2);
+    const QByteArray delimiter = "--" + boundary;
+    const QByteArray& body = request.body;
+    qsizetype start = body.indexOf(delimiter);
+    while (start >= 0) {
+        const qsizetype headersStart = start + delimiter.size() + 2; // after CRLF
+        const qsizetype headersEnd = body.indexOf("\r\n\r\n", headersStart);
+        const qsizetype next = body.indexOf("\r\n" + delimiter, headersStart);
+        if (headersEnd < 0 || next < 0 || headersEnd > next)
+            return std::nullopt;
+        const QByteArray headers = body.mid(headersStart, headersEnd - headersStart);
+        for (const QByteArray& line : headers.split('\n')) {
+            const QByteArray header = line.trimmed();
+            if (!header.toLower().startsWith("content-disposition:")
+                || !header.contains("name=\"file\""))
+                continue;
+            const qsizetype nameAt = header.indexOf("filename=\"");
+            if (nameAt < 0)
+                return std::nullopt;
+            const qsizetype nameEnd = header.indexOf('"', nameAt + 10);
+            const QString fileName
+                = QString::fromUtf8(header.mid(nameAt + 10, nameEnd - nameAt - 10));
+            return QPair { fileName, body.mid(headersEnd + 4, next - headersEnd - 4) };
+        }
+        start = next + 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PatientsBackend::PatientsBackend(FixtureServer& server, SampleData data, const AuthBackend* auth)
+    : m_server(server)
+    , m_data(data)
+    , m_auth(auth)
+{
+}
+
+void PatientsBackend::install()
+{
+    m_server.on("GET", QStringLiteral("/api/v1/patients/"),
+        guarded([this](const RecordedRequest& r) { return listPatients(r); }));
+    m_server.on("GET", QStringLiteral("/api/v1/patients/*"),
+        guarded([this](const RecordedRequest& r) { return patientEndpoint(r); }));
+    m_server.on("GET", QStringLiteral("/api/v1/accounts/physicians/"),
+        guarded([this](const RecordedRequest&) { return jsonOf(physicians()); }));
+    for (const char* method : { "GET", "POST", "PUT", "DELETE" })
+        m_server.on(method, QStringLiteral("/api/v1/mobile/patients/*"),
+            guarded([this](const RecordedRequest& r) { return mobileEndpoint(r); }));
+}
+
+FixtureServer::Handler PatientsBackend::guarded(FixtureServer::Handler handler) const
+{
+    return m_auth ? m_auth->protect(std::move(handler)) : handler;
+}
+
+QList<PatientListModel> PatientsBackend::patientRows(const PatientFilter& filter) const
+{
+    const auto anyOf = [](const auto& wanted, auto matches) {
+        return wanted.isEmpty() || std::any_of(wanted.begin(), wanted.end(), matches);
+    };
+    const QString search = filter.search.trimmed();
+    QList<PatientListModel> rows;
+    for (const PatientListModel& row : m_data.patientRows(firstPatientId, patientCount)) {
+        const QStringList texts { row.firstName, row.lastName, row.email,
+            row.sku.value_or(QString()) };
+        if (!search.isEmpty() && std::none_of(texts.begin(), texts.end(), [&](const QString& t) {
+                return t.contains(search, Qt::CaseInsensitive);
+            }))
+            continue;
+        if (anyOf(filter.diseases, [&](qint64 id) { return id <= diseaseCountOf(row.id); })
+            && anyOf(filter.drugs, [&](qint64 id) { return id <= drugCountOf(row.id); })
+            && anyOf(filter.statuses, [&](const QString& s) { return s == row.statusString(); }))
+            rows.append(row);
+    }
+    return rows;
+}
+
+bool PatientsBackend::knowsPatient(qint64 patientId) const
+{
+    return patientId >= firstPatientId && patientId < firstPatientId + patientCount;
+}
+
+QList<PatientDiseaseList> PatientsBackend::diseaseRows(qint64 patientId) const
+{
+    return m_data.diseaseRows(patientId, diseaseCountOf(patientId));
+}
+
+PatientDiseaseModel PatientsBackend::disease(qint64 patientId, qint64 diseaseId) const
+{
+    return m_data.disease(patientId, diseaseId, variantsPerDisease);
+}
+
+QList<PatientDrugList> PatientsBackend::drugRows(qint64 patientId) const
+{
+    return m_data.drugRows(patientId, drugCountOf(patientId));
+}
+
+PatientDrug PatientsBackend::drug(qint64 patientId, qint64 drugId) const
+{
+    return m_data.drug(patientId, drugId, phenotypesPerDrug);
+}
+
+QList<PatientPhysician> PatientsBackend::physicians() const
+{
+    QList<PatientPhysician> all;
+    for (qint64 id = 1; id <= physicianCount; ++id)
+        all.append(m_data.physician(id));
+    return all;
+}
+
+QStringList PatientsBackend::documentPaths(qint64 patientId) const
+{
+    const PatientModel patient = m_data.patient(patientId);
+    QStringList paths;
+    if (patient.report && patient.report->url)
+        paths.append(*patient.report->url);
+    if (const auto* completed = std::get_if<CompletedPatientQuestionnaire>(&patient.questionnaire);
+        completed && completed->url)
+        paths.append(*completed->url);
+    for (const ClinicalNote& note : patient.clinicalNotes)
+        paths.append(note.filepath);
+    return paths;
+}
+
+QString PatientsBackend::documentUrl(qint64 patientId, const QString& path)
+{
+    return QStringLiteral("https://files.corvantis.example/patients/%1/%2?signature=sample")
+        .arg(patientId)
+        .arg(path);
+}
+
+QStringList PatientsBackend::sampleUpcs() const
+{
+    QStringList upcs;
+    for (qint64 id = 1; id <= 3; ++id)
+        upcs.append(m_data.vendorProduct(id).product.upc);
+    return upcs;
+}
+
+PatientsBackend::ProductState PatientsBackend::seededState(
+    qint64 patientId, const QString& upc) const
+{
+    ProductState state;
+    const qsizetype index = sampleUpcs().indexOf(upc);
+    if (index < 0)
+        return state;
+    const qint64 base = patientId * 100 + index * 10;
+    state.images = {
+        { base + 1, QStringLiteral("https://img.corvantis.example/photos/%1.jpg").arg(base + 1) },
+        { base + 2, QStringLiteral("https://img.corvantis.example/photos/%1.jpg").arg(base + 2) }
+    };
+    state.note = ProductNote { base, QStringLiteral("Take with food; ask about the generic.") };
+    return state;
+}
+
+PatientsBackend::ProductState& PatientsBackend::productState(qint64 patientId, const QString& upc)
+{
+    const ProductKey key { patientId, upc };
+    auto found = m_products.find(key);
+    if (found == m_products.end())
+        found = m_products.insert(key, seededState(patientId, upc));
+    return *found;
+}
+
+QList<ProductImage> PatientsBackend::images(qint64 patientId, const QString& upc) const
+{
+    const auto found = m_products.constFind({ patientId, upc });
+    return found != m_products.cend() ? found->images : seededState(patientId, upc).images;
+}
+
+std::optional<ProductNote> PatientsBackend::note(qint64 patientId, const QString& upc) const
+{
+    const auto found = m_products.constFind({ patientId, upc });
+    return found != m_products.cend() ? found->note : seededState(patientId, upc).note;
+}
+
+FixtureResponse PatientsBackend::listPatients(const RecordedRequest& request) const
+{
+    const auto pairs = queryPairs(request.rawQuery);
+    const auto diseases = idsOf(valuesOf(pairs, QStringLiteral("diseases")));
+    const auto drugs = idsOf(valuesOf(pairs, QStringLiteral("drugsv2")));
+    if (!diseases || !drugs)
+        return badRequest("detail", "Enter a whole number.");
+    return jsonOf(patientRows({ valuesOf(pairs, QStringLiteral("search")).value(0), *diseases,
+        *drugs, valuesOf(pairs, QStringLiteral("statuses")) }));
+}
+
+FixtureResponse PatientsBackend::patientEndpoint(const RecordedRequest& request) const
+{
+    // api, v1, patients, id, ...
+    const QStringList segments = pathSegments(request.path);
+    const auto patientId = idOf(segments.value(3));
+    if (segments.size() < 5 || !patientId || !knowsPatient(*patientId))
+        return notFound();
+    const QStringList rest = segments.mid(4);
+
+    if (rest == QStringList { QString() })
+        return jsonOf(m_data.patient(*patientId));
+    if (rest == QStringList { QStringLiteral("department-diseases"), QString() })
+        return jsonOf(m_data.departments(*patientId));
+    if (rest
+        == QStringList {
+            QStringLiteral("department-diseases"), QStringLiteral("details"), QString() }) {
+        const QStringList d = valuesOf(queryPairs(request.rawQuery), QStringLiteral("d"));
+        const auto ids = idsOf(d.value(0).split(u',', Qt::SkipEmptyParts));
+        if (d.size() != 1 || !ids || ids->isEmpty())
+            return badRequest("d", "Enter a list of disease ids.");
+        return jsonOf(m_data.departmentDetails(*patientId, *ids));
+    }
+    if (rest.first().startsWith(u"files")) {
+        // Whatever follows "files", with or without a slash of its own.
+        QString document = QUrl::fromPercentEncoding(rest.join(u'/').mid(5).toUtf8());
+        while (document.startsWith(u'/'))
+            document.remove(0, 1);
+        if (!documentPaths(*patientId).contains(document))
+            return notFound();
+        return FixtureResponse::json(QByteArray::fromStdString(
+            json::serialize(json::value(toJsonString(documentUrl(*patientId, document))))));
+    }
+    return notFound();
+}
+
+FixtureResponse PatientsBackend::mobileEndpoint(const RecordedRequest& request)
+{
+    // api, v1, mobile, patients, id, ...
+    const QStringList segments = pathSegments(request.path);
+    const auto patientId = idOf(segments.value(4));
+    if (segments.size() < 6 || !patientId || !knowsPatient(*patientId))
+        return notFound();
+    const QStringList rest = segments.mid(5);
+    const bool get = request.method == "GET";
+
+    if (get && rest == QStringList { QStringLiteral("diseases"), QString() })
+        return jsonOf(diseaseRows(*patientId));
+    if (get && rest == QStringList { QStringLiteral("drugs"), QString() })
+        return jsonOf(drugRows(*patientId));
+    if (get && rest.size() == 3 && rest.last().isEmpty()) {
+        const auto id = idOf(rest.at(1));
+        if (rest.first() == u"diseases" && id && *id <= diseaseCountOf(*patientId))
+            return jsonOf(disease(*patientId, *id));
+        if (rest.first() == u"drugs" && id && *id <= drugCountOf(*patientId))
+            return jsonOf(drug(*patientId, *id));
+        return notFound();
+    }
+    if (rest.size() >= 3 && rest.first() == u"products" && !rest.at(1).isEmpty())
+        return productEndpoint(
+            request, *patientId, QUrl::fromPercentEncoding(rest.at(1).toUtf8()), rest.mid(2));
+    return notFound();
+}
+
+FixtureResponse PatientsBackend::productEndpoint(
+    const RecordedRequest& request, qint64 patientId, const QString& upc, const QStringList& rest)
+{
+    const QByteArray& method = request.method;
+    if (rest == QStringList { QStringLiteral("images"), QString() }) {
+        if (method == "GET")
+            return jsonOf(images(patientId, upc));
+        if (method == "POST") {
+            const auto file = uploadedFile(request);
+            if (!file)
+                return badRequest("file", "No file was submitted.");
+            const qint64 id = m_nextId++;
+            const ProductImage image { id,
+                QStringLiteral("https://img.corvantis.example/photos/%1/%2")
+                    .arg(id)
+                    .arg(QString::fromUtf8(QUrl::toPercentEncoding(file->first))) };
+            productState(patientId, upc).images.append(image);
+            return jsonOf(image, 201);
+        }
+    }
+    if (method == "DELETE" && rest.size() == 3 && rest.first() == u"images"
+        && rest.last().isEmpty()) {
+        const auto imageId = idOf(rest.at(1));
+        QList<ProductImage>& list = productState(patientId, upc).images;
+        if (!imageId || list.removeIf([&](const ProductImage& i) { return i.id == *imageId; }) == 0)
+            return notFound();
+        return FixtureResponse::empty(204);
+    }
+    if (rest == QStringList { QStringLiteral("note"), QString() }) {
+        if (method == "GET") {
+            const auto found = note(patientId, upc);
+            return found ? jsonOf(*found) : notFound();
+        }
+        if (method == "PUT") {
+            const json::value body = request.json();
+            const json::value* text
+                = body.is_object() ? body.as_object().if_contains("drugNote") : nullptr;
+            if (!text || !text->is_string())
+                return badRequest("drugNote", "This field is required.");
+            ProductState& state = productState(patientId, upc);
+            const json::string& s = text->as_string();
+            state.note = ProductNote { state.note ? state.note->id : m_nextId++,
+                QString::fromUtf8(s.data(), qsizetype(s.size())) };
+            return jsonOf(*state.note);
+        }
+    }
+    return notFound();
+}
+
+} // namespace zqv::test

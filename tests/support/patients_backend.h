@@ -1,0 +1,88 @@
+#pragma once
+
+#include "features/drugs/data/models/product_image/product_image.h"
+#include "features/drugs/data/models/product_note/product_note.h"
+#include "support/fixture_server.h"
+#include "support/sample_data.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+namespace zqv::test {
+
+class AuthBackend;
+
+/// The filters of the patient list as the back end reads them; an empty one lets every row
+/// through, filters combine, and within one filter any listed value matches.
+struct PatientFilter {
+    QString search;
+    QList<qint64> diseases;
+    QList<qint64> drugs;
+    QStringList statuses;
+};
+
+/// The patient endpoints of the fixture back end, answered from SampleData: the patient
+/// list with its filters, one patient's record, departments, diseases, drugs, documents,
+/// the physicians, and a patient's photos and note of a product (which the calls change).
+/// With an AuthBackend every endpoint wants a valid bearer token.
+class PatientsBackend {
+public:
+    static constexpr qint64 firstPatientId = 101;
+    static constexpr int patientCount = 25;
+    static constexpr int physicianCount = 4;
+    static constexpr int variantsPerDisease = 3;
+    static constexpr int phenotypesPerDrug = 2;
+
+    explicit PatientsBackend(
+        FixtureServer& server, SampleData data = SampleData(), const AuthBackend* auth = nullptr);
+
+    void install();
+
+    const SampleData& data() const { return m_data; }
+
+    /// The patient rows that pass the filter, in id order.
+    QList<PatientListModel> patientRows(const PatientFilter& filter = {}) const;
+    bool knowsPatient(qint64 patientId) const;
+    QList<PatientDiseaseList> diseaseRows(qint64 patientId) const;
+    PatientDiseaseModel disease(qint64 patientId, qint64 diseaseId) const;
+    QList<PatientDrugList> drugRows(qint64 patientId) const;
+    PatientDrug drug(qint64 patientId, qint64 drugId) const;
+    QList<PatientPhysician> physicians() const;
+    /// The documents of a patient that "/files" serves: report, questionnaire, notes.
+    QStringList documentPaths(qint64 patientId) const;
+    /// The address answered for a document path.
+    static QString documentUrl(qint64 patientId, const QString& path);
+
+    /// Products whose photos and note every patient has from the start: the UPCs of the
+    /// first vendor products of the sample catalogue.
+    QStringList sampleUpcs() const;
+    QList<ProductImage> images(qint64 patientId, const QString& upc) const;
+    std::optional<ProductNote> note(qint64 patientId, const QString& upc) const;
+
+private:
+    using ProductKey = QPair<qint64, QString>;
+    struct ProductState {
+        QList<ProductImage> images;
+        std::optional<ProductNote> note;
+    };
+
+    FixtureServer::Handler guarded(FixtureServer::Handler handler) const;
+    FixtureResponse patientEndpoint(const RecordedRequest& request) const;
+    FixtureResponse mobileEndpoint(const RecordedRequest& request);
+    FixtureResponse productEndpoint(const RecordedRequest& request, qint64 patientId,
+        const QString& upc, const QStringList& rest);
+    FixtureResponse listPatients(const RecordedRequest& request) const;
+    ProductState& productState(qint64 patientId, const QString& upc);
+    ProductState seededState(qint64 patientId, const QString& upc) const;
+
+    FixtureServer& m_server;
+    SampleData m_data;
+    const AuthBackend* m_auth;
+    QHash<ProductKey, ProductState> m_products;
+    qint64 m_nextId = 900001; ///< of created photos and notes
+};
+
+} // namespace zqv::test
