@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Zqv
 
-// The application window: the five application-wide state holders handed down the tree,
+// The application window: the application-wide state holders handed down the tree,
 // the routed pages below them, and the application-wide error dialog.
 ApplicationWindow {
     id: window
@@ -33,9 +33,16 @@ ApplicationWindow {
                 anchors.fill: parent
                 bloc: window.app.authBloc
 
-                RouterView {
+                // Created at its first read: the version is loaded only when a screen shows it.
+                BlocProvider {
                     anchors.fill: parent
-                    router: window.app.router
+                    type: "AppInfoBloc"
+                    create: () => AppInfoServices.appInfoBloc()
+
+                    RouterView {
+                        anchors.fill: parent
+                        router: window.app.router
+                    }
                 }
             }
         }

@@ -9,6 +9,11 @@ QString qml(const char* file)
 {
     return QStringLiteral("qrc:/qt/qml/Zqv/router/") + QString::fromUtf8(file);
 }
+
+QString screen(const char* path)
+{
+    return QStringLiteral("qrc:/qt/qml/Zqv/") + QString::fromUtf8(path);
+}
 } // namespace
 
 AppRouter::AppRouter(QObject* parent)
@@ -42,6 +47,10 @@ const QHash<QString, QString>& AppRouter::components()
         { AuthorizedRoute::routeName, qml("NestedRouterPage.qml") },
         { DiseasesRoute::routeName, qml("NestedRouterPage.qml") },
         { PatientDetailsRouter::routeName, qml("NestedRouterPage.qml") },
+        { PdfPreviewRoute::routeName, screen("shared/screens/PdfPreviewScreen.qml") },
+        { DeleteAccountRoute::routeName,
+          screen("features/account/presentation/screens/delete_account/DeleteAccountScreen.qml") },
+        { SettingsRoute::routeName, screen("features/settings/presentation/screens/SettingsScreen.qml") },
     };
     return table;
 }

@@ -10,6 +10,8 @@
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/data/api/auth_client.h"
+#include "features/patients/data/api/patients_client.h"
+#include "features/settings/application/blocs/app_info/app_info_bloc.h"
 
 namespace zqv {
 
@@ -36,7 +38,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     const PreferenceModule preferenceModule;
     const RecordStoreModule recordStoreModule;
 
-    // AppInfoBloc                       lazy singleton
+    l.registerLazySingleton<AppInfoBloc>([](L&) { return runLong(new AppInfoBloc()); });
     // DepartmentManagementBloc          factory (department id)
     l.registerLazySingleton<HttpClient>([=](L&) { return networkModule.provideHttpClient(); });
     // DiseaseClient                     lazy singleton
@@ -53,7 +55,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // PatientDiseaseDetailsBloc         factory (patient id)
     // PatientDiseaseListBloc            factory (patient id)
     // PatientDrugListBloc               factory (patient id, AuthBloc)
-    // PatientsClient                    lazy singleton
+    l.registerLazySingleton<PatientsClient>([](L& l) { return std::make_shared<PatientsClientImpl>(l.get<HttpClient>().get()); });
     // PatientsListBloc                  factory (PatientsSearchBloc)
     // PatientsSearchBloc                factory
     // ProductListBloc                   factory
