@@ -24,6 +24,7 @@ void SampleBackend::install()
     installService();
     installCrashReports();
     installAuth();
+    installAccountForms();
 }
 
 void SampleBackend::installService()
@@ -70,6 +71,20 @@ void SampleBackend::installAuth()
     m_auth->install();
     for (const BackendAccount& account : m_auth->accounts())
         m_signIns.append({account.email, account.password, account.account.userType});
+}
+
+void SampleBackend::installAccountForms()
+{
+    m_accountForms = std::make_unique<AccountFormsBackend>(m_server, *m_auth);
+    const QString email = QString::fromLatin1(unconfirmedEmail);
+    m_accountForms->addUnconfirmedAccount(
+        { email, QString::fromLatin1(unconfirmedPassword),
+            User { .pk = 3, .email = email, .firstName = QStringLiteral("Una"),
+                .lastName = QStringLiteral("Ferris"), .userName = QStringLiteral("uferris") },
+            Account { .id = 3, .accountStatus = AccountStatus::start, .locale = QStringLiteral("US"),
+                .userType = QStringLiteral("Patient") } },
+        QString::fromLatin1(unconfirmedKey));
+    m_accountForms->install();
 }
 
 QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const
