@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/blocs/bloc.h"
+#include "core/network/shared_call.h"
+#include "features/auth/applications/blocs/auth/auth_event.h"
+#include "features/auth/applications/blocs/auth/auth_state.h"
+#include "features/auth/data/models/refresh_token_result/refresh_token_result.h"
+
+#include <memory>
+
+namespace zqv {
+
+class AuthClient;
+class AuthInterceptor;
+class AuthStorage;
+class HttpClient;
+
+/// The sign-in state of the application. Building it installs the request interceptor on the
+/// shared HTTP client (it stays installed after close()): while a user is signed in every
+/// request carries the bearer token, and a request rejected for an expired token is sent once
+/// more with a refreshed one. Every waiting request shares one refresh.
+class AuthBloc : public Bloc<AuthEvent, AuthState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by the root component")
+
+public:
+    AuthBloc(std::shared_ptr<AuthStorage> storage, std::shared_ptr<AuthClient> client,
+             HttpClient* http);
+    ~AuthBloc() override;
+
+    /// The interceptor's refresh: none when nobody is signed in; otherwise the shared refresh
+    /// with the state's refresh token, its failure shown once. Success sends `tokenRefreshed`
+    /// and gives the new token; failure sends `logoutRequested` and gives none.
+    QCoro::Task<std::optional<QString>> refreshForRequest();
+
+    /// How many requests wait for the refresh in progress.
+    int waitingForRefresh() const { return m_waiting; }
+
+private:
+    QCoro::Task<void> checkAuthRequested();
+    QCoro::Task<void> authChanged(AuthChanged event);
+    QCoro::Task<void> logoutRequested();
+    QCoro::Task<void> tokenRefreshed(AuthTokenRefreshed event);
+
+    /// One refresh request for everybody who asks while it runs.
+    QCoro::Task<RefreshTokenResult> refreshTokenInternal(QString refreshToken);
+    QCoro::Task<std::optional<QString>> interceptorRefresh(QString refreshToken);
+
+    std::shared_ptr<AuthStorage> m_storage;
+    std::shared_ptr<AuthClient> m_client;
+    SharedCall<RefreshTokenResult> m_refresh;
+    SharedCall<std::optional<QString>> m_requestRefresh;
+    int m_waiting = 0;
+};
+
+} // namespace zqv

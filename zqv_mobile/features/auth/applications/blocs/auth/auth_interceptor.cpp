@@ -1,0 +1,64 @@
+#include "features/auth/applications/blocs/auth/auth_interceptor.h"
+
+#include "core/network/http_client.h"
+#include "core/network/url_forming.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/data/api/auth_client.h"
+
+namespace zqv {
+
+AuthInterceptor::AuthInterceptor(AuthBloc* bloc, HttpClient* http)
+    : m_bloc(bloc),
+      m_http(http)
+{
+}
+
+QCoro::Task<HttpRequest> AuthInterceptor::onRequest(HttpRequest request)
+{
+    if (!m_bloc || request.hasHeader("authorization"))
+        co_return request;
+    const auto* signedIn = std::get_if<AuthAuthenticated>(&m_bloc->state());
+    if (!signedIn)
+        co_return request;
+    // The token is for the API only: a full URL of another host gets none.
+    if (!sameOrigin(QUrl(formUrl(request)), QUrl(request.baseUrl)))
+        co_return request;
+    request.setHeader("Authorization", "Bearer " + signedIn->accessToken.toUtf8());
+    co_return request;
+}
+
+bool AuthInterceptor::isTokenNotValid(const HttpError& error)
+{
+    const auto& response = error.response();
+    if (error.kind() != HttpError::Kind::Response || !response || response->status != 403)
+        return false;
+    boost::system::error_code ec;
+    const boost::json::value body = boost::json::parse(
+        boost::json::string_view(response->rawBody.constData(), std::size_t(response->rawBody.size())),
+        ec);
+    if (ec || !body.is_object())
+        return false;
+    const auto* code = body.as_object().if_contains("code");
+    return code && code->is_string() && code->as_string() == "token_not_valid";
+}
+
+QCoro::Task<std::optional<HttpResponse>> AuthInterceptor::onError(HttpError error,
+                                                                  HttpRequest request)
+{
+    const bool isRefresh = request.path == QLatin1String(AuthClient::refreshPath);
+    if (!isTokenNotValid(error) || isRefresh || request.extra.contains(QLatin1String(resentMark)))
+        co_return std::nullopt;
+
+    std::optional<QString> token;
+    if (m_bloc)
+        token = co_await m_bloc->refreshForRequest();
+    if (!token)
+        throw HttpError::cancelled(std::move(request));
+
+    request.setHeader("Authorization", "Bearer " + token->toUtf8());
+    request.extra.insert(QLatin1String(resentMark), true);
+    // A failure of the second request reaches the caller as it is.
+    co_return co_await m_http->send(std::move(request));
+}
+
+} // namespace zqv
