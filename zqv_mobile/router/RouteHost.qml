@@ -34,7 +34,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
-        text: qsTr("This page cannot be opened.")
+        text: Translations.translate("router.pageUnavailable")
     }
 
     Component.onCompleted: {

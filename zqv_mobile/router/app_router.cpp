@@ -17,6 +17,12 @@ AppRouter::AppRouter(QObject* parent)
     setPath(u"/");
 }
 
+StackRouter* AppRouter::mainRouter() const
+{
+    const auto all = pages();
+    return all.isEmpty() ? nullptr : all.first()->childRouter();
+}
+
 const QList<RouteEntry>& AppRouter::routes()
 {
     return appRouteTable();

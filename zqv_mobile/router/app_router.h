@@ -14,6 +14,9 @@ class AppRouter : public StackRouter {
 public:
     explicit AppRouter(QObject* parent = nullptr);
 
+    /// The nested router of the root page, whose stack the root page sets.
+    StackRouter* mainRouter() const;
+
     /// The route table.
     static const QList<RouteEntry>& routes();
     /// Route name → page builder, over the whole table.

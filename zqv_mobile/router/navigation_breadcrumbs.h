@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/crash_reporter.h"
 #include "router/navigator_observer.h"
 
 #include <functional>
