@@ -35,11 +35,11 @@ std::optional<std::optional<QString>> detailOfAnswer(const QString& body)
         return std::nullopt;
     const boost::json::value* detail = parsed.as_object().if_contains("detail");
     if (!detail || detail->is_null())
-        return std::optional<QString>();
+        return std::make_optional(std::optional<QString>());
     if (!detail->is_string())
         return std::nullopt;
     const auto& s = detail->get_string();
-    return std::optional<QString>(QString::fromUtf8(s.data(), qsizetype(s.size())));
+    return std::make_optional(std::optional<QString>(QString::fromUtf8(s.data(), qsizetype(s.size()))));
 }
 
 } // namespace zqv
