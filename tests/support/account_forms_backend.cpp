@@ -178,7 +178,7 @@ FixtureResponse AccountFormsBackend::reset(const RecordedRequest& request)
     }
     // Unknown addresses get the same answer, so the form does not tell who has an account.
     if (const BackendAccount* account = find(email)) {
-        const QByteArray uid = QByteArray::number(account->user.pk).toBase64(
+        const QByteArray uid = QByteArray::number(account->user.pk.value_or(account->account.id)).toBase64(
             QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
         m_resetLinks.insert(account->email,
             { QString::fromLatin1(uid), QStringLiteral("reset-token-%1").arg(++m_serial) });
