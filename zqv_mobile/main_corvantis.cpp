@@ -1,7 +1,8 @@
-#include <QGuiApplication>
+#include "flavors.h"
+#include "main.h"
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
-    return 0;
+    zqv::F::appFlavor = zqv::Flavor::CORVANTIS;
+    return zqv::runApplication(argc, argv);
 }

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -12,8 +13,7 @@ Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 namespace {
 
-class Setup : public QObject
-{
+class Setup : public QObject {
     Q_OBJECT
 
 public Q_SLOTS:
@@ -35,6 +35,8 @@ public Q_SLOTS:
 int main(int argc, char** argv)
 {
     const QByteArray dir = (zqv::test::sourceDir() + QStringLiteral("/tests/qml")).toLocal8Bit();
+    // Caches and settings go to a test location, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "qml_test", dir.constData(), &setup);
 }

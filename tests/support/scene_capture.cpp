@@ -8,14 +8,14 @@
 
 namespace zqv::test {
 
-SceneCapture::SceneCapture(const QByteArray& qml, QSize size)
+SceneCapture::SceneCapture(const QByteArray& qml, QSize size, const QVariantMap& initialProperties)
 {
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(size);
     QQmlComponent component(&m_engine);
     component.setData(qml, QUrl(QStringLiteral("qrc:/scene_capture/Scene.qml")));
-    QObject* object = component.create();
+    QObject* object = component.createWithInitialProperties(initialProperties);
     if (!object) {
         m_errors = component.errorString();
         return;

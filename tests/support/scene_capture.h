@@ -17,7 +17,7 @@ class SceneCapture {
 public:
     /// Builds `qml` (a QML document that imports what it uses, usually "import Zqv") at the
     /// window size; `ok()` tells whether it loaded, `errors()` why not.
-    SceneCapture(const QByteArray& qml, QSize size);
+    SceneCapture(const QByteArray& qml, QSize size, const QVariantMap& initialProperties = {});
     ~SceneCapture();
 
     bool ok() const { return m_root != nullptr; }

@@ -5,14 +5,17 @@
 
 namespace zqv {
 
-AppFonts::AppFonts(QObject* parent) : QObject(parent) {}
+AppFonts::AppFonts(QObject* parent)
+    : QObject(parent)
+{
+}
 
 QString AppFonts::load()
 {
     static const QString family = [] {
         QString loaded;
         const QDir dir(QStringLiteral(":/assets/fonts"));
-        const auto files = dir.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+        const auto files = dir.entryList({ QStringLiteral("*.ttf") }, QDir::Files, QDir::Name);
         for (const QString& file : files) {
             const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
             if (id < 0 || !loaded.isEmpty())

@@ -8,8 +8,7 @@ namespace zqv {
 
 /// The text font of the application. Open Sans ships with the assets; loading it is
 /// idempotent, so the start-up and the theme may both ask for it.
-class AppFonts : public QObject
-{
+class AppFonts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

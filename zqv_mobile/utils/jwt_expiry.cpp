@@ -1,4 +1,5 @@
 #include "utils/jwt_expiry.h"
+#include "core/models/json_text.h"
 
 #include <QByteArray>
 #include <boost/json.hpp>
@@ -16,8 +17,8 @@ std::optional<QDateTime> jwtExpiry(const QString& token)
     if (!decoded)
         return std::nullopt;
     boost::system::error_code ec;
-    const auto payload = boost::json::parse(
-        boost::json::string_view(decoded.decoded.constData(), std::size_t(decoded.decoded.size())), ec);
+    const auto payload = parseJsonText(
+        std::string_view(decoded.decoded.constData(), std::size_t(decoded.decoded.size())), ec);
     if (ec || !payload.is_object())
         return std::nullopt;
     const auto* exp = payload.as_object().if_contains("exp");

@@ -39,15 +39,15 @@ struct CounterState {
     static constexpr const char* typeName = "CounterState";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("value", nullptr, &CounterState::value)};
+        static const auto table = std::tuple { field("value", nullptr, &CounterState::value) };
         return table;
     }
 };
 
-#define ZQV_EVENT_CASE(Name, case_)                                                            \
-    bool operator==(const Name&) const = default;                                              \
-    static constexpr const char* typeName = #Name;                                             \
-    static constexpr const char* sumName = "CounterEvent";                                     \
+#define ZQV_EVENT_CASE(Name, case_)                                                                \
+    bool operator==(const Name&) const = default;                                                  \
+    static constexpr const char* typeName = #Name;                                                 \
+    static constexpr const char* sumName = "CounterEvent";                                         \
     static constexpr const char* caseName = case_;
 
 struct Set {
@@ -55,7 +55,7 @@ struct Set {
     ZQV_EVENT_CASE(Set, "set")
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("value", nullptr, &Set::value)};
+        static const auto table = std::tuple { field("value", nullptr, &Set::value) };
         return table;
     }
 };
@@ -64,7 +64,7 @@ struct Bump {
     ZQV_EVENT_CASE(Bump, "bump")
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("by", nullptr, &Bump::by)};
+        static const auto table = std::tuple { field("by", nullptr, &Bump::by) };
         return table;
     }
 };
@@ -74,9 +74,8 @@ struct Hold {
     ZQV_EVENT_CASE(Hold, "hold")
     static const auto& fields()
     {
-        static const auto table
-            = std::tuple{field("tag", nullptr, &Hold::tag),
-                         field("failAfterwards", nullptr, &Hold::failAfterwards).defaultsTo(false)};
+        static const auto table = std::tuple { field("tag", nullptr, &Hold::tag),
+            field("failAfterwards", nullptr, &Hold::failAfterwards).defaultsTo(false) };
         return table;
     }
 };
@@ -84,7 +83,7 @@ struct Boom {
     ZQV_EVENT_CASE(Boom, "boom")
     static const auto& fields()
     {
-        static const auto table = std::tuple{};
+        static const auto table = std::tuple {};
         return table;
     }
 };
@@ -93,7 +92,7 @@ struct Mark {
     ZQV_EVENT_CASE(Mark, "mark")
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("tag", nullptr, &Mark::tag)};
+        static const auto table = std::tuple { field("tag", nullptr, &Mark::tag) };
         return table;
     }
 };
@@ -103,14 +102,14 @@ class CounterBloc : public Bloc<CounterEvent, CounterState> {
     Q_OBJECT
 public:
     CounterBloc()
-        : Bloc(CounterState{})
+        : Bloc(CounterState {})
     {
         on<Set>([this](Set e) -> QCoro::Task<void> {
-            emit({e.value});
+            emit({ e.value });
             co_return;
         });
         on<Bump>([this](Bump e, CounterState seen) -> QCoro::Task<void> {
-            emit({seen.value + e.by});
+            emit({ seen.value + e.by });
             log << QStringLiteral("bump %1").arg(e.by);
             co_return;
         });
@@ -119,7 +118,7 @@ public:
             co_await qCoro(&gate, &Gate::opened);
             if (e.failAfterwards)
                 throw std::runtime_error("late failure");
-            emit({seen.value + 100});
+            emit({ seen.value + 100 });
             log << QStringLiteral("hold %1 done").arg(e.tag);
         });
         on<Boom>([](Boom) -> QCoro::Task<void> {
@@ -141,13 +140,13 @@ class FollowerBloc : public Bloc<CounterEvent, CounterState> {
     Q_OBJECT
 public:
     explicit FollowerBloc(CounterBloc* source)
-        : Bloc(CounterState{})
+        : Bloc(CounterState {})
     {
         on<Set>([this](Set e) -> QCoro::Task<void> {
-            emit({e.value});
+            emit({ e.value });
             co_return;
         });
-        keep(source->listen([this](const CounterState& s) { add(Set{s.value * 10}); }));
+        keep(source->listen([this](const CounterState& s) { add(Set { s.value * 10 }); }));
     }
 };
 
@@ -155,14 +154,14 @@ class WaitingCubit : public Cubit<CounterState> {
     Q_OBJECT
 public:
     WaitingCubit()
-        : Cubit(CounterState{})
+        : Cubit(CounterState {})
     {
     }
     void setLater(qint64 value)
     {
         launch([this, value]() -> QCoro::Task<void> {
             co_await qCoro(&gate, &Gate::opened);
-            emit({value});
+            emit({ value });
         });
     }
     Gate gate;
@@ -202,12 +201,12 @@ private Q_SLOTS:
         auto* bloc = new CounterBloc;
         int changes = 0;
         connect(bloc, &BlocBase::stateChanged, [&] { ++changes; });
-        bloc->add(Set{0}); // equal to the initial state, but the first emission
+        bloc->add(Set { 0 }); // equal to the initial state, but the first emission
         QCOMPARE(changes, 1);
-        bloc->add(Set{0});
+        bloc->add(Set { 0 });
         QCOMPARE(changes, 1);
-        bloc->add(Set{3});
-        bloc->add(Set{3});
+        bloc->add(Set { 3 });
+        bloc->add(Set { 3 });
         QCOMPARE(changes, 2);
         QCOMPARE(bloc->state().value, 3);
         bloc->close();
@@ -217,16 +216,16 @@ private Q_SLOTS:
     void handlersRunConcurrentlyInArrivalOrderFromTheirStartState()
     {
         auto* bloc = new CounterBloc;
-        bloc->add(Hold{QStringLiteral("a")});
-        bloc->add(Bump{5});
-        bloc->add(Hold{QStringLiteral("b")});
+        bloc->add(Hold { QStringLiteral("a") });
+        bloc->add(Bump { 5 });
+        bloc->add(Hold { QStringLiteral("b") });
         // Both holds wait while the bump in between has already finished.
-        QCOMPARE(bloc->log, (QStringList{"hold a from 0", "bump 5", "hold b from 5"}));
+        QCOMPARE(bloc->log, (QStringList { "hold a from 0", "bump 5", "hold b from 5" }));
         QCOMPARE(bloc->runningCount(), 2);
         QCOMPARE(bloc->state().value, 5);
         bloc->gate.open();
         // Each hold builds on the state it saw at its start, not on the current one.
-        QCOMPARE(bloc->log.mid(3), (QStringList{"hold a done", "hold b done"}));
+        QCOMPARE(bloc->log.mid(3), (QStringList { "hold a done", "hold b done" }));
         QCOMPARE(bloc->state().value, 105);
         QCOMPARE(bloc->runningCount(), 0);
         bloc->close();
@@ -238,21 +237,21 @@ private Q_SLOTS:
         auto* bloc = new CounterBloc;
         connect(bloc, &BlocBase::stateChanged, bloc, [bloc] {
             if (bloc->state().value == 1)
-                bloc->add(Mark{QStringLiteral("from listener")});
+                bloc->add(Mark { QStringLiteral("from listener") });
         });
-        bloc->add(Bump{1});
-        QCOMPARE(bloc->log, (QStringList{"bump 1", "mark from listener"}));
+        bloc->add(Bump { 1 });
+        QCOMPARE(bloc->log, (QStringList { "bump 1", "mark from listener" }));
 
         // Also when the emission happens after a resumption.
         bloc->log.clear();
         auto* other = new CounterBloc;
         const auto subscription = other->listen([other](const CounterState& s) {
             if (s.value == 100)
-                other->add(Mark{QStringLiteral("late")});
+                other->add(Mark { QStringLiteral("late") });
         });
-        other->add(Hold{QStringLiteral("x")});
+        other->add(Hold { QStringLiteral("x") });
         other->gate.open();
-        QCOMPARE(other->log, (QStringList{"hold x from 0", "hold x done", "mark late"}));
+        QCOMPARE(other->log, (QStringList { "hold x from 0", "hold x done", "mark late" }));
         bloc->close();
         other->close();
         deliverDeferredDeletes();
@@ -265,10 +264,10 @@ private Q_SLOTS:
         int changes = 0;
         connect(bloc, &BlocBase::stateChanged, [&] { ++changes; });
         const auto subscription = bloc->listen([&](const CounterState&) { ++changes; });
-        bloc->add(Hold{QStringLiteral("a")});
+        bloc->add(Hold { QStringLiteral("a") });
         bloc->close();
-        bloc->add(Bump{1});
-        QCOMPARE(bloc->log, QStringList{"hold a from 0"});
+        bloc->add(Bump { 1 });
+        QCOMPARE(bloc->log, QStringList { "hold a from 0" });
         deliverDeferredDeletes();
         QVERIFY(alive); // its handler still waits
         bloc->gate.open(); // resumes, finishes, emits nothing, and the holder goes
@@ -293,14 +292,14 @@ private Q_SLOTS:
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
-                reported.append({holder, QString::fromUtf8(e.what())});
+                reported.append({ holder, QString::fromUtf8(e.what()) });
             }
         });
         auto* bloc = new CounterBloc;
-        bloc->add(Boom{});
-        bloc->add(Hold{QStringLiteral("a"), true});
+        bloc->add(Boom {});
+        bloc->add(Hold { QStringLiteral("a"), true });
         bloc->gate.open();
-        bloc->add(Bump{2});
+        bloc->add(Bump { 2 });
         QCOMPARE(reported.size(), 2);
         QCOMPARE(reported[0].holder, QStringLiteral("CounterBloc"));
         QCOMPARE(reported[0].message, QStringLiteral("early failure"));
@@ -316,12 +315,12 @@ private Q_SLOTS:
         auto* source = new CounterBloc;
         auto* follower = new FollowerBloc(source);
         QPointer<FollowerBloc> followerAlive = follower;
-        source->add(Set{2});
+        source->add(Set { 2 });
         QCOMPARE(follower->state().value, 20);
         follower->close();
         deliverDeferredDeletes();
         QVERIFY(!followerAlive);
-        source->add(Set{3}); // would touch the deleted follower if still subscribed
+        source->add(Set { 3 }); // would touch the deleted follower if still subscribed
         QCOMPARE(source->state().value, 3);
         source->close();
         deliverDeferredDeletes();
@@ -360,14 +359,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<qint64>("value");
 
-        QTest::newRow("whole number") << "bump" << QVariantMap{{"by", 4}} << true << 4LL;
-        QTest::newRow("whole double") << "bump" << QVariantMap{{"by", 4.0}} << true << 4LL;
-        QTest::newRow("fraction") << "bump" << QVariantMap{{"by", 4.5}} << false << 0LL;
-        QTest::newRow("text for a number") << "bump" << QVariantMap{{"by", "4"}} << false << 0LL;
-        QTest::newRow("missing field") << "bump" << QVariantMap{} << false << 0LL;
-        QTest::newRow("unknown case") << "jump" << QVariantMap{{"by", 4}} << false << 0LL;
+        QTest::newRow("whole number") << "bump" << QVariantMap { { "by", 4 } } << true << 4LL;
+        QTest::newRow("whole double") << "bump" << QVariantMap { { "by", 4.0 } } << true << 4LL;
+        QTest::newRow("fraction") << "bump" << QVariantMap { { "by", 4.5 } } << false << 0LL;
+        QTest::newRow("text for a number")
+            << "bump" << QVariantMap { { "by", "4" } } << false << 0LL;
+        QTest::newRow("missing field") << "bump" << QVariantMap {} << false << 0LL;
+        QTest::newRow("unknown case") << "jump" << QVariantMap { { "by", 4 } } << false << 0LL;
         QTest::newRow("extra keys ignored")
-            << "set" << QVariantMap{{"value", 9}, {"noise", true}} << true << 9LL;
+            << "set" << QVariantMap { { "value", 9 }, { "noise", true } } << true << 9LL;
     }
 
     void eventsFromVariants()
@@ -416,7 +416,7 @@ private Q_SLOTS:
                 }
             }
         )",
-                          QUrl(QStringLiteral("qrc:/bloc_test.qml")));
+            QUrl(QStringLiteral("qrc:/bloc_test.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto* consumer = root->findChild<QObject*>(QStringLiteral("consumer"));
@@ -425,15 +425,15 @@ private Q_SLOTS:
         QCOMPARE(consumer->property("value").toLongLong(), 0);
 
         QVariant accepted;
-        QMetaObject::invokeMethod(consumer, "bump", Q_RETURN_ARG(QVariant, accepted),
-                                  Q_ARG(QVariant, 3));
+        QMetaObject::invokeMethod(
+            consumer, "bump", Q_RETURN_ARG(QVariant, accepted), Q_ARG(QVariant, 3));
         QVERIFY(accepted.toBool());
         QCOMPARE(factory.made->state().value, 3);
         QCOMPARE(consumer->property("value").toLongLong(), 3);
 
         // The provider closes the holder it made when it leaves the tree.
         QPointer<CounterBloc> made = factory.made;
-        made->add(Hold{QStringLiteral("a")});
+        made->add(Hold { QStringLiteral("a") });
         root.reset();
         QVERIFY(made && made->isClosed());
         deliverDeferredDeletes();
@@ -458,7 +458,7 @@ private Q_SLOTS:
                 create: () => factory.make()
             }
         )",
-                          QUrl(QStringLiteral("qrc:/bloc_lazy_test.qml")));
+            QUrl(QStringLiteral("qrc:/bloc_lazy_test.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         QVERIFY(!factory.made);
@@ -478,7 +478,7 @@ private Q_SLOTS:
             import Zqv
             BlocProvider { lazy: false; create: () => factory.make() }
         )",
-                      QUrl(QStringLiteral("qrc:/bloc_eager_test.qml")));
+            QUrl(QStringLiteral("qrc:/bloc_eager_test.qml")));
         root.reset(eager.create());
         QVERIFY2(root, qPrintable(eager.errorString()));
         QVERIFY(factory.made);

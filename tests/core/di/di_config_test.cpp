@@ -4,7 +4,7 @@
 #include "core/network/http_client.h"
 #include "core/repositories/environment_repository.h"
 #include "core/services/record_store_service.h"
-#include "support/run_task.h"
+#include "support/await_task.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +32,7 @@ private Q_SLOTS:
     {
         QCoreApplication::setApplicationName(QStringLiteral("filled"));
         ServiceLocator locator;
-        QCOMPARE(test::runTask(initServiceLocator(&locator)), &locator);
+        QCOMPARE(test::awaitTask(initServiceLocator(&locator)), &locator);
 
         QVERIFY(locator.isRegistered<QSettings>());
         QCOMPARE(locator.get<HttpClient>(), locator.get<HttpClient>());
@@ -45,8 +45,8 @@ private Q_SLOTS:
         // The record store is built on request from the entries it needs.
         const auto store = locator.get<RecordStoreService>();
         QCOMPARE(store, locator.get<RecordStoreService>());
-        test::runTask(store->put(boost::json::object { { "id", 1 } }));
-        QCOMPARE(test::runTask(store->get()), (boost::json::object { { "id", 1 } }));
+        test::awaitTask(store->put(boost::json::object { { "id", 1 } }));
+        QCOMPARE(test::awaitTask(store->get()), (boost::json::object { { "id", 1 } }));
     }
 
     void unusableDatabaseStopsTheStart()
@@ -61,7 +61,7 @@ private Q_SLOTS:
 
         ServiceLocator locator;
         try {
-            test::runTask(initServiceLocator(&locator));
+            test::awaitTask(initServiceLocator(&locator));
             QFAIL("started on an unusable database");
         } catch (const DatabaseError& e) {
             QCOMPARE(e.path(), path);

@@ -1,5 +1,5 @@
 #include "core/di/service_locator.h"
-#include "support/run_task.h"
+#include "support/await_task.h"
 
 #include <QCoro/QCoroTimer>
 #include <QTest>
@@ -117,7 +117,7 @@ private Q_SLOTS:
     {
         ServiceLocator locator;
         QVERIFY(!locator.isRegistered<Client>());
-        test::runTask(locator.registerSingletonAsync<Client>(
+        test::awaitTask(locator.registerSingletonAsync<Client>(
             [](ServiceLocator&) { return openClientLater(3); }));
         QVERIFY(locator.isRegistered<Client>());
         QCOMPARE(locator.get<Client>(), locator.get<Client>());
@@ -132,7 +132,7 @@ private Q_SLOTS:
             throw std::runtime_error("cannot open");
         };
         QVERIFY_THROWS_EXCEPTION(
-            std::runtime_error, test::runTask(locator.registerSingletonAsync<Client>(failing)));
+            std::runtime_error, test::awaitTask(locator.registerSingletonAsync<Client>(failing)));
         QVERIFY(!locator.isRegistered<Client>());
     }
 

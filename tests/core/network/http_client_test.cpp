@@ -401,6 +401,16 @@ private Q_SLOTS:
         QCOMPARE(notModified.response()->status, 304);
     }
 
+    void cookiesAreNotKept()
+    {
+        FixtureResponse withCookie = FixtureResponse::json("{}");
+        withCookie.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sessionid=abc; Path=/")));
+        m_server.on("GET", QStringLiteral("/cookie/"), withCookie);
+        awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/cookie/"))));
+        awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/cookie/"))));
+        QVERIFY(!m_server.requests().last().hasHeader("cookie"));
+    }
+
     void baseUrlIsReadWhenComposed()
     {
         FixtureServer other;

@@ -1,7 +1,7 @@
 #include "core/errors/environment_not_configured_exception.h"
 #include "core/models/app_settings.h"
 #include "core/repositories/environment_repository.h"
-#include "support/run_task.h"
+#include "support/await_task.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,7 +93,7 @@ private Q_SLOTS:
     {
         {
             EnvironmentRepository repository(preferences());
-            test::runTask(repository.storeEnvironment(DevEnvironment()));
+            test::awaitTask(repository.storeEnvironment(DevEnvironment()));
             QCOMPARE(repository.getCurrent(), DevEnvironment());
         }
         QCOMPARE(preferences()->value(QStringLiteral("Environment")).toInt(), 3);

@@ -1,7 +1,7 @@
 #include "core/di/modules/record_store_module.h"
 #include "core/errors/database_error.h"
 #include "core/services/record_store_service.h"
-#include "support/run_task.h"
+#include "support/await_task.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,25 +42,25 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("zqv.db"));
         {
             auto store = serviceAt(path);
-            QCOMPARE(test::runTask(store.get()), std::nullopt); // fresh installation
-            test::runTask(store.put(sampleUser("Ada")));
-            QCOMPARE(test::runTask(store.get()), sampleUser("Ada"));
+            QCOMPARE(test::awaitTask(store.get()), std::nullopt); // fresh installation
+            test::awaitTask(store.put(sampleUser("Ada")));
+            QCOMPARE(test::awaitTask(store.get()), sampleUser("Ada"));
         }
         QVERIFY(QFile::exists(path));
         {
             auto store = serviceAt(path);
-            QCOMPARE(test::runTask(store.get()), sampleUser("Ada"));
-            test::runTask(store.put(sampleUser("Grace"))); // replaces, never adds
-            QCOMPARE(test::runTask(store.get()), sampleUser("Grace"));
+            QCOMPARE(test::awaitTask(store.get()), sampleUser("Ada"));
+            test::awaitTask(store.put(sampleUser("Grace"))); // replaces, never adds
+            QCOMPARE(test::awaitTask(store.get()), sampleUser("Grace"));
         }
         {
             auto store = serviceAt(path);
-            QCOMPARE(test::runTask(store.get()), sampleUser("Grace"));
-            test::runTask(store.remove());
-            QCOMPARE(test::runTask(store.get()), std::nullopt);
-            test::runTask(store.remove()); // absent: nothing happens
+            QCOMPARE(test::awaitTask(store.get()), sampleUser("Grace"));
+            test::awaitTask(store.remove());
+            QCOMPARE(test::awaitTask(store.get()), std::nullopt);
+            test::awaitTask(store.remove()); // absent: nothing happens
         }
-        QCOMPARE(test::runTask(serviceAt(path).get()), std::nullopt);
+        QCOMPARE(test::awaitTask(serviceAt(path).get()), std::nullopt);
     }
 
     void fileInThePrivateDataDirectory()
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("records"));
 
         RecordStoreModule module;
-        const auto db = test::runTask(module.provideDb(QStringLiteral("zqv.db")));
+        const auto db = test::awaitTask(module.provideDb(QStringLiteral("zqv.db")));
         const QString expected = home.filePath(QStringLiteral("data/ZqvTest/records/zqv.db"));
         QCOMPARE(db->path(), expected);
         QVERIFY(QFile::exists(expected)); // folder and file created when missing
@@ -117,9 +117,9 @@ private Q_SLOTS:
         const auto db = LocalDatabase::open(dir.filePath(QStringLiteral("zqv.db")));
         db->setValue(StoreRef::main(), QStringLiteral("User"), "{\"id\": 1"); // cut short
         RecordStoreService store(StoreRef::main(), db);
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, test::runTask(store.get()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, test::awaitTask(store.get()));
         db->setValue(StoreRef::main(), QStringLiteral("User"), "[1, 2]");
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, test::runTask(store.get()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, test::awaitTask(store.get()));
     }
 };
 

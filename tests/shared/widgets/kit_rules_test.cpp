@@ -20,8 +20,7 @@ QStringList labels(const QList<DrawerEntry>& entries)
 
 } // namespace
 
-class KitRulesTest : public QObject
-{
+class KitRulesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -30,11 +29,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both") << "Ann" << "Lee" << "AL";
-        QTest::newRow("no last name") << "Ann" << "" << "An";
-        QTest::newRow("one letter, no last name") << "A" << "" << "A";
-        QTest::newRow("no first name") << "" << "Lee" << "L";
-        QTest::newRow("neither") << "" << "" << "";
+        QTest::newRow("both") << "Ann"
+                              << "Lee"
+                              << "AL";
+        QTest::newRow("no last name") << "Ann"
+                                      << ""
+                                      << "An";
+        QTest::newRow("one letter, no last name") << "A"
+                                                  << ""
+                                                  << "A";
+        QTest::newRow("no first name") << ""
+                                       << "Lee"
+                                       << "L";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
     }
 
     void initials()
@@ -49,10 +58,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("signed query") << "https://img.example/a.png?sig=1&x=2" << "https://img.example/a.png";
-        QTest::newRow("second question mark") << "https://h/a?b?c" << "https://h/a";
-        QTest::newRow("no query") << "https://h/a.png" << "https://h/a.png";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("signed query") << "https://img.example/a.png?sig=1&x=2"
+                                      << "https://img.example/a.png";
+        QTest::newRow("second question mark") << "https://h/a?b?c"
+                                              << "https://h/a";
+        QTest::newRow("no query") << "https://h/a.png"
+                                  << "https://h/a.png";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void cacheKey()
@@ -70,8 +83,10 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << z;
         QTest::newRow("word") << "abc" << z + "a" + z + "b" + z + "c" + z;
         // An accented letter made of two code points is one cluster and stays whole.
-        QTest::newRow("combining mark") << QString::fromUtf8("e\u0301x") << z + QString::fromUtf8("e\u0301") + z + "x" + z;
-        QTest::newRow("surrogate pair") << QString::fromUtf8("\U0001F600") << z + QString::fromUtf8("\U0001F600") + z;
+        QTest::newRow("combining mark")
+            << QString::fromUtf8("e\u0301x") << z + QString::fromUtf8("e\u0301") + z + "x" + z;
+        QTest::newRow("surrogate pair")
+            << QString::fromUtf8("\U0001F600") << z + QString::fromUtf8("\U0001F600") + z;
     }
 
     void breakAnywhere()
@@ -89,22 +104,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("seesAssigned");
         QTest::addColumn<bool>("hasPatientId");
         QTest::addColumn<QStringList>("expected");
-        const QStringList common{"drawer.disease", "drawer.drugs", "SCAN HISTORY"};
-        const QStringList tail{"ACCOUNT", "drawer.logout"};
-        QTest::newRow("initial") << int(DrawerAuth::Initial) << "" << false << false << false << QStringList{};
+        const QStringList common { "drawer.disease", "drawer.drugs", "SCAN HISTORY" };
+        const QStringList tail { "ACCOUNT", "drawer.logout" };
+        QTest::newRow("initial") << int(DrawerAuth::Initial) << "" << false << false << false
+                                 << QStringList {};
         QTest::newRow("signed out") << int(DrawerAuth::SignedOut) << "" << false << false << false
-                                    << QStringList{"LOGIN", "SIGN UP"};
+                                    << QStringList { "LOGIN", "SIGN UP" };
         QTest::newRow("doctor") << int(DrawerAuth::SignedIn) << "Doctor" << false << true << false
-                                << QStringList{"drawer.patient"} + common + tail;
-        QTest::newRow("administrator") << int(DrawerAuth::SignedIn) << "Administrator" << true << false << false
-                                       << QStringList{"drawer.patient"} + common + tail;
-        QTest::newRow("patient with record") << int(DrawerAuth::SignedIn) << "Patient" << false << false << true
-                                             << QStringList{"drawer.home"} + common
-                                                    + QStringList{"drawer.watchlists"} + tail;
-        QTest::newRow("patient without record") << int(DrawerAuth::SignedIn) << "Patient" << false << false << false
-                                                << QStringList{"drawer.home"} + common + tail;
-        QTest::newRow("other user type") << int(DrawerAuth::SignedIn) << "Guest" << false << false << true
-                                         << common + tail;
+                                << QStringList { "drawer.patient" } + common + tail;
+        QTest::newRow("administrator")
+            << int(DrawerAuth::SignedIn) << "Administrator" << true << false << false
+            << QStringList { "drawer.patient" } + common + tail;
+        QTest::newRow("patient with record")
+            << int(DrawerAuth::SignedIn) << "Patient" << false << false << true
+            << QStringList { "drawer.home" } + common + QStringList { "drawer.watchlists" } + tail;
+        QTest::newRow("patient without record")
+            << int(DrawerAuth::SignedIn) << "Patient" << false << false << false
+            << QStringList { "drawer.home" } + common + tail;
+        QTest::newRow("other user type")
+            << int(DrawerAuth::SignedIn) << "Guest" << false << false << true << common + tail;
     }
 
     void drawerEntries()
@@ -115,7 +133,8 @@ private Q_SLOTS:
         QFETCH(bool, seesAssigned);
         QFETCH(bool, hasPatientId);
         QFETCH(QStringList, expected);
-        const auto entries = zqv::drawerEntries(DrawerAuth(auth), {userType, seesAll, seesAssigned, hasPatientId});
+        const auto entries = zqv::drawerEntries(
+            DrawerAuth(auth), { userType, seesAll, seesAssigned, hasPatientId });
         QCOMPARE(labels(entries), expected);
         // Only the last signed-in entry signs out, and it has no route.
         for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -128,15 +147,14 @@ private Q_SLOTS:
     void drawerEntriesFromQml()
     {
         ZqvKit kit;
-        const auto withId = kit.drawerEntries("signedIn", {{"userType", "Patient"}, {"patientId", 7}});
-        QVERIFY(std::any_of(withId.begin(), withId.end(), [](const QVariant& e) {
-            return e.toMap().value("label") == "drawer.watchlists";
-        }));
+        const auto withId
+            = kit.drawerEntries("signedIn", { { "userType", "Patient" }, { "patientId", 7 } });
+        QVERIFY(std::any_of(withId.begin(), withId.end(),
+            [](const QVariant& e) { return e.toMap().value("label") == "drawer.watchlists"; }));
         const auto nullId = kit.drawerEntries("signedIn",
-                                              {{"userType", "Patient"}, {"patientId", QVariant::fromValue(nullptr)}});
-        QVERIFY(std::none_of(nullId.begin(), nullId.end(), [](const QVariant& e) {
-            return e.toMap().value("label") == "drawer.watchlists";
-        }));
+            { { "userType", "Patient" }, { "patientId", QVariant::fromValue(nullptr) } });
+        QVERIFY(std::none_of(nullId.begin(), nullId.end(),
+            [](const QVariant& e) { return e.toMap().value("label") == "drawer.watchlists"; }));
         QCOMPARE(kit.drawerEntries("nonsense", {}).size(), 0);
     }
 
@@ -145,11 +163,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("selected");
-        QTest::newRow("nearest router") << QStringList{"drugs", ""} << "drugs" << true;
-        QTest::newRow("enclosing router") << QStringList{":patientId", "patients"} << "patients" << true;
-        QTest::newRow("empty root path") << QStringList{""} << "" << true;
-        QTest::newRow("none") << QStringList{"drugs", "patients"} << "diseases" << false;
-        QTest::newRow("no routers") << QStringList{} << "" << false;
+        QTest::newRow("nearest router") << QStringList { "drugs", "" } << "drugs" << true;
+        QTest::newRow("enclosing router")
+            << QStringList { ":patientId", "patients" } << "patients" << true;
+        QTest::newRow("empty root path") << QStringList { "" } << "" << true;
+        QTest::newRow("none") << QStringList { "drugs", "patients" } << "diseases" << false;
+        QTest::newRow("no routers") << QStringList {} << "" << false;
     }
 
     void routeSelected()
@@ -162,8 +181,8 @@ private Q_SLOTS:
 
     void environments()
     {
-        QCOMPARE(selectableEnvironments({"production", "demo", "demonext", "dev", "local"}),
-                 QStringList({"production", "demo", "demonext", "dev"}));
+        QCOMPARE(selectableEnvironments({ "production", "demo", "demonext", "dev", "local" }),
+            QStringList({ "production", "demo", "demonext", "dev" }));
         QCOMPARE(environmentLabel("demonext"), "Demo Next");
         QCOMPARE(environmentLabel("dev"), "Development");
         QCOMPARE(environmentLabel("local"), "Local");
@@ -178,7 +197,7 @@ private Q_SLOTS:
         for (int tap = 1; tap <= 20; ++tap)
             if (counter.tap())
                 fired.append(tap);
-        QCOMPARE(fired, QList<int>({10, 20}));
+        QCOMPARE(fired, QList<int>({ 10, 20 }));
         QCOMPARE(triggered.size(), 2);
         QCOMPARE(counter.count(), 0);
         for (int tap = 0; tap < 9; ++tap)
@@ -231,7 +250,8 @@ private Q_SLOTS:
 
     void translations()
     {
-        const auto table = TranslationLookup::parse(R"({"button.ok":"OK","drawer":{"home":"HOME"},"n":1})");
+        const auto table
+            = TranslationLookup::parse(R"({"button.ok":"OK","drawer":{"home":"HOME"},"n":1})");
         QCOMPARE(table.value("button.ok"), "OK");
         QCOMPARE(table.value("drawer.home"), "HOME");
         QVERIFY(!table.contains("n"));

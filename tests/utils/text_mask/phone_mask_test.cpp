@@ -4,8 +4,7 @@
 
 using namespace zqv;
 
-class PhoneMaskTest : public QObject
-{
+class PhoneMaskTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -13,13 +12,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("formatted number") << "(555) 123-4567" << "555-123-4567";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("three digits, no trailing hyphen") << "555" << "555";
-        QTest::newRow("four digits") << "5551" << "555-1";
-        QTest::newRow("ten digits") << "5551234567" << "555-123-4567";
-        QTest::newRow("beyond ten dropped") << "555123456789" << "555-123-4567";
-        QTest::newRow("letters only") << "abc" << "";
+        QTest::newRow("formatted number") << "(555) 123-4567"
+                                          << "555-123-4567";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("three digits, no trailing hyphen") << "555"
+                                                          << "555";
+        QTest::newRow("four digits") << "5551"
+                                     << "555-1";
+        QTest::newRow("ten digits") << "5551234567"
+                                    << "555-123-4567";
+        QTest::newRow("beyond ten dropped") << "555123456789"
+                                            << "555-123-4567";
+        QTest::newRow("letters only") << "abc"
+                                      << "";
         // A digit of another script is a digit but not in [0-9]: the walk stops there.
         QTest::newRow("non-latin digit") << QString::fromUtf8("12\u0663") << "12";
     }

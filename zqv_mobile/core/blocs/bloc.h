@@ -8,12 +8,10 @@
 
 namespace zqv {
 
-template <class Case, class Variant>
-struct VariantIndex;
-template <class Case, class... Ts>
-struct VariantIndex<Case, std::variant<Ts...>> {
+template <class Case, class Variant> struct VariantIndex;
+template <class Case, class... Ts> struct VariantIndex<Case, std::variant<Ts...>> {
     static constexpr std::size_t value = [] {
-        constexpr bool matches[] = {std::is_same_v<Case, Ts>...};
+        constexpr bool matches[] = { std::is_same_v<Case, Ts>... };
         for (std::size_t i = 0; i < sizeof...(Ts); ++i)
             if (matches[i])
                 return i;
@@ -53,12 +51,10 @@ protected:
     /// Registers the handler of `Case`: a callable taking (Case) or (Case, State seenAtStart)
     /// and returning QCoro::Task<void>. The callable is kept by the holder, which outlives
     /// every run of it, so a lambda capturing `this` is safe.
-    template <class Case, class Handler>
-    void on(Handler handler)
+    template <class Case, class Handler> void on(Handler handler)
     {
         constexpr std::size_t index = VariantIndex<Case, Event>::value;
-        m_handlers[index] = [handler = std::move(handler)](const Event& event,
-                                                           const State& seen) {
+        m_handlers[index] = [handler = std::move(handler)](const Event& event, const State& seen) {
             const Case& c = std::get<Case>(event);
             if constexpr (std::is_invocable_v<const Handler&, Case, State>)
                 return handler(c, seen);
@@ -94,15 +90,15 @@ private:
     {
         const Handler* handler = &m_handlers[event.index()];
         if (!*handler) {
-            qWarning("%s: no handler for event case %zu", qPrintable(this->holderName()),
-                     event.index());
+            qWarning(
+                "%s: no handler for event case %zu", qPrintable(this->holderName()), event.index());
             return;
         }
         run(handler, std::move(event), this->state(), this->activity(), this->holderName());
     }
 
-    static QCoro::Task<void> run(const Handler* handler, Event event, State seen,
-                                 BlocBase::Activity alive, QString name)
+    static QCoro::Task<void> run(
+        const Handler* handler, Event event, State seen, BlocBase::Activity alive, QString name)
     {
         Q_UNUSED(alive);
         try {

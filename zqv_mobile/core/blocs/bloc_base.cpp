@@ -35,8 +35,8 @@ BlocBase::BlocBase(QObject* parent)
 BlocBase::~BlocBase()
 {
     if (m_running > 0)
-        qCritical("%s destroyed while %d handler(s) are suspended", qPrintable(holderName()),
-                  m_running);
+        qCritical(
+            "%s destroyed while %d handler(s) are suspended", qPrintable(holderName()), m_running);
 }
 
 void BlocBase::close()
@@ -60,7 +60,7 @@ bool BlocBase::send(const QString& caseName, const QVariantMap& args)
         return true;
     } catch (const DecodingError& error) {
         qWarning("%s: event %s dropped: %s", qPrintable(holderName()), qPrintable(caseName),
-                 error.what());
+            error.what());
         return false;
     } catch (...) {
         reportException(holderName(), std::current_exception());

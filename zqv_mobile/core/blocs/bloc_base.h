@@ -88,7 +88,7 @@ protected:
     /// Decodes and adds the event; throws DecodingError when it does not fit.
     virtual void sendVariant(const QString& caseName, const QVariantMap& args);
     /// Called once by close(), before the subscriptions are cancelled.
-    virtual void closing() {}
+    virtual void closing() { }
 
 private:
     void releaseIfIdle();

@@ -60,14 +60,30 @@ void BlocProvider::setLazy(bool lazy)
 
 bool BlocProvider::provides(const QString& typeName)
 {
+    return matches(typeName, [](BlocProvider* p) { return p->bloc(); });
+}
+
+bool BlocProvider::matches(
+    const QString& typeName, const std::function<BlocBase*(BlocProvider*)>& read)
+{
     if (!m_type.isEmpty() && m_type == typeName)
         return true;
     // Without a declared match the holder itself decides; a lazy one without a declared
     // type is created for the question.
     if (!m_type.isEmpty() && !m_bloc)
         return false;
-    BlocBase* holder = bloc();
+    BlocBase* holder = read(this);
     return holder && holder->isA(typeName);
+}
+
+QObject* BlocProvider::nextUp(QObject* object)
+{
+    auto* item = qobject_cast<QQuickItem*>(object);
+    // Popup contents hang below the window's overlay; their QObject parent leads back to
+    // the place where the popup was declared.
+    if (item && item->parentItem() && !object->inherits("QQuickPopupItem"))
+        return item->parentItem();
+    return object->parent();
 }
 
 BlocBase* BlocProvider::find(QObject* from, const QString& typeName)
@@ -78,18 +94,10 @@ BlocBase* BlocProvider::find(QObject* from, const QString& typeName)
 
 BlocProvider* BlocProvider::findProvider(QObject* from, const QString& typeName)
 {
-    for (QObject* object = from; object;) {
-        if (auto* provider = qobject_cast<BlocProvider*>(object); provider
-            && provider->provides(typeName))
+    for (QObject* object = from; object; object = nextUp(object))
+        if (auto* provider = qobject_cast<BlocProvider*>(object);
+            provider && provider->provides(typeName))
             return provider;
-        auto* item = qobject_cast<QQuickItem*>(object);
-        // Popup contents hang below the window's overlay; their QObject parent leads back
-        // to the place where the popup was declared.
-        if (item && item->parentItem() && !object->inherits("QQuickPopupItem"))
-            object = item->parentItem();
-        else
-            object = object->parent();
-    }
     return nullptr;
 }
 
@@ -149,20 +157,28 @@ BlocProviderAttached::BlocProviderAttached(QObject* attachee)
 
 BlocBase* BlocProviderAttached::of(const QString& typeName) const
 {
-    BlocProvider* provider = BlocProvider::findProvider(parent(), typeName);
-    BlocBase* found = nullptr;
-    if (QQmlEngine* engine = qmlEngine(parent()); provider && engine) {
-        // Read through the engine so that a binding calling of() depends on the
-        // provider's holder: bindings run in no fixed order, and the provider's own
-        // `create` may be set after the first lookup.
-        found = qobject_cast<BlocBase*>(
+    QQmlEngine* engine = qmlEngine(parent());
+    if (!engine)
+        return BlocProvider::find(parent(), typeName);
+    // Holders are read through the engine so that a binding calling of() depends on them:
+    // bindings run in no fixed order, and a provider's `bloc` or `create` may be set after
+    // the first lookup.
+    const auto read = [engine](BlocProvider* provider) {
+        return qobject_cast<BlocBase*>(
             engine->toScriptValue(provider).property(QStringLiteral("bloc")).toQObject());
-    } else if (provider) {
-        found = provider->bloc();
+    };
+    bool sawProvider = false;
+    for (QObject* object = parent(); object; object = BlocProvider::nextUp(object)) {
+        auto* provider = qobject_cast<BlocProvider*>(object);
+        if (!provider)
+            continue;
+        sawProvider = true;
+        if (provider->matches(typeName, read))
+            return read(provider);
     }
-    if (!provider)
+    if (!sawProvider)
         qWarning("BlocProvider.of: no %s above this item", qPrintable(typeName));
-    return found;
+    return nullptr;
 }
 
 } // namespace zqv

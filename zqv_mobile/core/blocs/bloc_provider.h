@@ -5,6 +5,7 @@
 #include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
+#include <functional>
 
 namespace zqv {
 
@@ -29,7 +30,7 @@ class BlocProviderAttached;
 class BlocProvider : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(BlocProviderAttached)
+    QML_ATTACHED(zqv::BlocProviderAttached)
     Q_PROPERTY(zqv::BlocBase* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
     Q_PROPERTY(QJSValue create READ create WRITE setCreate NOTIFY createChanged)
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
@@ -56,6 +57,10 @@ public:
     /// The nearest provider's holder of type `typeName` above `from` (from included), or null.
     static BlocBase* find(QObject* from, const QString& typeName);
     static BlocProvider* findProvider(QObject* from, const QString& typeName);
+    /// The next object up the tree from `object`.
+    static QObject* nextUp(QObject* object);
+    /// As provides(), reading holders through `read`.
+    bool matches(const QString& typeName, const std::function<BlocBase*(BlocProvider*)>& read);
 
     static BlocProviderAttached* qmlAttachedProperties(QObject* object);
 

@@ -14,8 +14,7 @@ namespace zqv {
 /// What `Bloc` and `Cubit` share: the current state, emission and the stream of states.
 /// `Base` is BlocBase or a QObject face derived from it that QML reads (templates cannot
 /// carry Q_OBJECT, so the face sits between BlocBase and the template).
-template <class State, class Base = BlocBase>
-class StateHolder : public Base {
+template <class State, class Base = BlocBase> class StateHolder : public Base {
     static_assert(std::is_base_of_v<BlocBase, Base>);
 
 public:
@@ -60,8 +59,7 @@ protected:
     /// Runs a coroutine as tracked work of this holder: the holder outlives it, and an
     /// exception that escapes it is reported. `work` is kept in the coroutine frame, so a
     /// lambda's captures stay valid while it is suspended.
-    template <class Work>
-    void launch(Work work)
+    template <class Work> void launch(Work work)
     {
         run(std::move(work), this->activity(), this->holderName());
     }
@@ -77,14 +75,14 @@ protected:
 
     /// Work queued while the holder is emitting or dispatching runs when that ends; this is
     /// what keeps a listener that adds an event from re-entering a handler.
-    virtual void drainQueue() {}
+    virtual void drainQueue() { }
     virtual bool hasQueuedWork() const { return false; }
     bool busy() const { return m_busy > 0; }
 
     struct BusySection {
         explicit BusySection(StateHolder* h, bool drainAfter = true)
-            : holder(h),
-              drain(drainAfter)
+            : holder(h)
+            , drain(drainAfter)
         {
             ++holder->m_busy;
         }

@@ -4,9 +4,26 @@
 #include "core/di/modules/preference_module.h"
 #include "core/di/modules/record_store_module.h"
 #include "core/repositories/environment_repository.h"
+#include "core/services/keychain_secure_store.h"
 #include "core/services/record_store_service.h"
+#include "features/account/data/api/account_client.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/applications/blocs/auth/auth_storage.h"
+#include "features/auth/data/api/auth_client.h"
 
 namespace zqv {
+
+namespace {
+
+/// A state holder kept for the run: it deletes itself once closed, never through the
+/// locator's pointer.
+template <class Holder>
+std::shared_ptr<Holder> runLong(Holder* holder)
+{
+    return std::shared_ptr<Holder>(holder, [](Holder*) {});
+}
+
+} // namespace
 
 // One line per entry, in registration order. The entries still commented out are
 // registered by the features that define their types, in the place they hold here.
@@ -50,9 +67,9 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // WatchlistListBloc                 lazy singleton
     // WatchlistManageBloc               lazy singleton
     // WatchlistsClient                  lazy singleton
-    // AccountClient                     lazy singleton
-    // AuthClient                        lazy singleton
-    // AuthStorage                       lazy singleton
+    l.registerLazySingleton<AccountClient>([](L& l) { return std::make_shared<AccountClient>(*l.get<HttpClient>()); });
+    l.registerLazySingleton<AuthClient>([](L& l) { return std::make_shared<AuthClientImpl>(l.get<HttpClient>().get()); });
+    l.registerLazySingleton<AuthStorage>([](L& l) { return std::make_shared<AuthStorage>(std::make_shared<KeychainSecureStore>(), l.get<RecordStoreService>()); });
     // CreateAccountBloc                 factory
 
     co_await l.registerSingletonAsync<LocalDatabase>([=](L& l) { return recordStoreModule.provideDb(*l.getNamed<QString>(RecordStoreName)); });
@@ -64,7 +81,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // PatientDepartmentsBloc            factory (patient id)
     // PatientGcTmBloc                   factory (patient id)
     l.registerLazySingleton<RecordStoreService>([](L& l) { return std::make_shared<RecordStoreService>(*l.get<StoreRef>(), l.get<LocalDatabase>()); });
-    // AuthBloc                          lazy singleton
+    l.registerLazySingleton<AuthBloc>([](L& l) { return runLong(new AuthBloc(l.get<AuthStorage>(), l.get<AuthClient>(), l.get<HttpClient>().get())); });
     // CreatePatientProfileBloc          factory
     // SignInBloc                        factory
 

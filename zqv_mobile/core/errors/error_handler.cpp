@@ -1,4 +1,5 @@
 #include "core/errors/error_handler.h"
+#include "core/models/json_text.h"
 
 #include "core/errors/error_services.h"
 #include "core/errors/network_error_extensions.h"
@@ -47,7 +48,7 @@ QString GetBadRequestMessage(const Failure& failure)
     if (body.is_string()) {
         // Form endpoints ask for text; the JSON is read here.
         boost::system::error_code ec;
-        body = boost::json::parse(body.get_string(), ec);
+        body = parseJsonText(body.get_string(), ec);
         if (ec)
             return {};
     }

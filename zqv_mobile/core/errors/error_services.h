@@ -16,8 +16,8 @@ struct FailureServices {
 /// nothing is shown or reported.
 FailureServices resolveFailureServices();
 
-/// Until the service locator answers resolveFailureServices(): the services it hands out.
-/// Tests use it too.
+/// The services resolveFailureServices() hands out: the root component provides itself and
+/// the crash reporter when it registers as the ErrorHandler; tests provide their own.
 void provideFailureServices(FailureServices services);
 
 } // namespace zqv

@@ -23,6 +23,8 @@ struct PreciseHandler {
     json::value_stack st;
     std::string number;
 
+    explicit PreciseHandler(json::storage_ptr storage) : st(std::move(storage)) {}
+
     bool on_document_begin(json::error_code&) { return true; }
     bool on_document_end(json::error_code&) { return true; }
     bool on_object_begin(json::error_code&) { return true; }

@@ -8,8 +8,7 @@ namespace zqv {
 
 /// One page of a listing as the back end sends it: the page's items and the total of the
 /// whole listing. "previous" and "next" must be text or null when present, and are dropped.
-template <class T>
-struct PaginatedResult {
+template <class T> struct PaginatedResult {
     QList<T> results;
     qint64 count = 0;
 
@@ -17,8 +16,9 @@ struct PaginatedResult {
     static constexpr const char* typeName = "PaginatedResult";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("results", "results", &PaginatedResult::results),
-                                             field("count", "count", &PaginatedResult::count)};
+        static const auto table
+            = std::tuple { field("results", "results", &PaginatedResult::results),
+                  field("count", "count", &PaginatedResult::count) };
         return table;
     }
 
@@ -29,23 +29,22 @@ struct PaginatedResult {
     /// type's own strict decoding). Throws DecodingError when anything does not fit.
     static PaginatedResult fromJson(const json::value& v, const ItemReader& reader = {})
     {
-        return decode(v, typeName, JsonPath{}, reader);
+        return decode(v, typeName, JsonPath {}, reader);
     }
 
-    static PaginatedResult decodeJson(const json::value& v, const char* owner,
-                                      const JsonPath& path)
+    static PaginatedResult decodeJson(const json::value& v, const char* owner, const JsonPath& path)
     {
         return decode(v, owner, path, {});
     }
 
 private:
-    static PaginatedResult decode(const json::value& v, const char*, const JsonPath& path,
-                                  const ItemReader& reader)
+    static PaginatedResult decode(
+        const json::value& v, const char*, const JsonPath& path, const ItemReader& reader)
     {
         if (!v.is_object())
             failDecoding(typeName, path, "expected an object");
         const json::object& object = v.as_object();
-        for (const char* link : {"previous", "next"}) {
+        for (const char* link : { "previous", "next" }) {
             const json::value* value = object.if_contains(link);
             if (value && !value->is_null() && !value->is_string())
                 failDecoding(typeName, path.child(link), "expected a text or null");

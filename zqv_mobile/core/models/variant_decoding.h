@@ -15,8 +15,7 @@ namespace zqv {
 /// names, sum cases as maps with "case") becomes a value, strictly, driven by the same
 /// field tables. A missing field takes its fallback or none where the table allows it; any
 /// other mismatch is a DecodingError naming the field path.
-template <class T>
-T fromVariant(const QVariant& value, const char* owner, const QString& path);
+template <class T> T fromVariant(const QVariant& value, const char* owner, const QString& path);
 
 namespace detail {
 
@@ -38,10 +37,9 @@ inline bool isNothing(const QVariant& v)
 } // namespace detail
 
 /// A record from a map of its field names.
-template <Record T>
-T recordFromVariantMap(const QVariantMap& map, const QString& path)
+template <Record T> T recordFromVariantMap(const QVariantMap& map, const QString& path)
 {
-    T record{};
+    T record {};
     forEachField<T>([&](const auto& f) {
         using Member = typename std::decay_t<decltype(f)>::MemberType;
         const QString here = detail::childPath(path, f.name);
@@ -51,7 +49,7 @@ T recordFromVariantMap(const QVariantMap& map, const QString& path)
             case Presence::Required:
                 detail::failVariant(T::typeName, here, "required value missing");
             case Presence::Optional:
-                record.*(f.member) = Member{};
+                record.*(f.member) = Member {};
                 return;
             case Presence::Default:
                 record.*(f.member) = *f.fallback;
@@ -65,8 +63,8 @@ T recordFromVariantMap(const QVariantMap& map, const QString& path)
 
 /// The case named `caseName` of the sum type `Sum`, its fields from `args`.
 template <class Sum>
-Sum sumFromVariant(const QString& caseName, const QVariantMap& args, const char* owner,
-                   const QString& path)
+Sum sumFromVariant(
+    const QString& caseName, const QVariantMap& args, const char* owner, const QString& path)
 {
     std::optional<Sum> result;
     [&]<class... Cases>(std::type_identity<std::variant<Cases...>>) {
@@ -74,15 +72,14 @@ Sum sumFromVariant(const QString& caseName, const QVariantMap& args, const char*
             if (!result && caseName == QLatin1String(C::caseName))
                 result.emplace(recordFromVariantMap<C>(args, path));
         };
-        (tryCase(std::type_identity<Cases>{}), ...);
-    }(std::type_identity<Sum>{});
+        (tryCase(std::type_identity<Cases> {}), ...);
+    }(std::type_identity<Sum> {});
     if (!result)
         detail::failVariant(owner, detail::childPath(path, "case"), "unknown case");
     return std::move(*result);
 }
 
-template <class T>
-T fromVariant(const QVariant& value, const char* owner, const QString& path)
+template <class T> T fromVariant(const QVariant& value, const char* owner, const QString& path)
 {
     using detail::failVariant;
     const auto typeId = value.metaType().id();

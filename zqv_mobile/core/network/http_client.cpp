@@ -5,6 +5,8 @@
 
 #include <QCoroNetworkReply>
 #include <QFile>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -12,6 +14,15 @@
 namespace zqv {
 
 namespace {
+
+/// The API authenticates with the bearer token alone; a session cookie sent back could make
+/// the back end apply its cookie rules (CSRF) to our requests.
+class NoCookieJar : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
 
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
@@ -94,6 +105,7 @@ HttpClient::HttpClient(QObject* parent)
 {
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_network->setTransferTimeout(0);
+    m_network->setCookieJar(new NoCookieJar(m_network));
 }
 
 HttpClient::~HttpClient() = default;

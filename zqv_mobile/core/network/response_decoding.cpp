@@ -1,4 +1,5 @@
 #include "core/network/response_decoding.h"
+#include "core/models/json_text.h"
 
 namespace zqv {
 
@@ -21,8 +22,7 @@ boost::json::value textValue(const QByteArray& utf8)
 std::optional<boost::json::value> parseJson(const QByteArray& text)
 {
     boost::system::error_code ec;
-    boost::json::value v = boost::json::parse(
-        boost::json::string_view(text.constData(), std::size_t(text.size())), ec);
+    boost::json::value v = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
     if (ec)
         return std::nullopt;
     return v;

@@ -1,4 +1,5 @@
 #include "core/services/record_store_service.h"
+#include "core/models/json_text.h"
 
 #include "core/errors/database_error.h"
 
@@ -16,8 +17,7 @@ QCoro::Task<std::optional<boost::json::object>> RecordStoreService::get()
     if (!text)
         co_return std::nullopt;
     boost::system::error_code ec;
-    boost::json::value value = boost::json::parse(
-        boost::json::string_view(text->constData(), std::size_t(text->size())), ec);
+    boost::json::value value = parseJsonText(std::string_view(text->constData(), std::size_t(text->size())), ec);
     if (ec || !value.is_object())
         throw DatabaseError(m_db->path(),
             QStringLiteral("the record %1 is not a JSON object").arg(QLatin1String(recordKey)));

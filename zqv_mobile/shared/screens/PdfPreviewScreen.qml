@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Pdf
+import Zqv
 
 // The report preview: the packaged sample report, its pages one under the other with 10
 // between them, fitted to the width and zoomed by pinching (or Ctrl + wheel on a desktop).
@@ -21,13 +22,14 @@ Page {
     readonly property alias document: pdfDocument
     readonly property int pageCount: pdfDocument.status === PdfDocument.Ready ? pdfDocument.pageCount : 0
 
-    header: ToolBar {
-        height: 60
-        Label {
-            anchors.centerIn: parent
-            text: "Report preview"
-            font.pixelSize: 18
-        }
+    /// The route page this screen is shown on (set by the router).
+    property RoutePage routePage: null
+
+    header: ZQVAppBar {
+        title: "Report preview"
+        toolbarHeight: 60
+        canPop: !!screen.routePage && screen.routePage.router.canPopPage()
+        onBackRequested: screen.routePage.router.popPage()
     }
 
     PdfDocument {

@@ -1,19 +1,24 @@
 import QtQuick
-import QtQuick.Layouts
 
-// A title over a body, aligned to the start.
-ColumnLayout {
+// A title over a body, aligned to the start; both fill the width.
+Column {
     id: root
 
     property Item title: null
     property Item body: null
 
-    spacing: 0
-    onTitleChanged: if (title) { title.parent = root; title.Layout.fillWidth = true }
-    onBodyChanged: if (body) { body.parent = root; body.Layout.fillWidth = true }
-    Component.onCompleted: {
+    function place() {
         // The title first, whatever order the two were given in.
-        if (title) { title.parent = null; title.parent = root; title.Layout.fillWidth = true }
-        if (body) { body.parent = null; body.parent = root; body.Layout.fillWidth = true }
+        for (const item of [title, body]) {
+            if (!item)
+                continue
+            item.parent = null
+            item.parent = root
+            item.width = Qt.binding(() => root.width)
+        }
     }
+
+    onTitleChanged: place()
+    onBodyChanged: place()
+    Component.onCompleted: place()
 }

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import Zqv
 
 // A collapsible text: a chevron and the title; tapped, the lines below it (joined, one
 // pass of "\n\n" → "\n", trimmed).
-ColumnLayout {
+Column {
     id: root
 
     property string title
@@ -13,10 +12,8 @@ ColumnLayout {
 
     readonly property string bodyText: lines.join("\n").replace(/\n\n/g, "\n").trim()
 
-    spacing: 0
-
     Item {
-        Layout.fillWidth: true
+        width: root.width
         implicitHeight: header.implicitHeight + 8
         Row {
             id: header
@@ -51,7 +48,7 @@ ColumnLayout {
     ZQVSelectableText {
         objectName: "sectionBody"
         visible: root.expanded
-        Layout.fillWidth: true
+        width: root.width
         plainText: root.bodyText
     }
 }

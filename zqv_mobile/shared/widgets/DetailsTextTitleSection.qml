@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Zqv
 
-// A grey section title, 5 above its content.
-ColumnLayout {
+// A grey section title, 5 above its content (which fills the width).
+Column {
     id: root
 
     property string title
@@ -12,18 +11,19 @@ ColumnLayout {
     spacing: 5
 
     Text {
-        Layout.fillWidth: true
+        width: root.width
         text: root.title
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: AppTheme.detailsTitleFont
         color: AppTheme.detailsTitleColor
     }
-    Item {
+    Column {
         id: slot
-        Layout.fillWidth: true
-        implicitHeight: childrenRect.height
-        onWidthChanged: {
+        width: root.width
+        onWidthChanged: fit()
+        onChildrenChanged: fit()
+        function fit() {
             for (let i = 0; i < children.length; ++i)
                 children[i].width = width
         }

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import Zqv
 
 // Words in at most `collapsedLines` lines with a "Show More"/"Show Less" link; the caller
 // keeps `expanded` and flips it on `toggled`.
-ColumnLayout {
+Column {
     id: root
 
     property var words: []
@@ -13,13 +12,11 @@ ColumnLayout {
 
     signal toggled()
 
-    spacing: 0
-
-    Item { implicitHeight: 5 }
+    topPadding: 5
 
     ZQVSelectableText {
         objectName: "words"
-        Layout.fillWidth: true
+        width: root.width
         plainText: root.words.join(" ")
         maxLines: root.expanded ? 0 : root.collapsedLines
     }

@@ -45,9 +45,10 @@ QList<DrawerEntry> drawerEntries(DrawerAuth auth, const DrawerAccount& account)
         return {};
     case DrawerAuth::SignedOut:
         return {
-            {QStringLiteral("login"), QStringLiteral("LOGIN"), QStringLiteral("SignInRoute"), QString()},
-            {QStringLiteral("login"), QStringLiteral("SIGN UP"), QStringLiteral("CreateAccountRoute"),
-             QStringLiteral("createaccount")},
+            { QStringLiteral("login"), QStringLiteral("LOGIN"), QStringLiteral("SignInRoute"),
+                QString() },
+            { QStringLiteral("login"), QStringLiteral("SIGN UP"),
+                QStringLiteral("CreateAccountRoute"), QStringLiteral("createaccount") },
         };
     case DrawerAuth::SignedIn:
         break;
@@ -55,23 +56,24 @@ QList<DrawerEntry> drawerEntries(DrawerAuth auth, const DrawerAccount& account)
     const bool patient = account.userType == QLatin1String("Patient");
     QList<DrawerEntry> entries;
     if (account.canSeeAllPatients || account.canSeeAssignedPatients)
-        entries.append({QStringLiteral("home"), QStringLiteral("drawer.patient"), QStringLiteral("PatientsRouter"),
-                        QStringLiteral("patients")});
+        entries.append({ QStringLiteral("home"), QStringLiteral("drawer.patient"),
+            QStringLiteral("PatientsRouter"), QStringLiteral("patients") });
     else if (patient)
-        entries.append({QStringLiteral("home"), QStringLiteral("drawer.home"), QStringLiteral("PatientsRouter"),
-                        QStringLiteral("patients")});
-    entries.append({QStringLiteral("coronavirus_outlined"), QStringLiteral("drawer.disease"),
-                    QStringLiteral("DiseasesRoute"), QStringLiteral("diseases")});
-    entries.append({QStringLiteral("medication_sharp"), QStringLiteral("drawer.drugs"),
-                    QStringLiteral("DrugsScreenRoute"), QStringLiteral("drugs")});
-    entries.append({QStringLiteral("qr_code"), QStringLiteral("SCAN HISTORY"), QStringLiteral("ProductScanHistoryRoute"),
-                    QStringLiteral("scanhistory")});
+        entries.append({ QStringLiteral("home"), QStringLiteral("drawer.home"),
+            QStringLiteral("PatientsRouter"), QStringLiteral("patients") });
+    entries.append({ QStringLiteral("coronavirus_outlined"), QStringLiteral("drawer.disease"),
+        QStringLiteral("DiseasesRoute"), QStringLiteral("diseases") });
+    entries.append({ QStringLiteral("medication_sharp"), QStringLiteral("drawer.drugs"),
+        QStringLiteral("DrugsScreenRoute"), QStringLiteral("drugs") });
+    entries.append({ QStringLiteral("qr_code"), QStringLiteral("SCAN HISTORY"),
+        QStringLiteral("ProductScanHistoryRoute"), QStringLiteral("scanhistory") });
     if (patient && account.hasPatientId)
-        entries.append({QStringLiteral("visibility"), QStringLiteral("drawer.watchlists"),
-                        QStringLiteral("WatchlistRoute"), QStringLiteral("watchlists")});
-    entries.append({QStringLiteral("person"), QStringLiteral("ACCOUNT"), QStringLiteral("DeleteAccountRoute"),
-                    QStringLiteral("account")});
-    entries.append({QStringLiteral("logout"), QStringLiteral("drawer.logout"), QString(), QString(), true});
+        entries.append({ QStringLiteral("visibility"), QStringLiteral("drawer.watchlists"),
+            QStringLiteral("WatchlistRoute"), QStringLiteral("watchlists") });
+    entries.append({ QStringLiteral("person"), QStringLiteral("ACCOUNT"),
+        QStringLiteral("DeleteAccountRoute"), QStringLiteral("account") });
+    entries.append(
+        { QStringLiteral("logout"), QStringLiteral("drawer.logout"), QString(), QString(), true });
     return entries;
 }
 
@@ -106,11 +108,11 @@ QStringList selectableEnvironments(const QStringList& types)
 
 QVariantList ZqvKit::drawerEntries(const QString& auth, const QVariantMap& account) const
 {
-    const DrawerAuth phase = auth == QLatin1String("signedIn")    ? DrawerAuth::SignedIn
-                             : auth == QLatin1String("signedOut") ? DrawerAuth::SignedOut
-                                                                  : DrawerAuth::Initial;
+    const DrawerAuth phase = auth == QLatin1String("signedIn") ? DrawerAuth::SignedIn
+        : auth == QLatin1String("signedOut")                   ? DrawerAuth::SignedOut
+                                                               : DrawerAuth::Initial;
     const QVariant patientId = account.value(QStringLiteral("patientId"));
-    const DrawerAccount a{
+    const DrawerAccount a {
         account.value(QStringLiteral("userType")).toString(),
         account.value(QStringLiteral("canSeeAllPatients")).toBool(),
         account.value(QStringLiteral("canSeeAssignedPatients")).toBool(),
@@ -118,11 +120,9 @@ QVariantList ZqvKit::drawerEntries(const QString& auth, const QVariantMap& accou
     };
     QVariantList out;
     for (const DrawerEntry& e : zqv::drawerEntries(phase, a))
-        out.append(QVariantMap{{QStringLiteral("icon"), e.icon},
-                               {QStringLiteral("label"), e.label},
-                               {QStringLiteral("route"), e.route},
-                               {QStringLiteral("path"), e.path},
-                               {QStringLiteral("logout"), e.logout}});
+        out.append(QVariantMap { { QStringLiteral("icon"), e.icon },
+            { QStringLiteral("label"), e.label }, { QStringLiteral("route"), e.route },
+            { QStringLiteral("path"), e.path }, { QStringLiteral("logout"), e.logout } });
     return out;
 }
 

@@ -25,8 +25,7 @@ QString breakAnywhere(const QString& text);
 enum class DrawerAuth { Initial, SignedOut, SignedIn };
 
 /// What the drawer needs of the signed-in account.
-struct DrawerAccount
-{
+struct DrawerAccount {
     QString userType;
     bool canSeeAllPatients = false;
     bool canSeeAssignedPatients = false;
@@ -34,8 +33,7 @@ struct DrawerAccount
 };
 
 /// One drawer entry: a route entry has a `path`; the logout entry has `logout` set.
-struct DrawerEntry
-{
+struct DrawerEntry {
     QString icon;
     QString label;
     QString route;
@@ -59,21 +57,26 @@ QString environmentLabel(const QString& type);
 QStringList selectableEnvironments(const QStringList& types);
 
 /// The kit's rules for QML.
-class ZqvKit : public QObject
-{
+class ZqvKit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    explicit ZqvKit(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ZqvKit(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     Q_INVOKABLE QString initials(const QString& firstName, const QString& lastName) const
     {
         return userInitials(firstName, lastName);
     }
     Q_INVOKABLE QString cacheKey(const QString& url) const { return imageCacheKey(url); }
-    Q_INVOKABLE QString breakAnywhere(const QString& text) const { return zqv::breakAnywhere(text); }
+    Q_INVOKABLE QString breakAnywhere(const QString& text) const
+    {
+        return zqv::breakAnywhere(text);
+    }
     /// `auth` is "initial", "signedOut" or "signedIn"; `account` holds userType,
     /// canSeeAllPatients, canSeeAssignedPatients and patientId. Each entry is a map of
     /// icon, label, route, path and logout.
@@ -82,7 +85,10 @@ public:
     {
         return isRouteSelected(matchedPaths, path);
     }
-    Q_INVOKABLE QString environmentLabel(const QString& type) const { return zqv::environmentLabel(type); }
+    Q_INVOKABLE QString environmentLabel(const QString& type) const
+    {
+        return zqv::environmentLabel(type);
+    }
     Q_INVOKABLE QStringList selectableEnvironments(const QStringList& types) const
     {
         return zqv::selectableEnvironments(types);

@@ -7,15 +7,17 @@ namespace zqv {
 
 /// Counts taps and fires on every `taps`-th one. There is no time window: the count lasts
 /// as long as the counter does.
-class MultiTapCounter : public QObject
-{
+class MultiTapCounter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int taps READ taps WRITE setTaps NOTIFY tapsChanged)
     Q_PROPERTY(int count READ count)
 
 public:
-    explicit MultiTapCounter(QObject* parent = nullptr) : QObject(parent) {}
+    explicit MultiTapCounter(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     int taps() const { return m_taps; }
     void setTaps(int taps);

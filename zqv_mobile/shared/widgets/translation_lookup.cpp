@@ -21,7 +21,8 @@ void flatten(const QJsonObject& object, const QString& prefix, QHash<QString, QS
 
 } // namespace
 
-TranslationLookup::TranslationLookup(QObject* parent) : QObject(parent)
+TranslationLookup::TranslationLookup(QObject* parent)
+    : QObject(parent)
 {
     QFile file(QStringLiteral(":/assets/translations/en.json"));
     if (file.open(QIODevice::ReadOnly))

@@ -10,8 +10,7 @@ namespace zqv {
 /// Looks labels up in the English translation table (":/assets/translations/en.json").
 /// A key that is not found is returned unchanged, so a label may be a key or plain text.
 /// Keys are flat ("button.ok") or dotted paths into nested objects.
-class TranslationLookup : public QObject
-{
+class TranslationLookup : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

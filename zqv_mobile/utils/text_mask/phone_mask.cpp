@@ -8,8 +8,11 @@ constexpr qsizetype maxMaskLength = 12;
 } // namespace
 
 PhoneMask::PhoneMask(QString mask, QString pattern)
-    : m_mask(std::move(mask)), m_patternText(std::move(pattern)), m_pattern(m_patternText)
-{}
+    : m_mask(std::move(mask))
+    , m_patternText(std::move(pattern))
+    , m_pattern(m_patternText)
+{
+}
 
 QString PhoneMask::apply(const QString& text) const
 {

@@ -10,8 +10,7 @@ namespace zqv {
 /// Formats digits into `mask`: each "0" of the mask takes one digit that matches `pattern`,
 /// any other character is copied. Stops when the digits run out, so a separator never
 /// trails the last digit.
-class PhoneMask : public TextMaskBase
-{
+class PhoneMask : public TextMaskBase {
 public:
     PhoneMask(QString mask, QString pattern);
 

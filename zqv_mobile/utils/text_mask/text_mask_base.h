@@ -5,8 +5,7 @@
 namespace zqv {
 
 /// A mask that reshapes typed text.
-class TextMaskBase
-{
+class TextMaskBase {
 public:
     virtual ~TextMaskBase() = default;
     virtual QString apply(const QString& text) const = 0;

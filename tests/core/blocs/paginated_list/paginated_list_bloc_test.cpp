@@ -21,7 +21,7 @@ struct Drug {
     static const auto& fields()
     {
         static const auto table
-            = std::tuple{field("id", "id", &Drug::id), field("name", "name", &Drug::name)};
+            = std::tuple { field("id", "id", &Drug::id), field("name", "name", &Drug::name) };
         return table;
     }
 };
@@ -61,7 +61,7 @@ public:
     QCoro::Task<PaginatedResult<Drug>> getPage(QString search, qint64 page) override
     {
         auto gate = std::make_shared<Gate>();
-        requests.append({search, page, gate});
+        requests.append({ search, page, gate });
         if (held)
             co_await qCoro(gate.get(), &Gate::opened);
         if (failing.contains(page))
@@ -79,10 +79,10 @@ public:
     {
         json::array results;
         for (qint64 n = (page - 1) * pageSize; n < qMin(page * pageSize, total); ++n)
-            results.push_back(json::object{
-                {"id", n}, {"name", toJsonString(search + u' ' + QString::number(n))}});
-        return json::object{{"count", total}, {"next", nullptr}, {"previous", nullptr},
-                            {"results", results}};
+            results.push_back(json::object {
+                { "id", n }, { "name", toJsonString(search + u' ' + QString::number(n)) } });
+        return json::object { { "count", total }, { "next", nullptr }, { "previous", nullptr },
+            { "results", results } };
     }
 
     qint64 total = 60;
@@ -104,7 +104,7 @@ using Loaded = PaginatedListLoaded<Drug>;
 
 const Loaded& loadedOf(const DrugsListBloc& bloc)
 {
-    static const Loaded none{-1, -1, {}};
+    static const Loaded none { -1, -1, {} };
     const auto* l = std::get_if<Loaded>(&bloc.state());
     return l ? *l : none;
 }
@@ -119,9 +119,8 @@ struct ListRun {
         if (withSearch)
             search = new SearchBloc;
         list = new DrugsListBloc(search, showResultsWhenFilterEmpty);
-        QObject::connect(list, &BlocBase::stateChanged, list, [this] {
-            states << list->stateCase();
-        });
+        QObject::connect(
+            list, &BlocBase::stateChanged, list, [this] { states << list->stateCase(); });
     }
     ~ListRun()
     {
@@ -139,29 +138,29 @@ class PaginatedListBlocTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { provideFailureServices({&dialogs, nullptr}); }
+    void initTestCase() { provideFailureServices({ &dialogs, nullptr }); }
     void init() { dialogs.shown.clear(); }
 
     void pagesDecode_data()
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("decodes");
-        QTest::newRow("links null")
-            << QByteArray(R"({"count":1,"previous":null,"next":null,"results":[{"id":1,"name":"a"}]})")
-            << true;
-        QTest::newRow("links text")
-            << QByteArray(R"({"count":1,"previous":"x","next":"y","results":[{"id":1,"name":"a"}]})")
-            << true;
+        QTest::newRow("links null") << QByteArray(
+            R"({"count":1,"previous":null,"next":null,"results":[{"id":1,"name":"a"}]})")
+                                    << true;
+        QTest::newRow("links text") << QByteArray(
+            R"({"count":1,"previous":"x","next":"y","results":[{"id":1,"name":"a"}]})")
+                                    << true;
         QTest::newRow("links absent") << QByteArray(R"({"count":0,"results":[]})") << true;
-        QTest::newRow("next a number") << QByteArray(R"({"count":0,"next":2,"results":[]})")
-                                       << false;
+        QTest::newRow("next a number")
+            << QByteArray(R"({"count":0,"next":2,"results":[]})") << false;
         QTest::newRow("previous an object")
             << QByteArray(R"({"count":0,"previous":{},"results":[]})") << false;
         QTest::newRow("results missing") << QByteArray(R"({"count":0})") << false;
         QTest::newRow("results null") << QByteArray(R"({"count":0,"results":null})") << false;
         QTest::newRow("count missing") << QByteArray(R"({"results":[]})") << false;
-        QTest::newRow("count with a fraction") << QByteArray(R"({"count":1.0,"results":[]})")
-                                               << false;
+        QTest::newRow("count with a fraction")
+            << QByteArray(R"({"count":1.0,"results":[]})") << false;
         QTest::newRow("a bad item")
             << QByteArray(R"({"count":2,"results":[{"id":1,"name":"a"},{"id":"2","name":"b"}]})")
             << false;
@@ -191,32 +190,33 @@ private Q_SLOTS:
     {
         const auto page = PaginatedResult<QString>::fromJson(
             json::parse(R"({"count":7,"results":[{"n":"x"},{"n":"y"}]})"),
-            [](const json::value& v) { return decodeText(v.at("n"), "Row", JsonPath{}); });
-        QCOMPARE(page.results, (QList<QString>{"x", "y"}));
+            [](const json::value& v) { return decodeText(v.at("n"), "Row", JsonPath {}); });
+        QCOMPARE(page.results, (QList<QString> { "x", "y" }));
         QCOMPARE(page.count, 7);
     }
 
     void textForms()
     {
-        const State loaded = Loaded{1, 2, {Drug{1, "a"}}};
-        QCOMPARE(textOf(loaded), QStringLiteral("PaginatedListState<Drug>.loaded(page: 1, count: "
-                                                "2, data: [Drug(id: 1, name: a)])"));
-        QCOMPARE(textOf(State{PaginatedListInitial<Drug>{}}),
-                 QStringLiteral("PaginatedListState<Drug>.initial()"));
-        QCOMPARE(textOf(State{PaginatedListLoading<Drug>{}}),
-                 QStringLiteral("PaginatedListState<Drug>.loading()"));
-        QCOMPARE(textOf(PaginatedListEvent<Drug>{PaginatedListRefreshRequested<Drug>{}}),
-                 QStringLiteral("PaginatedListEvent<Drug>.refreshRequested()"));
-        QCOMPARE(textOf(PaginatedListEvent<Drug>{PaginatedListNextPageRequested<Drug>{}}),
-                 QStringLiteral("PaginatedListEvent<Drug>.nextRequested()"));
-        QCOMPARE(textOf(SearchState{"ab"}), QStringLiteral("SearchState(searchTerm: ab)"));
-        QCOMPARE(textOf(SearchEvent{SearchEventSearch{"ab"}}),
-                 QStringLiteral("SearchEvent.search(term: ab)"));
-        QVERIFY(!canLoadMore<Drug>(PaginatedListInitial<Drug>{}));
-        QVERIFY(!canLoadMore<Drug>(PaginatedListLoading<Drug>{}));
-        QVERIFY(canLoadMore<Drug>(Loaded{1, 2, {Drug{}}}));
-        QVERIFY(!canLoadMore<Drug>(Loaded{1, 1, {Drug{}}}));
-        QVERIFY(!canLoadMore<Drug>(Loaded{1, 1, {Drug{}, Drug{}}}));
+        const State loaded = Loaded { 1, 2, { Drug { 1, "a" } } };
+        QCOMPARE(textOf(loaded),
+            QStringLiteral("PaginatedListState<Drug>.loaded(page: 1, count: "
+                           "2, data: [Drug(id: 1, name: a)])"));
+        QCOMPARE(textOf(State { PaginatedListInitial<Drug> {} }),
+            QStringLiteral("PaginatedListState<Drug>.initial()"));
+        QCOMPARE(textOf(State { PaginatedListLoading<Drug> {} }),
+            QStringLiteral("PaginatedListState<Drug>.loading()"));
+        QCOMPARE(textOf(PaginatedListEvent<Drug> { PaginatedListRefreshRequested<Drug> {} }),
+            QStringLiteral("PaginatedListEvent<Drug>.refreshRequested()"));
+        QCOMPARE(textOf(PaginatedListEvent<Drug> { PaginatedListNextPageRequested<Drug> {} }),
+            QStringLiteral("PaginatedListEvent<Drug>.nextRequested()"));
+        QCOMPARE(textOf(SearchState { "ab" }), QStringLiteral("SearchState(searchTerm: ab)"));
+        QCOMPARE(textOf(SearchEvent { SearchEventSearch { "ab" } }),
+            QStringLiteral("SearchEvent.search(term: ab)"));
+        QVERIFY(!canLoadMore<Drug>(PaginatedListInitial<Drug> {}));
+        QVERIFY(!canLoadMore<Drug>(PaginatedListLoading<Drug> {}));
+        QVERIFY(canLoadMore<Drug>(Loaded { 1, 2, { Drug {} } }));
+        QVERIFY(!canLoadMore<Drug>(Loaded { 1, 1, { Drug {} } }));
+        QVERIFY(!canLoadMore<Drug>(Loaded { 1, 1, { Drug {}, Drug {} } }));
     }
 
     void pagesAppendUntilTheTotal()
@@ -225,8 +225,8 @@ private Q_SLOTS:
         auto* list = run.list.data();
         QSignalSpy inserted(list->items(), &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(list->items(), &QAbstractItemModel::modelReset);
-        list->add(PaginatedListRefreshRequested<Drug>{});
-        QCOMPARE(run.states, (QStringList{"loading", "loaded"}));
+        list->add(PaginatedListRefreshRequested<Drug> {});
+        QCOMPARE(run.states, (QStringList { "loading", "loaded" }));
         QCOMPARE(loadedOf(*list).page, 1);
         QCOMPARE(loadedOf(*list).count, 60);
         QCOMPARE(loadedOf(*list).data.size(), 25);
@@ -234,8 +234,8 @@ private Q_SLOTS:
         QCOMPARE(list->items()->count(), 26); // 25 items and the loader row
         QCOMPARE(list->items()->get(24).toMap().value("name").toString(), QStringLiteral(" 24"));
 
-        list->add(PaginatedListNextPageRequested<Drug>{});
-        list->add(PaginatedListNextPageRequested<Drug>{});
+        list->add(PaginatedListNextPageRequested<Drug> {});
+        list->add(PaginatedListNextPageRequested<Drug> {});
         QCOMPARE(loadedOf(*list).page, 3);
         QCOMPARE(loadedOf(*list).data.size(), 60);
         QCOMPARE(loadedOf(*list).data.last().id, 59);
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(list->requests.size(), 3);
         QCOMPARE(list->requests[2].page, 3);
 
-        list->add(PaginatedListNextPageRequested<Drug>{}); // nothing more to load
+        list->add(PaginatedListNextPageRequested<Drug> {}); // nothing more to load
         QCOMPARE(list->requests.size(), 3);
         QCOMPARE(reset.size(), 0);
         QCOMPARE(inserted.size(), 3);
@@ -257,8 +257,8 @@ private Q_SLOTS:
     {
         ListRun run;
         run.list->held = true;
-        run.list->add(PaginatedListRefreshRequested<Drug>{});
-        run.list->add(PaginatedListNextPageRequested<Drug>{});
+        run.list->add(PaginatedListRefreshRequested<Drug> {});
+        run.list->add(PaginatedListNextPageRequested<Drug> {});
         QCOMPARE(run.list->requests.size(), 1);
         run.list->release(0);
         QCOMPARE(loadedOf(*run.list).page, 1);
@@ -281,10 +281,10 @@ private Q_SLOTS:
         QFETCH(int, dialogsShown);
         ListRun run;
         run.list->failing.insert(failingPage, HttpError::Kind(kind));
-        run.list->add(PaginatedListRefreshRequested<Drug>{});
+        run.list->add(PaginatedListRefreshRequested<Drug> {});
         if (failingPage == 2)
-            run.list->add(PaginatedListNextPageRequested<Drug>{});
-        QCOMPARE(run.list->state(), State(Loaded{1, 0, {}}));
+            run.list->add(PaginatedListNextPageRequested<Drug> {});
+        QCOMPARE(run.list->state(), State(Loaded { 1, 0, {} }));
         QCOMPARE(run.list->items()->count(), 0);
         QCOMPARE(dialogs.shown.size(), dialogsShown);
     }
@@ -293,40 +293,40 @@ private Q_SLOTS:
     {
         ListRun run(true, false);
         QSignalSpy settled(run.list.data(), &PaginatedListBlocBase::settled);
-        run.list->add(PaginatedListRefreshRequested<Drug>{});
+        run.list->add(PaginatedListRefreshRequested<Drug> {});
         QCOMPARE(run.list->requests.size(), 0);
-        QCOMPARE(run.states, QStringList{"initial"});
+        QCOMPARE(run.states, QStringList { "initial" });
         // A second refresh ends in the same state: nothing emitted, yet it settles.
-        run.list->add(PaginatedListRefreshRequested<Drug>{});
-        QCOMPARE(run.states, QStringList{"initial"});
+        run.list->add(PaginatedListRefreshRequested<Drug> {});
+        QCOMPARE(run.states, QStringList { "initial" });
         QCOMPARE(settled.size(), 2);
     }
 
     void followsItsSearchTerm()
     {
         ListRun run(true, false);
-        run.search->add(SearchEventSearch{"a"});
-        QCOMPARE(run.states, (QStringList{"loading", "loaded"}));
+        run.search->add(SearchEventSearch { "a" });
+        QCOMPARE(run.states, (QStringList { "loading", "loaded" }));
         QCOMPARE(run.list->requests.last().search, QStringLiteral("a"));
         QCOMPARE(loadedOf(*run.list).data.first().name, QStringLiteral("a 0"));
 
-        run.search->add(SearchEventSearch{"a"}); // the term already held: no reload
+        run.search->add(SearchEventSearch { "a" }); // the term already held: no reload
         QCOMPARE(run.list->requests.size(), 1);
 
-        run.search->add(SearchEventSearch{""});
+        run.search->add(SearchEventSearch { "" });
         QCOMPARE(run.states.last(), QStringLiteral("initial"));
         QCOMPARE(run.list->requests.size(), 1);
 
-        run.search->add(SearchEventSearch{" "}); // blanks are a term
+        run.search->add(SearchEventSearch { " " }); // blanks are a term
         QCOMPARE(run.list->requests.size(), 2);
     }
 
     void firstSearchOfANewHolderIsEmitted()
     {
         ListRun run(true, true);
-        run.search->add(SearchEventSearch{""});
+        run.search->add(SearchEventSearch { "" });
         QCOMPARE(run.list->requests.size(), 1);
-        run.search->add(SearchEventSearch{""});
+        run.search->add(SearchEventSearch { "" });
         QCOMPARE(run.list->requests.size(), 1);
     }
 
@@ -342,8 +342,8 @@ private Q_SLOTS:
         QFETCH(bool, olderAnswersLast);
         ListRun run(true);
         run.list->held = true;
-        run.search->add(SearchEventSearch{"a"});
-        run.search->add(SearchEventSearch{"ab"});
+        run.search->add(SearchEventSearch { "a" });
+        run.search->add(SearchEventSearch { "ab" });
         QCOMPARE(run.list->requests.size(), 2);
         if (olderAnswersLast) {
             run.list->release(1);
@@ -353,16 +353,16 @@ private Q_SLOTS:
             run.list->release(1);
         }
         QCOMPARE(loadedOf(*run.list).data.first().name, QStringLiteral("ab 0"));
-        QCOMPARE(run.states, (QStringList{"loading", "loaded"}));
+        QCOMPARE(run.states, (QStringList { "loading", "loaded" }));
     }
 
     void nextPageOvertakenByARefreshIsDropped()
     {
         ListRun run;
-        run.list->add(PaginatedListRefreshRequested<Drug>{});
+        run.list->add(PaginatedListRefreshRequested<Drug> {});
         run.list->held = true;
-        run.list->add(PaginatedListNextPageRequested<Drug>{});
-        run.list->add(PaginatedListRefreshRequested<Drug>{});
+        run.list->add(PaginatedListNextPageRequested<Drug> {});
+        run.list->add(PaginatedListRefreshRequested<Drug> {});
         run.list->release(2); // the refresh
         run.list->release(1); // the stale page 2
         QCOMPARE(loadedOf(*run.list).page, 1);
@@ -372,14 +372,14 @@ private Q_SLOTS:
     void duplicateNextPagesAppendOnce()
     {
         ListRun run;
-        run.list->add(PaginatedListRefreshRequested<Drug>{});
+        run.list->add(PaginatedListRefreshRequested<Drug> {});
         run.list->held = true;
-        run.list->add(PaginatedListNextPageRequested<Drug>{});
-        run.list->add(PaginatedListNextPageRequested<Drug>{});
+        run.list->add(PaginatedListNextPageRequested<Drug> {});
+        run.list->add(PaginatedListNextPageRequested<Drug> {});
         QCOMPARE(run.list->requests[1].page, 2);
         QCOMPARE(run.list->requests[2].page, 2);
         run.list->release(1);
-        run.list->add(PaginatedListNextPageRequested<Drug>{}); // page 3 asked
+        run.list->add(PaginatedListNextPageRequested<Drug> {}); // page 3 asked
         run.list->release(2); // the duplicate page 2 must not take the list back
         run.list->release(3);
         QCOMPARE(loadedOf(*run.list).page, 3);
@@ -391,7 +391,7 @@ private Q_SLOTS:
         ListRun run;
         run.list->held = true;
         auto waiting = run.list->loaded();
-        run.list->add(PaginatedListRefreshRequested<Drug>{});
+        run.list->add(PaginatedListRefreshRequested<Drug> {});
         settle();
         QVERIFY(!waiting.isReady()); // still loading
         run.list->release(0);
@@ -406,16 +406,16 @@ private Q_SLOTS:
         auto* search = new SearchBloc;
         QPointer<DrugsListBloc> list = new DrugsListBloc(search);
         list->held = true;
-        search->add(SearchEventSearch{"a"});
+        search->add(SearchEventSearch { "a" });
         list->close();
         settle();
         QVERIFY(list); // its page request is still waiting
-        search->add(SearchEventSearch{"b"}); // must not reach the closed list
+        search->add(SearchEventSearch { "b" }); // must not reach the closed list
         QCOMPARE(list->requests.size(), 1);
         list->release(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!list);
-        search->add(SearchEventSearch{"c"});
+        search->add(SearchEventSearch { "c" });
         search->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -425,8 +425,8 @@ private Q_SLOTS:
         ListRun run(true);
         QSignalSpy reset(run.list->items(), &QAbstractItemModel::modelReset);
         QSignalSpy removed(run.list->items(), &QAbstractItemModel::rowsRemoved);
-        run.search->add(SearchEventSearch{"a"});
-        run.search->add(SearchEventSearch{"b"});
+        run.search->add(SearchEventSearch { "a" });
+        run.search->add(SearchEventSearch { "b" });
         QCOMPARE(run.list->items()->get(0).toMap().value("name").toString(), QStringLiteral("b 0"));
         QCOMPARE(run.list->items()->count(), 26);
         QCOMPARE(removed.size(), 1); // "a"'s rows went when "b" started loading

@@ -22,7 +22,7 @@ struct Drug {
     static const auto& fields()
     {
         static const auto table
-            = std::tuple{field("id", "id", &Drug::id), field("name", "name", &Drug::name)};
+            = std::tuple { field("id", "id", &Drug::id), field("name", "name", &Drug::name) };
         return table;
     }
 };
@@ -32,8 +32,8 @@ class DrugsListBloc : public PaginatedListBloc<Drug> {
     Q_OBJECT
 public:
     DrugsListBloc(HttpClient* client, SearchBloc* search)
-        : PaginatedListBloc(search),
-          m_client(client)
+        : PaginatedListBloc(search)
+        , m_client(client)
     {
     }
 
@@ -41,9 +41,9 @@ public:
     {
         // Built outside the co_await: g++ 12 miscompiles braced lists inside one.
         QList<QueryParameter> query;
-        query.append({QStringLiteral("search"), QueryValue(search)});
-        query.append({QStringLiteral("page_size"), QueryValue(25)});
-        query.append({QStringLiteral("page"), QueryValue(page)});
+        query.append({ QStringLiteral("search"), QueryValue(search) });
+        query.append({ QStringLiteral("page_size"), QueryValue(25) });
+        query.append({ QStringLiteral("page"), QueryValue(page) });
         HttpRequest request
             = m_client->compose(HttpMethod::Get, QStringLiteral("/api/v1/drugs/"), query);
         co_return co_await m_client->fetch<PaginatedResult<Drug>>(std::move(request));
@@ -67,11 +67,11 @@ FixtureResponse listing(const RecordedRequest& request)
     const qint64 page = query.queryItemValue(QStringLiteral("page")).toLongLong();
     boost::json::array results;
     for (qint64 n = (page - 1) * 25; n < qMin(page * 25, qint64(60)); ++n)
-        results.push_back(boost::json::object{
-            {"id", n}, {"name", toJsonString(term + u' ' + QString::number(n))}});
-    const boost::json::object body{
-        {"count", 60}, {"next", page < 3 ? boost::json::value("more") : nullptr},
-        {"previous", nullptr}, {"results", results}};
+        results.push_back(boost::json::object {
+            { "id", n }, { "name", toJsonString(term + u' ' + QString::number(n)) } });
+    const boost::json::object body { { "count", 60 },
+        { "next", page < 3 ? boost::json::value("more") : nullptr }, { "previous", nullptr },
+        { "results", results } };
     return FixtureResponse::json(QByteArray::fromStdString(boost::json::serialize(body)));
 }
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
     {
         QVERIFY(server.start());
         client.setBaseUrl(server.baseUrl());
-        provideFailureServices({&dialogs, nullptr});
+        provideFailureServices({ &dialogs, nullptr });
     }
 
     void init()
@@ -111,7 +111,7 @@ private Q_SLOTS:
     void pagesThroughTheListing()
     {
         auto settled = list->loaded();
-        search->add(SearchEventSearch{QStringLiteral("a+b")});
+        search->add(SearchEventSearch { QStringLiteral("a+b") });
         const auto first = std::get<PaginatedListLoaded<Drug>>(awaitTask(std::move(settled)));
         QCOMPARE(first.count, 60);
         QCOMPARE(first.data.size(), 25);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(sent.rawQuery, QByteArray("search=a%2Bb&page_size=25&page=1"));
 
         for (int page = 2; page <= 3; ++page) {
-            list->add(PaginatedListNextPageRequested<Drug>{});
+            list->add(PaginatedListNextPageRequested<Drug> {});
             spinUntil([&] { return list->page() == page; });
         }
         QCOMPARE(list->dataCount(), 60);
@@ -142,12 +142,12 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(int, status);
-        list->add(PaginatedListRefreshRequested<Drug>{});
+        list->add(PaginatedListRefreshRequested<Drug> {});
         spinUntil([&] { return list->stateCase() == u"loaded"; });
         QCOMPARE(list->dataCount(), 25);
 
         server.on("GET", QStringLiteral("/api/v1/drugs/*"), FixtureResponse::json(answer, status));
-        list->add(PaginatedListNextPageRequested<Drug>{});
+        list->add(PaginatedListNextPageRequested<Drug> {});
         spinUntil([&] { return list->count() == 0; });
         QCOMPARE(list->page(), 1);
         QCOMPARE(list->dataCount(), 0);
@@ -161,26 +161,26 @@ private Q_SLOTS:
         std::optional<FixtureReply> held;
         std::optional<RecordedRequest> heldRequest;
         server.onDeferred("GET", QStringLiteral("/api/v1/drugs/*"),
-                          [&](const RecordedRequest& request, FixtureReply reply) {
-                              if (request.rawQuery.startsWith("search=a&")) {
-                                  held.emplace(std::move(reply));
-                                  heldRequest = request;
-                              } else {
-                                  reply.send(listing(request));
-                              }
-                          });
-        search->add(SearchEventSearch{QStringLiteral("a")});
+            [&](const RecordedRequest& request, FixtureReply reply) {
+                if (request.rawQuery.startsWith("search=a&")) {
+                    held.emplace(std::move(reply));
+                    heldRequest = request;
+                } else {
+                    reply.send(listing(request));
+                }
+            });
+        search->add(SearchEventSearch { QStringLiteral("a") });
         spinUntil([&] { return held.has_value(); });
-        search->add(SearchEventSearch{QStringLiteral("ab")});
+        search->add(SearchEventSearch { QStringLiteral("ab") });
         spinUntil([&] { return list->stateCase() == u"loaded"; });
         held->send(listing(*heldRequest));
         const int before = server.requests().size();
         // A later request proves the held answer has been received and handled.
-        list->add(PaginatedListNextPageRequested<Drug>{});
+        list->add(PaginatedListNextPageRequested<Drug> {});
         spinUntil([&] { return list->page() == 2; });
         QVERIFY(server.requests().size() > before);
         QCOMPARE(std::get<PaginatedListLoaded<Drug>>(list->state()).data.first().name,
-                 QStringLiteral("ab 0"));
+            QStringLiteral("ab 0"));
     }
 
 private:

@@ -287,13 +287,16 @@ private Q_SLOTS:
         signIn();
         const QString old = signedIn()->accessToken;
         backend->expireAccessTokens();
-        std::optional<FixtureReply> held;
         RecordedRequest heldRequest;
-        server->onDeferred("POST", "/api/v1/auth/token/refresh/",
-                           [&](const RecordedRequest& r, FixtureReply reply) {
-                               heldRequest = r;
-                               held.emplace(std::move(reply));
-                           });
+        int waitingAtRefresh = 0;
+        const QString fresh = backend->issueAccessToken(email, inSeconds(300));
+        // The refresh answers only once all three rejected requests wait for it.
+        server->on("POST", "/api/v1/auth/token/refresh/", [&](const RecordedRequest& r) {
+            heldRequest = r;
+            spinUntil([&] { return bloc->waitingForRefresh() == 3; });
+            waitingAtRefresh = bloc->waitingForRefresh();
+            return refreshAnswer(fresh);
+        });
         QStringList outcomes(3);
         int done = 0;
         auto run = [&](int i) -> QCoro::Task<void> {
@@ -307,18 +310,15 @@ private Q_SLOTS:
             ++done;
         };
         auto a = run(0), b = run(1), c = run(2);
-        // All three wait for the one refresh before it answers.
-        spinUntil([&] { return bloc->waitingForRefresh() == 3 && held.has_value(); });
+        spinUntil([&] { return done == 3; });
+        QCOMPARE(waitingAtRefresh, 3);
         QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
         // Made while signed in: the refresh request is an ordinary one, with the old token.
         QCOMPARE(heldRequest.header("authorization"), ("Bearer " + old).toUtf8());
-        const QString fresh = backend->issueAccessToken(email, inSeconds(300));
-        held->send(refreshAnswer(fresh));
-        spinUntil([&] { return done == 3; });
 
         for (int i = 0; i < 3; ++i) {
             const QString path = protectedPath + QString::number(i) + u'/';
-            QVERIFY2(outcomes[i].contains(path) && outcomes[i].contains(fresh), qPrintable(outcomes[i] + " " + QString::number(server->requestsTo(path).size()) + " " + QString::fromLatin1(server->requestsTo(path).last().header("authorization")) + " fresh " + fresh));
+            QVERIFY2(outcomes[i].contains(path) && outcomes[i].contains(fresh), qPrintable(outcomes[i]));
             QCOMPARE(server->requestsTo(path).size(), 2);
         }
         spinUntil([&] { return signedIn() && signedIn()->accessToken == fresh; });

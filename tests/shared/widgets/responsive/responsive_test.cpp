@@ -8,8 +8,7 @@ using namespace zqv;
 
 Q_DECLARE_METATYPE(zqv::ScreenSize)
 
-class ResponsiveTest : public QObject
-{
+class ResponsiveTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -28,8 +27,8 @@ private Q_SLOTS:
         QTest::newRow("470, mobile only") << 470.0 << true << false << ScreenSize::Desktop;
         QTest::newRow("narrow, desktop only") << 100.0 << false << false << ScreenSize::Desktop;
         QTest::newRow("unbounded") << inf << true << true << ScreenSize::Desktop;
-        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << true << true
-                                      << ScreenSize::Desktop;
+        QTest::newRow("not a number")
+            << std::numeric_limits<double>::quiet_NaN() << true << true << ScreenSize::Desktop;
     }
 
     void chooseScreenSize()

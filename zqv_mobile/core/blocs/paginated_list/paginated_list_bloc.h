@@ -32,14 +32,15 @@ public:
 
     /// `searchBloc` (optional, not owned) is followed until close(); with
     /// `showResultsWhenFilterEmpty` false an empty term shows `initial` and fetches nothing.
-    explicit PaginatedListBloc(SearchBloc* searchBloc = nullptr,
-                               bool showResultsWhenFilterEmpty = true)
-        : Bloc<PaginatedListEvent<T>, State, PaginatedListBlocBase>(Initial{}),
-          m_searchBloc(searchBloc)
+    explicit PaginatedListBloc(
+        SearchBloc* searchBloc = nullptr, bool showResultsWhenFilterEmpty = true)
+        : Bloc<PaginatedListEvent<T>, State, PaginatedListBlocBase>(Initial {})
+        , m_searchBloc(searchBloc)
     {
         this->m_showResultsWhenFilterEmpty = showResultsWhenFilterEmpty;
         if (searchBloc)
-            this->keep(searchBloc->listen([this](const SearchState&) { this->add(RefreshRequested{}); }));
+            this->keep(
+                searchBloc->listen([this](const SearchState&) { this->add(RefreshRequested {}); }));
         this->template on<NextRequested>(
             [this](NextRequested, State seen) { return nextRequested(std::move(seen)); });
         this->template on<RefreshRequested>(
@@ -63,8 +64,8 @@ public:
 
     QString stateCase() const override
     {
-        return std::visit([](const auto& s) { return QString::fromUtf8(s.caseName); },
-                          this->state());
+        return std::visit(
+            [](const auto& s) { return QString::fromUtf8(s.caseName); }, this->state());
     }
     qint64 page() const override
     {
@@ -133,17 +134,17 @@ private:
         const quint64 generation = ++m_generation;
         const QString term = searchTerm();
         if (!this->m_showResultsWhenFilterEmpty && term.isEmpty()) {
-            publish(Initial{}, true);
+            publish(Initial {}, true);
             co_return;
         }
-        publish(Loading{}, false);
+        publish(Loading {}, false);
         const auto result = co_await fetchPage(term, 1);
         if (generation != m_generation)
             co_return; // a newer refresh owns the list now
         if (result)
-            publish(Loaded{1, result->count, result->results}, true);
+            publish(Loaded { 1, result->count, result->results }, true);
         else
-            publish(Loaded{1, 0, {}}, true);
+            publish(Loaded { 1, 0, {} }, true);
     }
 
     QCoro::Task<void> nextRequested(State seen)
@@ -159,9 +160,9 @@ private:
             || now->data.size() != from->data.size())
             co_return; // overtaken by a refresh or by another answer
         if (result)
-            publish(Loaded{next, result->count, from->data + result->results}, false);
+            publish(Loaded { next, result->count, from->data + result->results }, false);
         else
-            publish(Loaded{1, 0, {}}, false);
+            publish(Loaded { 1, 0, {} }, false);
     }
 
     QPointer<SearchBloc> m_searchBloc;

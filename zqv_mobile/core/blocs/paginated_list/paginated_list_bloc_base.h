@@ -3,7 +3,6 @@
 #include "core/blocs/bloc_base.h"
 #include "core/blocs/paginated_list/paginated_list_model.h"
 
-
 namespace zqv {
 
 /// What QML reads of any paged list, whatever its item type: the rows to draw, the state's
@@ -37,7 +36,7 @@ Q_SIGNALS:
 protected:
     PaginatedListBlocBase() = default;
 
-    PaginatedListModel m_items{this};
+    PaginatedListModel m_items { this };
     bool m_showResultsWhenFilterEmpty = true;
 };
 

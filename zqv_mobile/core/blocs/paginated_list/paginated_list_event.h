@@ -10,29 +10,27 @@ struct PaginatedListEventName {
 };
 
 /// Load page 1 again.
-template <class T>
-struct PaginatedListRefreshRequested {
+template <class T> struct PaginatedListRefreshRequested {
     bool operator==(const PaginatedListRefreshRequested&) const = default;
     static constexpr const char* typeName = "_RefreshRequested";
     static constexpr const char* sumName = GenericName<PaginatedListEventName, T>::value;
     static constexpr const char* caseName = "refreshRequested";
     static const auto& fields()
     {
-        static const auto table = std::tuple{};
+        static const auto table = std::tuple {};
         return table;
     }
 };
 
 /// Load the page after the last one loaded.
-template <class T>
-struct PaginatedListNextPageRequested {
+template <class T> struct PaginatedListNextPageRequested {
     bool operator==(const PaginatedListNextPageRequested&) const = default;
     static constexpr const char* typeName = "_NextPageRequested";
     static constexpr const char* sumName = GenericName<PaginatedListEventName, T>::value;
     static constexpr const char* caseName = "nextRequested";
     static const auto& fields()
     {
-        static const auto table = std::tuple{};
+        static const auto table = std::tuple {};
         return table;
     }
 };

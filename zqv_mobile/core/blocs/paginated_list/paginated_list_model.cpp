@@ -29,7 +29,7 @@ QVariant PaginatedListModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> PaginatedListModel::roleNames() const
 {
-    return {{ItemRole, "item"}, {LoaderRowRole, "loaderRow"}};
+    return { { ItemRole, "item" }, { LoaderRowRole, "loaderRow" } };
 }
 
 QVariant PaginatedListModel::get(int row) const

@@ -10,37 +10,34 @@ struct PaginatedListStateName {
 };
 
 /// Nothing loaded; also the state of a list that needs a search term while it has none.
-template <class T>
-struct PaginatedListInitial {
+template <class T> struct PaginatedListInitial {
     bool operator==(const PaginatedListInitial&) const = default;
     static constexpr const char* typeName = "PaginatedListInitial";
     static constexpr const char* sumName = GenericName<PaginatedListStateName, T>::value;
     static constexpr const char* caseName = "initial";
     static const auto& fields()
     {
-        static const auto table = std::tuple{};
+        static const auto table = std::tuple {};
         return table;
     }
 };
 
 /// Page 1 is being loaded.
-template <class T>
-struct PaginatedListLoading {
+template <class T> struct PaginatedListLoading {
     bool operator==(const PaginatedListLoading&) const = default;
     static constexpr const char* typeName = "PaginatedListLoading";
     static constexpr const char* sumName = GenericName<PaginatedListStateName, T>::value;
     static constexpr const char* caseName = "loading";
     static const auto& fields()
     {
-        static const auto table = std::tuple{};
+        static const auto table = std::tuple {};
         return table;
     }
 };
 
 /// The list to show: every item loaded so far, in the order received.
-template <class T>
-struct PaginatedListLoaded {
-    qint64 page = 0;  ///< the last page loaded, from 1
+template <class T> struct PaginatedListLoaded {
+    qint64 page = 0; ///< the last page loaded, from 1
     qint64 count = 0; ///< the total reported by the last page received
     QList<T> data;
 
@@ -50,9 +47,9 @@ struct PaginatedListLoaded {
     static constexpr const char* caseName = "loaded";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("page", nullptr, &PaginatedListLoaded::page),
-                                             field("count", nullptr, &PaginatedListLoaded::count),
-                                             field("data", nullptr, &PaginatedListLoaded::data)};
+        static const auto table = std::tuple { field("page", nullptr, &PaginatedListLoaded::page),
+            field("count", nullptr, &PaginatedListLoaded::count),
+            field("data", nullptr, &PaginatedListLoaded::data) };
         return table;
     }
 };
@@ -62,8 +59,7 @@ using PaginatedListState
     = std::variant<PaginatedListInitial<T>, PaginatedListLoading<T>, PaginatedListLoaded<T>>;
 
 /// True only for a loaded state holding fewer items than the listing's total.
-template <class T>
-bool canLoadMore(const PaginatedListState<T>& state)
+template <class T> bool canLoadMore(const PaginatedListState<T>& state)
 {
     const auto* loaded = std::get_if<PaginatedListLoaded<T>>(&state);
     return loaded && loaded->data.size() < loaded->count;

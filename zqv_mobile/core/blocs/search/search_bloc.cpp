@@ -3,7 +3,7 @@
 namespace zqv {
 
 SearchBloc::SearchBloc()
-    : Bloc(SearchState{})
+    : Bloc(SearchState {})
 {
     // Dispatches through the virtual, so a subclass's version runs.
     on<SearchEventSearch>([this](SearchEventSearch event) { return search(std::move(event)); });

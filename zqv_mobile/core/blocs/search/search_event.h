@@ -14,7 +14,7 @@ struct SearchEventSearch {
     static constexpr const char* caseName = "search";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("term", nullptr, &SearchEventSearch::term)};
+        static const auto table = std::tuple { field("term", nullptr, &SearchEventSearch::term) };
         return table;
     }
 };

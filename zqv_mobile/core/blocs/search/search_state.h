@@ -12,7 +12,8 @@ struct SearchState {
     static constexpr const char* typeName = "SearchState";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("searchTerm", nullptr, &SearchState::searchTerm)};
+        static const auto table
+            = std::tuple { field("searchTerm", nullptr, &SearchState::searchTerm) };
         return table;
     }
 };

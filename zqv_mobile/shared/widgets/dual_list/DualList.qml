@@ -115,7 +115,7 @@ Item {
         }
     }
 
-    component Arrow: RoundButton {
+    component Arrow: Button {
         id: arrow
         property SelectedItemsModel selection
         property bool pointsLeft
@@ -124,13 +124,33 @@ Item {
 
         enabled: selection.count > 0
         padding: 0
-        radius: root.arrowSize
         implicitWidth: root.arrowSize * 2
         implicitHeight: root.arrowSize * 2
-        highlighted: true
-        text: pointsLeft ? "\u2190" : "\u2192"
-        font.pixelSize: root.arrowSize
-        font.bold: true
+        contentItem: Item {
+            ZqvIcon {
+                anchors.centerIn: parent
+                width: root.arrowSize
+                height: root.arrowSize
+                name: arrow.pointsLeft ? "arrow_back_sharp" : "arrow_forward_sharp"
+                color: AppTheme.textOnSecondary
+                opacity: arrow.enabled ? 1 : 0.38
+            }
+        }
+        // A raised button in the secondary colour.
+        background: Rectangle {
+            radius: root.arrowSize
+            color: arrow.enabled ? (arrow.down ? Qt.darker(AppTheme.secondary, 1.15) : AppTheme.secondary)
+                                 : "#1F000000"
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                anchors.topMargin: 2
+                anchors.bottomMargin: -2
+                radius: parent.radius
+                color: "#26000000"
+                visible: arrow.enabled
+            }
+        }
         // The ticks are cleared as the items are handed over, so a second press cannot hand
         // the same items over again while the owner is still moving them.
         onClicked: arrow.move(selection.take())

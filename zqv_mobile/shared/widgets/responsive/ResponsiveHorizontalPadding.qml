@@ -8,11 +8,13 @@ Item {
     default property alias content: slot.data
     readonly property real sidePadding: Responsive.horizontalPadding(Window.width)
 
-    implicitWidth: slot.childrenRect.width + 2 * sidePadding
-    implicitHeight: slot.childrenRect.height
+    implicitWidth: slot.implicitWidth + 2 * sidePadding
+    implicitHeight: slot.implicitHeight + 0
 
-    Item {
+    Column {
         id: slot
-        anchors { fill: parent; leftMargin: root.sidePadding; rightMargin: root.sidePadding }
+        x: root.sidePadding
+        y: 0
+        width: root.width - 2 * root.sidePadding
     }
 }

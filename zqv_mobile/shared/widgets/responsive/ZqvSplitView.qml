@@ -1,38 +1,34 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Zqv
 
-// The list alone below 470 of its own width; list and detail side by side from there.
-ScreenSizeBuilder {
+// The list alone below 470 of its own width; from there list and detail side by side in
+// two equal halves, aligned at the top.
+Item {
     id: root
 
     required property Component listBuilder
     required property Component detailBuilder
 
-    mobile: root.listBuilder
-    desktop: Component {
-        RowLayout {
-            spacing: 0
-            Loader {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                sourceComponent: root.listBuilder
-            }
-            Rectangle {
-                Layout.fillHeight: true
-                implicitWidth: 0
-                color: AppColors.hairline
-            }
-            Loader {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                sourceComponent: root.detailBuilder
-            }
-        }
+    readonly property bool sideBySide: Responsive.screenSize(width, true, false) === "desktop"
+    readonly property alias listItem: list.item
+    readonly property alias detailItem: detail.item
+
+    implicitWidth: 400
+    implicitHeight: Math.max(list.implicitHeight, detail.implicitHeight)
+
+    Loader {
+        id: list
+        width: root.sideBySide ? root.width / 2 : root.width
+        height: root.height
+        sourceComponent: root.listBuilder
+    }
+    Loader {
+        id: detail
+        x: root.width / 2
+        width: root.width / 2
+        height: root.height
+        active: root.sideBySide
+        visible: active
+        sourceComponent: root.detailBuilder
     }
 }

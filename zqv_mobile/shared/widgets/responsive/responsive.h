@@ -23,8 +23,7 @@ bool isMobileWidth(double width);
 double horizontalPaddingFor(double width);
 
 /// The width rules for QML.
-class Responsive : public QObject
-{
+class Responsive : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -32,7 +31,10 @@ class Responsive : public QObject
     Q_PROPERTY(double tablet READ tablet CONSTANT)
 
 public:
-    explicit Responsive(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Responsive(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     double mobile() const { return Breakpoints::mobile; }
     double tablet() const { return Breakpoints::tablet; }

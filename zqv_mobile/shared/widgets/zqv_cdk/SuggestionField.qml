@@ -21,6 +21,7 @@ TextField {
     property var suggestions: []
     readonly property bool loading: query.pending
     readonly property alias suggestionBox: box
+    readonly property alias noItemsFoundItem: empty.item
 
     signal selected(var item)
 
@@ -77,7 +78,7 @@ TextField {
         y: root.height + 2
         width: root.width
         padding: 0
-        height: Math.min(list.contentHeight, 300)
+        height: Math.min(status.height + list.contentHeight, 300)
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         background: Rectangle {
             color: "#FFFFFF"
@@ -86,30 +87,35 @@ TextField {
             radius: 4
         }
 
+        // While waiting, a 60-high row with a loader; after an empty answer, `noItemsFound`.
+        Item {
+            id: status
+            objectName: "suggestionStatus"
+            width: parent.width
+            height: root.loading ? 60 : (root.suggestions.length === 0 && root.noItemsFound ? empty.implicitHeight : 0)
+            visible: height > 0
+            BusyIndicator {
+                anchors.centerIn: parent
+                visible: root.loading
+                running: visible
+                width: 36
+                height: 36
+            }
+            Loader {
+                id: empty
+                objectName: "noItemsFound"
+                width: parent.width
+                active: !root.loading && root.suggestions.length === 0
+                sourceComponent: root.noItemsFound
+            }
+        }
+
         ListView {
             id: list
-            anchors.fill: parent
+            anchors { fill: parent; topMargin: status.height }
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.suggestions
-            header: Item {
-                width: list.width
-                height: root.loading ? 60 : (root.suggestions.length === 0 && root.noItemsFound ? empty.implicitHeight : 0)
-                visible: height > 0
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    visible: root.loading
-                    running: visible
-                    width: 36
-                    height: 36
-                }
-                Loader {
-                    id: empty
-                    width: parent.width
-                    active: !root.loading && root.suggestions.length === 0
-                    sourceComponent: root.noItemsFound
-                }
-            }
             delegate: ItemDelegate {
                 id: row
                 required property var modelData

@@ -20,6 +20,7 @@ SuggestionField {
     color: AppTheme.textColor
     placeholderText: hint
     placeholderTextColor: AppTheme.hintColor
+    onPressed: if (clearOnTap) clear()
     background: Rectangle {
         radius: AppTheme.inputRadius
         color: AppTheme.inputFill
@@ -36,9 +37,5 @@ SuggestionField {
                 color: "#000000"
             }
         }
-    }
-
-    TapHandler {
-        onTapped: if (root.clearOnTap) root.clear()
     }
 }

@@ -1,14 +1,19 @@
 import QtQuick
 import Zqv
 
-// A network image that fades in; an empty URL or a failure shows the fallback box.
-// `cacheKey` (the URL without its query) is the key the disk cache files it under.
+// A network image from the disk cache that fades in; an empty URL or a failure shows the
+// fallback box. `cacheKey` (the URL without its query) is the key the cache files it under.
 Item {
     id: root
 
     property string url
     readonly property string cacheKey: ZqvKit.cacheKey(url)
-    readonly property bool showsFallback: url === "" || image.status === Image.Error
+    readonly property bool showsFallback: url === "" || cached.failed || image.status === Image.Error
+
+    CachedImageSource {
+        id: cached
+        url: root.url
+    }
 
     implicitWidth: 100
     implicitHeight: 100
@@ -16,7 +21,7 @@ Item {
     Image {
         id: image
         anchors.fill: parent
-        source: root.url
+        source: cached.source
         asynchronous: true
         fillMode: Image.PreserveAspectFit
         visible: !root.showsFallback

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zqv
@@ -29,7 +28,6 @@ TextField {
     cursorDelegate: Rectangle {
         width: 2
         color: "#FFFFFF"
-        visible: root.cursorVisible
     }
     background: Rectangle {
         radius: AppTheme.inputRadius
@@ -48,10 +46,7 @@ TextField {
     // A term set elsewhere (a scanned code) replaces what is in the box.
     onSearchTermChanged: if (searchTerm !== text) text = searchTerm
     onAccepted: search(text)
+    onReleased: Qt.callLater(selectAll)
     onActiveFocusChanged: if (!activeFocus) search(text)
     Component.onCompleted: if (searchTerm !== "") text = searchTerm
-
-    TapHandler {
-        onTapped: root.selectAll()
-    }
 }

@@ -2,33 +2,47 @@ import QtQuick
 import QtQuick.Controls
 import Zqv
 
-// Text the user can select and copy but not edit. Always plain text.
-TextEdit {
+// Text the user can select and copy but not edit; no cursor, no scrolling of its own.
+// Always plain text. With `maxLines` above 0 it shows at most that many lines.
+Item {
     id: root
 
-    /// At most this many lines (elided by clipping); 0 for no limit.
-    property int maxLines: 0
     property string plainText
-
+    property int maxLines: 0
+    property alias font: edit.font
+    property alias color: edit.color
+    property alias horizontalAlignment: edit.horizontalAlignment
+    readonly property alias text: edit.text
+    readonly property alias readOnly: edit.readOnly
+    readonly property alias textFormat: edit.textFormat
+    readonly property alias selectedText: edit.selectedText
     readonly property real lineHeight: fontMetrics.lineSpacing
 
-    text: plainText
-    textFormat: TextEdit.PlainText
-    readOnly: true
-    selectByMouse: true
-    persistentSelection: false
-    cursorVisible: false
-    activeFocusOnPress: true
-    wrapMode: TextEdit.Wrap
-    font: AppTheme.bodyMedium
-    color: AppTheme.textColor
-    selectionColor: AppTheme.secondary
+    implicitWidth: edit.implicitWidth
+    implicitHeight: maxLines > 0 ? Math.min(edit.implicitHeight, maxLines * lineHeight) : edit.implicitHeight
     clip: maxLines > 0
-    height: maxLines > 0 ? Math.min(implicitHeight, maxLines * lineHeight + topPadding + bottomPadding) : implicitHeight
+
+    function copy() {
+        edit.copy()
+    }
+
+    TextEdit {
+        id: edit
+        width: root.width
+        text: root.plainText
+        textFormat: TextEdit.PlainText
+        readOnly: true
+        selectByMouse: true
+        cursorVisible: false
+        wrapMode: TextEdit.Wrap
+        font: AppTheme.bodyMedium
+        color: AppTheme.textColor
+        selectionColor: AppTheme.secondary
+    }
 
     FontMetrics {
         id: fontMetrics
-        font: root.font
+        font: edit.font
     }
 
     TapHandler {
@@ -43,8 +57,8 @@ TextEdit {
         id: menu
         MenuItem {
             text: qsTr("Copy")
-            enabled: root.selectedText !== ""
-            onTriggered: root.copy()
+            enabled: edit.selectedText !== ""
+            onTriggered: edit.copy()
         }
     }
 }

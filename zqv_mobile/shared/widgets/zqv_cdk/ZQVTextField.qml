@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zqv
@@ -24,10 +23,11 @@ Item {
     property bool selectAllOnTap: false
     property bool withShadow: true
     property bool autofocus: false
-    property alias enabled: input.enabled
     property alias validator: input.validator
     property int enterKeyType: Qt.EnterKeyDefault
     readonly property alias field: input
+    /// What the selection menu offers.
+    readonly property alias menuActions: menu.actions
     readonly property bool focused: input.activeFocus
     readonly property color shadowColor: focused ? "#4394D5"
                                                  : (errorText === undefined || errorText === null ? "#28000000" : "red")
@@ -71,7 +71,6 @@ Item {
             cursorDelegate: Rectangle {
                 width: 1
                 color: AppTheme.primary
-                visible: input.cursorVisible
             }
             background: Rectangle {
                 radius: AppTheme.inputRadius
@@ -79,6 +78,7 @@ Item {
                 border.width: input.activeFocus ? 2 : 1
                 border.color: AppTheme.inputBorderColor(input.activeFocus, root.errorMessage !== "")
             }
+            onReleased: if (root.selectAllOnTap) Qt.callLater(selectAll)
             onTextEdited: root.edited(text)
             onAccepted: root.submitted(text)
             onActiveFocusChanged: if (!activeFocus) root.focusLost()
@@ -93,9 +93,6 @@ Item {
                 color: input.activeFocus ? AppTheme.primary : AppTheme.hintColor
             }
 
-            TapHandler {
-                onTapped: if (root.selectAllOnTap) input.selectAll()
-            }
             TapHandler {
                 acceptedButtons: Qt.RightButton
                 onTapped: menu.popup()

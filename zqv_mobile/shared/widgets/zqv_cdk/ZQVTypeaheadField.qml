@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Zqv
 
@@ -19,7 +18,6 @@ SuggestionField {
     cursorDelegate: Rectangle {
         width: 2
         color: "#FFFFFF"
-        visible: root.cursorVisible
     }
     background: Rectangle {
         radius: AppTheme.inputRadius

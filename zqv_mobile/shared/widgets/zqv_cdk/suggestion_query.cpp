@@ -2,7 +2,8 @@
 
 namespace zqv {
 
-SuggestionQuery::SuggestionQuery(QObject* parent) : QObject(parent)
+SuggestionQuery::SuggestionQuery(QObject* parent)
+    : QObject(parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(300);

@@ -9,8 +9,7 @@ namespace zqv {
 
 /// The timing of a suggestion box: a request goes out `delay` ms after the last edit (each
 /// edit restarts the wait), and of the answers only the one to the newest request counts.
-class SuggestionQuery : public QObject
-{
+class SuggestionQuery : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)

@@ -7,7 +7,8 @@
 
 namespace zqv {
 
-ZqvIcon::ZqvIcon(QQuickItem* parent) : QQuickItem(parent)
+ZqvIcon::ZqvIcon(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     setFlag(ItemHasContents, true);
     setImplicitSize(24, 24);
@@ -19,7 +20,8 @@ void ZqvIcon::setName(const QString& name)
         return;
     m_name = name;
     // Only plain names: a name never reaches outside the icon folder.
-    const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1String(".."));
+    const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/'))
+        && !name.contains(QLatin1String(".."));
     m_source = plain ? QUrl(QStringLiteral("qrc:/assets/icons/%1.svg").arg(name)) : QUrl();
     reload();
 }

@@ -14,8 +14,7 @@ namespace zqv {
 /// `source` may name any other SVG. The shape is filled with `color` (its alpha kept), so
 /// white artwork can be tinted without graphical effects. A transparent `color` draws the
 /// artwork as it is.
-class ZqvIcon : public QQuickItem
-{
+class ZqvIcon : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY sourceChanged)
@@ -45,7 +44,6 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 public:
-
     /// The resource path of a URL ("qrc:/a" and ":/a" give ":/a"; a local file its path).
     static QString pathOf(const QUrl& url);
 

@@ -9,6 +9,9 @@ namespace json = boost::json;
 
 namespace {
 
+// Calls are made into a local and then awaited: g++ 12 destroys some temporaries of a
+// co_await expression twice.
+
 json::object textFields(std::initializer_list<std::pair<const char*, QString>> fields)
 {
     json::object body;
@@ -28,28 +31,32 @@ QCoro::Task<AuthResult> AuthClientImpl::login(QString email, QString password)
 {
     auto request = m_http->compose(HttpMethod::Post, QStringLiteral("/api/v1/auth/login/"), {},
                                    json::value(textFields({{"email", email}, {"password", password}})));
-    co_return co_await m_http->fetch<AuthResult>(std::move(request));
+    auto call = m_http->fetch<AuthResult>(std::move(request));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<RefreshTokenResult> AuthClientImpl::refreshToken(QString refresh)
 {
     auto request = m_http->compose(HttpMethod::Post, QString::fromLatin1(refreshPath), {},
                                    json::value(textFields({{"refresh", refresh}})));
-    co_return co_await m_http->fetch<RefreshTokenResult>(std::move(request));
+    auto call = m_http->fetch<RefreshTokenResult>(std::move(request));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<Account> AuthClientImpl::myAccount(std::optional<QString> authorization)
 {
     auto request = m_http->compose(HttpMethod::Get, QStringLiteral("/api/v1/accounts/my/"), {},
                                    NoBody{}, {{"Authorization", authorization}});
-    co_return co_await m_http->fetch<Account>(std::move(request));
+    auto call = m_http->fetch<Account>(std::move(request));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> AuthClientImpl::createAccount(RegistrationAccount account)
 {
     auto request = m_http->compose(HttpMethod::Post, QStringLiteral("/api/v1/auth/registration/"),
                                    {}, toJson(account));
-    co_return co_await m_http->fetch<QString>(std::move(request));
+    auto call = m_http->fetch<QString>(std::move(request));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<AuthResult> AuthClientImpl::confirmEmail(QString key)
@@ -58,7 +65,8 @@ QCoro::Task<AuthResult> AuthClientImpl::confirmEmail(QString key)
     const QString path = QStringLiteral("/api/v1/auth/registration/verify-email/")
         + pathSegment(key) + u'/';
     auto request = m_http->compose(HttpMethod::Get, path, {{QStringLiteral("login"), "true"}});
-    co_return co_await m_http->fetch<AuthResult>(std::move(request));
+    auto call = m_http->fetch<AuthResult>(std::move(request));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> AuthClientImpl::resendVerificationEmail(QString email)
@@ -66,14 +74,16 @@ QCoro::Task<QString> AuthClientImpl::resendVerificationEmail(QString email)
     auto request = m_http->compose(
         HttpMethod::Post, QStringLiteral("/api/v1/auth/registration/resend-verification-email/"),
         {}, json::value(textFields({{"email", email}})));
-    co_return co_await m_http->fetch<QString>(std::move(request));
+    auto call = m_http->fetch<QString>(std::move(request));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> AuthClientImpl::forgotPassword(QString email)
 {
     auto request = m_http->compose(HttpMethod::Post, QStringLiteral("/api/v1/auth/password/reset/"),
                                    {}, json::value(textFields({{"email", email}})));
-    co_return co_await m_http->fetch<QString>(std::move(request));
+    auto call = m_http->fetch<QString>(std::move(request));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> AuthClientImpl::forgotPasswordConfirm(ForgotPasswordConfirmModel model)
@@ -81,7 +91,8 @@ QCoro::Task<QString> AuthClientImpl::forgotPasswordConfirm(ForgotPasswordConfirm
     auto request = m_http->compose(HttpMethod::Post,
                                    QStringLiteral("/api/v1/auth/password/reset/confirm/"), {},
                                    toJson(model));
-    co_return co_await m_http->fetch<QString>(std::move(request));
+    auto call = m_http->fetch<QString>(std::move(request));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> AuthClientImpl::createPatientProfile(PatientProfileArgs profile)
@@ -105,7 +116,8 @@ QCoro::Task<QString> AuthClientImpl::createPatientProfile(PatientProfileArgs pro
     }
     auto request = m_http->compose(HttpMethod::Put, QStringLiteral("/api/v1/patients/"), {},
                                    json::value(std::move(body)));
-    co_return co_await m_http->fetch<QString>(std::move(request));
+    auto call = m_http->fetch<QString>(std::move(request));
+    co_return co_await std::move(call);
 }
 
 } // namespace zqv

@@ -11,6 +11,9 @@ namespace zqv {
 
 namespace {
 
+// Every call below is made into a local and then awaited: g++ 12 destroys some temporaries
+// of a co_await expression twice (a lambda's captured token, freed while still in use).
+
 QString bearer(const QString& token)
 {
     return QStringLiteral("Bearer ") + token;
@@ -37,7 +40,8 @@ AuthBloc::~AuthBloc() = default;
 QCoro::Task<void> AuthBloc::checkAuthRequested()
 {
     // Nothing is emitted before the last step: the state stays what it was meanwhile.
-    auto stored = co_await catchFailure(m_storage->getAuth());
+    auto read = catchFailure(m_storage->getAuth());
+    auto stored = co_await std::move(read);
     if (!stored) {
         // The credential store refused (shown above): nobody can be signed in.
         emit(AuthUnauthenticated{});
@@ -46,16 +50,19 @@ QCoro::Task<void> AuthBloc::checkAuthRequested()
     std::optional<AuthResult> auth = std::move(*stored);
 
     if (auth && isJwtExpired(auth->accessToken)) {
-        auto refreshed = co_await catchFailure(refreshTokenInternal(auth->refreshToken), false);
+        auto refresh = catchFailure(refreshTokenInternal(auth->refreshToken), false);
+        auto refreshed = co_await std::move(refresh);
         if (refreshed) {
             auth->accessToken = refreshed->access;
             launch([storage = m_storage, saved = *auth]() -> QCoro::Task<void> {
-                co_await catchFailure(storage->storeAuth(saved), false);
+                auto store = catchFailure(storage->storeAuth(saved), false);
+                co_await std::move(store);
             });
         } else {
             auth.reset();
             launch([storage = m_storage]() -> QCoro::Task<void> {
-                co_await catchFailure(storage->clear(), false);
+                auto clear = catchFailure(storage->clear(), false);
+                co_await std::move(clear);
             });
         }
     }
@@ -65,7 +72,8 @@ QCoro::Task<void> AuthBloc::checkAuthRequested()
         co_return;
     }
 
-    auto account = co_await catchFailure(m_client->myAccount(bearer(auth->accessToken)));
+    auto load = catchFailure(m_client->myAccount(bearer(auth->accessToken)));
+    auto account = co_await std::move(load);
     if (!account) {
         // The stored sign-in stays, so that the next start tries it again.
         emit(AuthUnauthenticated{});
@@ -77,8 +85,10 @@ QCoro::Task<void> AuthBloc::checkAuthRequested()
 QCoro::Task<void> AuthBloc::authChanged(AuthChanged event)
 {
     // A store that refuses is shown, but the sign-in still holds for this run.
-    co_await catchFailure(m_storage->storeAuth(event.authResult));
-    auto account = co_await catchFailure(m_client->myAccount(bearer(event.authResult.accessToken)));
+    auto store = catchFailure(m_storage->storeAuth(event.authResult));
+    co_await std::move(store);
+    auto load = catchFailure(m_client->myAccount(bearer(event.authResult.accessToken)));
+    auto account = co_await std::move(load);
     if (!account) {
         emit(AuthUnauthenticated{});
         co_return;
@@ -89,7 +99,8 @@ QCoro::Task<void> AuthBloc::authChanged(AuthChanged event)
 QCoro::Task<void> AuthBloc::logoutRequested()
 {
     // Signed out even when the store cannot be cleared; that failure is shown.
-    co_await catchFailure(m_storage->clear());
+    auto clear = catchFailure(m_storage->clear());
+    co_await std::move(clear);
     emit(AuthUnauthenticated{});
 }
 
@@ -119,8 +130,12 @@ QCoro::Task<std::optional<QString>> AuthBloc::refreshForRequest()
     ++m_waiting;
     // Shared one level up too, so that a failed refresh is shown and signs out once, however
     // many requests waited for it.
-    std::optional<QString> token = co_await m_requestRefresh.join(
-        [this, refreshToken]() { return interceptorRefresh(refreshToken); });
+    // Built outside the co_await expression: g++ 12 destroys some temporaries of such an
+    // expression twice.
+    std::function<QCoro::Task<std::optional<QString>>()> start
+        = [this, refreshToken]() { return interceptorRefresh(refreshToken); };
+    auto shared = m_requestRefresh.join(std::move(start));
+    std::optional<QString> token = co_await std::move(shared);
     --m_waiting;
     co_return token;
 }
@@ -128,7 +143,8 @@ QCoro::Task<std::optional<QString>> AuthBloc::refreshForRequest()
 QCoro::Task<std::optional<QString>> AuthBloc::interceptorRefresh(QString refreshToken)
 {
     const auto alive = activity();
-    auto refreshed = co_await catchFailure(refreshTokenInternal(refreshToken));
+    auto refresh = catchFailure(refreshTokenInternal(refreshToken));
+    auto refreshed = co_await std::move(refresh);
     if (!refreshed) {
         add(AuthLogoutRequested{});
         co_return std::nullopt;

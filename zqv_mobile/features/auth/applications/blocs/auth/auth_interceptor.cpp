@@ -50,15 +50,18 @@ QCoro::Task<std::optional<HttpResponse>> AuthInterceptor::onError(HttpError erro
         co_return std::nullopt;
 
     std::optional<QString> token;
-    if (m_bloc)
-        token = co_await m_bloc->refreshForRequest();
+    if (m_bloc) {
+        auto refresh = m_bloc->refreshForRequest();
+        token = co_await std::move(refresh);
+    }
     if (!token)
         throw HttpError::cancelled(std::move(request));
 
     request.setHeader("Authorization", "Bearer " + token->toUtf8());
     request.extra.insert(QLatin1String(resentMark), true);
     // A failure of the second request reaches the caller as it is.
-    co_return co_await m_http->send(std::move(request));
+    auto resend = m_http->send(std::move(request));
+    co_return co_await std::move(resend);
 }
 
 } // namespace zqv

@@ -14,13 +14,18 @@ AuthStorage::AuthStorage(std::shared_ptr<SecureStore> secureStore,
 
 QCoro::Task<std::optional<AuthResult>> AuthStorage::getAuth()
 {
-    const std::optional<User> user = co_await getUser();
+    // Calls are made into a local and then awaited: g++ 12 destroys some temporaries of a
+    // co_await expression twice.
+    auto readUser = getUser();
+    const std::optional<User> user = co_await std::move(readUser);
     if (!user)
         co_return std::nullopt;
-    const std::optional<QString> refresh = co_await refreshToken();
+    auto readRefresh = refreshToken();
+    const std::optional<QString> refresh = co_await std::move(readRefresh);
     if (!refresh)
         co_return std::nullopt;
-    const std::optional<QString> access = co_await accessToken();
+    auto readAccess = accessToken();
+    const std::optional<QString> access = co_await std::move(readAccess);
     if (!access)
         co_return std::nullopt;
     co_return AuthResult{*access, *refresh, *user};
@@ -30,7 +35,8 @@ QCoro::Task<std::optional<User>> AuthStorage::getUser()
 {
     std::optional<boost::json::object> record;
     try {
-        record = co_await m_records->get();
+        auto read = m_records->get();
+        record = co_await std::move(read);
     } catch (const DatabaseError&) {
         // A damaged record (not a JSON object) is no sign-in; a fresh sign-in replaces it.
         co_return std::nullopt;
@@ -46,42 +52,51 @@ QCoro::Task<std::optional<User>> AuthStorage::getUser()
 
 QCoro::Task<std::optional<QString>> AuthStorage::accessToken()
 {
-    co_return co_await m_secure->read(QString::fromLatin1(accessTokenKey));
+    auto read = m_secure->read(QString::fromLatin1(accessTokenKey));
+    co_return co_await std::move(read);
 }
 
 QCoro::Task<std::optional<QString>> AuthStorage::refreshToken()
 {
-    co_return co_await m_secure->read(QString::fromLatin1(refreshTokenKey));
+    auto read = m_secure->read(QString::fromLatin1(refreshTokenKey));
+    co_return co_await std::move(read);
 }
 
 QCoro::Task<void> AuthStorage::storeAccessToken(QString token)
 {
-    co_await m_secure->write(QString::fromLatin1(accessTokenKey), token);
+    auto write = m_secure->write(QString::fromLatin1(accessTokenKey), token);
+    co_await std::move(write);
 }
 
 QCoro::Task<void> AuthStorage::storeAuth(AuthResult auth)
 {
-    co_await m_secure->write(QString::fromLatin1(accessTokenKey), auth.accessToken);
-    co_await m_secure->write(QString::fromLatin1(refreshTokenKey), auth.refreshToken);
-    co_await m_records->put(toJson(auth.user).as_object());
+    auto writeAccess = m_secure->write(QString::fromLatin1(accessTokenKey), auth.accessToken);
+    co_await std::move(writeAccess);
+    auto writeRefresh = m_secure->write(QString::fromLatin1(refreshTokenKey), auth.refreshToken);
+    co_await std::move(writeRefresh);
+    auto writeUser = m_records->put(toJson(auth.user).as_object());
+    co_await std::move(writeUser);
 }
 
 QCoro::Task<void> AuthStorage::clear()
 {
     std::exception_ptr first;
     try {
-        co_await m_secure->remove(QString::fromLatin1(accessTokenKey));
+        auto remove = m_secure->remove(QString::fromLatin1(accessTokenKey));
+        co_await std::move(remove);
     } catch (...) {
         first = std::current_exception();
     }
     try {
-        co_await m_secure->remove(QString::fromLatin1(refreshTokenKey));
+        auto remove = m_secure->remove(QString::fromLatin1(refreshTokenKey));
+        co_await std::move(remove);
     } catch (...) {
         if (!first)
             first = std::current_exception();
     }
     try {
-        co_await m_records->remove();
+        auto remove = m_records->remove();
+        co_await std::move(remove);
     } catch (...) {
         if (!first)
             first = std::current_exception();

@@ -10,6 +10,13 @@ AppInfoBloc::AppInfoBloc(std::shared_ptr<PackageInfoSource> source)
     on<AppInfoVersionLoaded>([this](AppInfoVersionLoaded e) { return _onEvent(e); });
 }
 
+void AppInfoBloc::start()
+{
+    if (std::exchange(m_started, true))
+        return;
+    add(AppInfoInit{});
+}
+
 QCoro::Task<void> AppInfoBloc::_onEvent(AppInfoEvent event)
 {
     if (std::holds_alternative<AppInfoInit>(event)) {

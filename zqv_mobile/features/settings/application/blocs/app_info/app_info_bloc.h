@@ -18,10 +18,15 @@ public:
     explicit AppInfoBloc(std::shared_ptr<PackageInfoSource> source
                          = std::make_shared<BuildPackageInfoSource>());
 
+    /// Sends `init()` the first time it is called (at the holder's first use); later calls
+    /// do nothing, so the version is read once however many lines show it.
+    Q_INVOKABLE void start();
+
 private:
     QCoro::Task<void> _onEvent(AppInfoEvent event);
 
     std::shared_ptr<PackageInfoSource> m_source;
+    bool m_started = false;
 };
 
 } // namespace zqv

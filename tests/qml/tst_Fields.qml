@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Zqv
+
+Item {
+    id: page
+    width: 400
+    height: 700
+
+    Component { id: textField; ZQVTextField { width: 300 } }
+    Component { id: searchField; ZQVSearchField { width: 300 } }
+    Component { id: other; TextField { width: 100; y: 600 } }
+    Component {
+        id: typeahead
+        ZQVTypeaheadField {
+            width: 300
+            debounce: 0
+            displayString: item => item.name
+        }
+    }
+    Component {
+        id: dropdown
+        ZQVDropdownField {
+            width: 300
+            debounce: 0
+            displayString: item => item.name
+        }
+    }
+    Component { id: spy; SignalSpy {} }
+
+    TestCase {
+        name: "Fields"
+        when: windowShown
+
+        function test_shadowColour_data() {
+            return [
+                { tag: "unfocused", focus: false, error: undefined, colour: "#28000000" },
+                { tag: "unfocused with error", focus: false, error: "form.email.error.empty", colour: "#ff0000" },
+                { tag: "focused", focus: true, error: undefined, colour: "#4394d5" },
+                { tag: "focused with error", focus: true, error: "form.email.error.empty", colour: "#4394d5" },
+            ]
+        }
+
+        function test_shadowColour(data) {
+            const field = createTemporaryObject(textField, page, { errorText: data.error })
+            if (data.focus)
+                field.field.forceActiveFocus()
+            tryCompare(field, "focused", data.focus)
+            compare(field.shadowColor, Qt.color(data.colour))
+        }
+
+        function test_focusLostFiresOnLossOnly() {
+            const field = createTemporaryObject(textField, page)
+            const elsewhere = createTemporaryObject(other, page)
+            const lost = spy.createObject(page, { target: field, signalName: "focusLost" })
+            field.field.forceActiveFocus()
+            compare(lost.count, 0)
+            elsewhere.forceActiveFocus()
+            compare(lost.count, 1)
+            field.field.forceActiveFocus()
+            elsewhere.forceActiveFocus()
+            compare(lost.count, 2)
+        }
+
+        function test_editsAndSubmit() {
+            const field = createTemporaryObject(textField, page)
+            const edited = spy.createObject(page, { target: field, signalName: "edited" })
+            const submitted = spy.createObject(page, { target: field, signalName: "submitted" })
+            field.field.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            compare(edited.count, 2)
+            compare(edited.signalArguments[1][0], "ab")
+            keyClick(Qt.Key_Return)
+            compare(submitted.count, 1)
+            compare(submitted.signalArguments[0][0], "ab")
+        }
+
+        function test_passwordMenuHasNoCopyOrCut() {
+            const plain = createTemporaryObject(textField, page)
+            const secret = createTemporaryObject(textField, page, { obscureText: true })
+            compare(plain.menuActions, ["copy", "cut", "paste", "selectAll"])
+            compare(secret.menuActions, ["paste", "selectAll"])
+            compare(secret.field.echoMode, TextInput.Password)
+            compare(secret.field.passwordCharacter, "•")
+        }
+
+        function test_selectAllOnTap() {
+            const field = createTemporaryObject(textField, page, { selectAllOnTap: true, text: "hello" })
+            mouseClick(field.field)
+            tryCompare(field.field, "selectedText", "hello")
+        }
+
+        function test_searchFieldSendsOnlyOnSubmitOrFocusLoss() {
+            const field = createTemporaryObject(searchField, page, { searchTerm: "aspirin" })
+            const elsewhere = createTemporaryObject(other, page)
+            compare(field.text, "aspirin")
+            compare(field.placeholderText, TranslationLookup.text("search.placeholder"))
+            const searches = spy.createObject(page, { target: field, signalName: "search" })
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_I)
+            keyClick(Qt.Key_B)
+            compare(searches.count, 0)
+            keyClick(Qt.Key_Return)
+            compare(searches.count, 1)
+            compare(searches.signalArguments[0][0], "ib")
+            elsewhere.forceActiveFocus()
+            compare(searches.count, 2)
+            // A term set by someone else replaces the text.
+            field.searchTerm = "5901234123457"
+            compare(field.text, "5901234123457")
+        }
+
+        function test_typeaheadPickWritesTheItem() {
+            const field = createTemporaryObject(typeahead, page, {
+                suggestionsCallback: pattern => [{ name: pattern + " one" }, { name: pattern + " two" }]
+            })
+            const selected = spy.createObject(page, { target: field, signalName: "selected" })
+            field.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            tryCompare(field.suggestionBox, "opened", true)
+            compare(field.suggestions.length, 2)
+            field.pick(field.suggestions[1])
+            compare(field.text, "a two")
+            compare(selected.count, 1)
+            compare(selected.signalArguments[0][0].name, "a two")
+            tryCompare(field.suggestionBox, "visible", false)
+        }
+
+        function test_typeaheadNoItemsFound() {
+            const field = createTemporaryObject(typeahead, page, { suggestionsCallback: () => [] })
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Z)
+            tryCompare(field.suggestionBox, "opened", true)
+            tryVerify(() => !field.loading)
+            tryVerify(() => field.noItemsFoundItem !== null)
+            compare(field.noItemsFoundItem.text, "No items found")
+        }
+
+        function test_slowOlderAnswerIsDropped() {
+            let resolvers = []
+            const field = createTemporaryObject(typeahead, page, {
+                suggestionsCallback: pattern => new Promise(resolve => resolvers.push({ pattern: pattern, resolve: resolve }))
+            })
+            field.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            tryCompare(resolvers, "length", 1)
+            verify(field.loading)
+            keyClick(Qt.Key_B)
+            tryCompare(resolvers, "length", 2)
+            resolvers[1].resolve([{ name: "newest" }])
+            tryCompare(field, "loading", false)
+            resolvers[0].resolve([{ name: "stale" }])
+            wait(0)
+            compare(field.suggestions.length, 1)
+            compare(field.suggestions[0].name, "newest")
+        }
+
+        function test_dropdownKeepsTextWithoutFillOnSelectAndClearsOnTap() {
+            const field = createTemporaryObject(dropdown, page, { clearOnTap: true, suggestionsCallback: () => [{ name: "Warfarin" }] })
+            field.forceActiveFocus()
+            keyClick(Qt.Key_W)
+            tryCompare(field.suggestions, "length", 1)
+            field.pick(field.suggestions[0])
+            compare(field.text, "w")
+            mouseClick(field)
+            compare(field.text, "")
+            field.fillOnSelect = true
+            field.pick({ name: "Aspirin" })
+            compare(field.text, "Aspirin")
+        }
+    }
+}

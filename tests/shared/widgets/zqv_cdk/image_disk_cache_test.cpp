@@ -1,0 +1,108 @@
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shared/widgets/zqv_cdk/cached_image_source.h"
+#include "shared/widgets/zqv_cdk/image_disk_cache.h"
+
+using namespace zqv;
+
+class ImageDiskCacheTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void storesUnderTheHashOfTheKey()
+    {
+        QTemporaryDir dir;
+        ImageDiskCache cache(dir.path());
+        QVERIFY(cache.isOpen());
+        QVERIFY(!cache.lookup("https://h/a.png"));
+        const auto file = cache.store("https://h/a.png", "png bytes");
+        QVERIFY(file);
+        QCOMPARE(QFileInfo(*file).fileName(), ImageDiskCache::fileNameOf("https://h/a.png"));
+        QCOMPARE(ImageDiskCache::fileNameOf("x").size(), 64);
+        QCOMPARE(cache.lookup("https://h/a.png"), file);
+
+        // The index survives a restart; a file deleted behind its back is a miss.
+        ImageDiskCache reopened(dir.path());
+        QCOMPARE(reopened.lookup("https://h/a.png"), file);
+        QFile::remove(*file);
+        QVERIFY(!reopened.lookup("https://h/a.png"));
+    }
+
+    void fetchesOncePerKeyWithoutCredentials()
+    {
+        QTemporaryDir dir;
+        ImageDiskCache cache(dir.path());
+        QHttpServer server;
+        int hits = 0;
+        bool sawAuthorization = false;
+        server.route("/img.png", [&](const QHttpServerRequest& request) {
+            ++hits;
+            sawAuthorization |= !request.value("Authorization").isEmpty();
+            return QHttpServerResponse("image/png", QByteArray("\x89PNG fake"));
+        });
+        server.route("/missing.png",
+            [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound); });
+        const quint16 port = server.listen(QHostAddress::LocalHost);
+        QVERIFY(port != 0);
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+
+        CachedImageSource first;
+        first.setCache(&cache);
+        QSignalSpy firstDone(&first, &CachedImageSource::sourceChanged);
+        first.setUrl(base + "/img.png?token=1");
+        QTRY_VERIFY(first.source().isLocalFile());
+        QVERIFY(!first.failed());
+        QCOMPARE(hits, 1);
+        QVERIFY(!sawAuthorization);
+
+        // Another query of the same image is served from the cache.
+        CachedImageSource second;
+        second.setCache(&cache);
+        second.setUrl(base + "/img.png?token=2");
+        QCOMPARE(second.source(), first.source());
+        QCOMPARE(hits, 1);
+
+        CachedImageSource missing;
+        missing.setCache(&cache);
+        missing.setUrl(base + "/missing.png");
+        QTRY_VERIFY(missing.failed());
+        QVERIFY(missing.source().isEmpty());
+    }
+
+    void badUrls_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("empty") << "";
+        QTest::newRow("javascript") << "javascript:alert(1)";
+        QTest::newRow("ftp") << "ftp://h/a.png";
+        QTest::newRow("garbage") << "http://[::1";
+    }
+
+    void badUrls()
+    {
+        QFETCH(QString, url);
+        QTemporaryDir dir;
+        ImageDiskCache cache(dir.path());
+        CachedImageSource source;
+        source.setCache(&cache);
+        source.setUrl(url);
+        QVERIFY(source.failed());
+        QVERIFY(source.source().isEmpty());
+    }
+
+    void resourcesPassThrough()
+    {
+        CachedImageSource source;
+        source.setUrl("qrc:/assets/images/no_docx.png");
+        QCOMPARE(source.source(), QUrl("qrc:/assets/images/no_docx.png"));
+        QVERIFY(!source.failed());
+    }
+};
+
+QTEST_MAIN(ImageDiskCacheTest)
+#include "image_disk_cache_test.moc"

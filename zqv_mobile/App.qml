@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Zqv
+
+// The application window: the five application-wide state holders handed down the tree,
+// the routed pages below them, and the application-wide error dialog.
+ApplicationWindow {
+    id: window
+
+    required property ZQVApp app
+
+    title: app.title
+    width: 1200
+    height: 800
+    visible: false
+
+    Material.theme: Material.Light
+    Material.primary: AppTheme.primary
+    Material.accent: AppTheme.primary
+
+    font.family: AppFonts.family
+
+    BlocProvider {
+        anchors.fill: parent
+        bloc: window.app.environmentBloc
+
+        BlocProvider {
+            anchors.fill: parent
+            bloc: window.app.deepLinkBloc
+
+            BlocProvider {
+                anchors.fill: parent
+                bloc: window.app.authBloc
+
+                RouterView {
+                    anchors.fill: parent
+                    router: window.app.router
+                }
+            }
+        }
+    }
+
+    // A tap outside the focused field hides the on-screen keyboard.
+    TapHandler {
+        onTapped: Qt.inputMethod.hide()
+    }
+
+    Component {
+        id: errorDialog
+
+        ZQVDialog {
+            id: dialog
+
+            property string message
+
+            onClosed: destroy()
+
+            Text {
+                width: parent.width
+                text: dialog.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: AppTheme.bodyMedium
+                color: AppTheme.textColor
+            }
+
+            actions: [
+                ZQVDialogCloseButton { label: Translations.translate("button.ok") }
+            ]
+        }
+    }
+
+    Component {
+        id: disclaimerDialog
+
+        DisclaimerDialog {
+            onClosed: destroy()
+        }
+    }
+
+    Connections {
+        target: window.app
+
+        function onErrorRaised(text) {
+            errorDialog.createObject(window.contentItem, { message: text }).show()
+        }
+
+        function onDisclaimerRequested() {
+            disclaimerDialog.createObject(window.contentItem).show()
+        }
+    }
+
+    Component.onCompleted: app.windowReady()
+}

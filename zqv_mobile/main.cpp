@@ -1,0 +1,134 @@
+#include "main.h"
+
+#include "app.h"
+#include "core/blocs/bloc_base.h"
+#include "core/blocs/deep_link/deep_link_parser.h"
+#include "core/di/app_container.h"
+#include "core/errors/failure.h"
+#include "core/models/app_settings.h"
+#include "core/network/http_client.h"
+#include "core/services/crash_report_client.h"
+#include "core/services/desktop_deep_link_source.h"
+#include "core/services/desktop_splash.h"
+#include "core/services/translations.h"
+#include "core/services/window_control.h"
+#include "flavors.h"
+#include "styles/app_fonts.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZqvPlugin)
+
+namespace zqv {
+
+namespace {
+
+/// Everything the start-up builds that lives until the application quits.
+struct Runtime {
+    QQmlApplicationEngine engine;
+    DesktopSplash splash;
+    std::unique_ptr<DesktopDeepLinkSource> links;
+    std::unique_ptr<CrashReportClient> crashReporter;
+    std::unique_ptr<ZQVApp> root;
+};
+
+void showWindow(QQmlApplicationEngine& engine)
+{
+    const auto roots = engine.rootObjects();
+    auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    if (!window)
+        return;
+    if (platformTakesWindowOptions())
+        showWithOptions(*window, WindowOptions{});
+    else
+        window->show();
+}
+
+/// A start-up step failed: a plain window says so instead of a splash that never ends.
+void showStartupError(Runtime& runtime, const QString& text)
+{
+    qCritical("Start-up failed: %s", qPrintable(text));
+    runtime.engine.setInitialProperties({{QStringLiteral("message"), text}});
+    runtime.engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zqv/StartupErrorWindow.qml")));
+    showWindow(runtime.engine);
+}
+
+void reportHolderException(CrashReporter* reporter, const QString& holder, std::exception_ptr error)
+{
+    const CaughtError caught = CaughtError::from(error);
+    qWarning("%s: unhandled %s", qPrintable(holder), qPrintable(caught.typeName()));
+    if (reporter)
+        [](CrashReporter* r, CrashReport report) -> QCoro::Task<void> {
+            co_await r->captureException(std::move(report));
+        }(reporter, CrashReport{caught.typeName(), caught.textForm(), boost::stacktrace::stacktrace()});
+}
+
+QCoro::Task<void> startUp(Runtime& runtime)
+{
+    // The desktop has no native splash to keep: the splash route shows until the stored
+    // sign-in is checked.
+    if (!Translations::instance().load()) {
+        showStartupError(runtime, QStringLiteral("The translations could not be loaded."));
+        co_return;
+    }
+    const AppSettings* settings = nullptr;
+    try {
+        settings = &appSettings();
+        co_await AppContainer::init();
+    } catch (const std::exception& e) {
+        showStartupError(runtime, QString::fromUtf8(e.what()));
+        co_return;
+    }
+    ServiceLocator& locator = AppContainer::locator();
+
+    runtime.crashReporter = std::make_unique<CrashReportClient>(settings->crashReportDsn,
+                                                                locator.get<HttpClient>()->network());
+    locator.registerSingleton<CrashReporter>(*runtime.crashReporter);
+    BlocBase::setExceptionReporter([reporter = runtime.crashReporter.get()](const QString& holder,
+                                                                            std::exception_ptr error) {
+        reportHolderException(reporter, holder, error);
+    });
+
+    runtime.root = std::make_unique<ZQVApp>(locator, runtime.links.get(), appLinkHosts(),
+                                            &runtime.splash, runtime.crashReporter.get());
+    runtime.engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(runtime.root.get())}});
+    runtime.engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zqv/App.qml")));
+    showWindow(runtime.engine);
+}
+
+} // namespace
+
+int runApplication(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Corvantis"));
+    QGuiApplication::setApplicationName(QStringLiteral("corvantis-mobile"));
+    QGuiApplication::setApplicationDisplayName(F::title());
+    QGuiApplication::setApplicationVersion(QStringLiteral(ZQV_VERSION));
+
+    // A link given to a second start goes to the running instance, which shows it.
+    const std::optional<QString> link = DesktopDeepLinkSource::linkFromArguments(app.arguments());
+    if (link && DesktopDeepLinkSource::handOver(*link))
+        return 0;
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppFonts::load();
+
+    Runtime runtime;
+    runtime.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QObject::connect(&runtime.engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    runtime.links = std::make_unique<DesktopDeepLinkSource>(link);
+    runtime.links->listen();
+
+    QCoro::Task<void> started = startUp(runtime);
+    const int code = app.exec();
+    runtime.root.reset();
+    return code;
+}
+
+} // namespace zqv

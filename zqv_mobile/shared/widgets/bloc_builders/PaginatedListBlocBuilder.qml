@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import Zqv
+
+// Draws a paged list holder: `placeholder` (or "Initial") in the initial state, a loader while
+// page 1 loads, the translated `emptyKey` for an empty list, else the rows built by
+// `itemBuilder`, with a last loader row while more can be loaded. Building that row asks for
+// the next page. Pulling the list (or the empty text) down past its top edge refreshes; the
+// indicator spins until the holder has settled.
+//
+// `itemBuilder`'s root declares `required property var item` (the row's QML view) and
+// `required property int index` (its place in the loaded data, from 0).
+Item {
+    id: root
+
+    // The holder: the nearest provider's of `blocType`, unless set directly.
+    property string blocType: "PaginatedListBlocBase"
+    property PaginatedListBlocBase bloc: BlocProvider.of(blocType)
+    property Component itemBuilder
+    property string emptyKey
+    property bool shrinkWrap: false
+    property Component placeholder: null
+
+    readonly property bool refreshing: d.refreshing
+    readonly property Item view: content.item
+    readonly property BlocBuilderStyle style: BlocBuilderStyle {}
+
+    // What a pull past the threshold does.
+    function refresh() {
+        if (!root.bloc)
+            return;
+        d.refreshing = true;
+        root.bloc.send("refreshRequested", {});
+    }
+
+    // Several loader rows built in one pass ask once; the holder drops duplicates anyway.
+    function requestNextPage() {
+        Qt.callLater(d.sendNext);
+    }
+
+    implicitHeight: shrinkWrap && content.item ? content.item.implicitHeight : 0
+
+    QtObject {
+        id: d
+
+        property bool refreshing: false
+
+        function sendNext() {
+            if (root.bloc)
+                root.bloc.send("nextRequested", {});
+        }
+    }
+
+    Connections {
+        target: root.bloc
+        function onSettled() {
+            d.refreshing = false;
+        }
+    }
+
+    Loader {
+        id: content
+        anchors.fill: parent
+        sourceComponent: {
+            if (!root.bloc)
+                return null;
+            switch (root.bloc.stateCase) {
+            case "initial":
+                return root.placeholder ? root.placeholder : initialText;
+            case "loading":
+                return loading;
+            default:
+                return root.bloc.dataCount === 0 ? emptyText : pagedList;
+            }
+        }
+    }
+
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onDragEnded() {
+            const flickable = content.item;
+            if (flickable.verticalOvershoot <= -root.style.refreshTrigger)
+                root.refresh();
+        }
+    }
+
+    BusyIndicator {
+        objectName: "refreshIndicator"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.style.refreshDisplacement
+        running: d.refreshing
+        visible: running
+    }
+
+    Component {
+        id: initialText
+        Label {
+            objectName: "initialText"
+            text: "Initial"
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Component {
+        id: loading
+        CenteredLoader {}
+    }
+
+    Component {
+        id: emptyText
+        EmptyScrollableLabel {
+            text: Translations.translate(root.emptyKey)
+        }
+    }
+
+    Component {
+        id: pagedList
+        ListView {
+            objectName: "pagedList"
+            clip: true
+            model: root.bloc.items
+            topMargin: root.style.listPadding
+            bottomMargin: root.style.listPadding
+            boundsBehavior: Flickable.DragOverBounds
+            implicitHeight: contentHeight + topMargin + bottomMargin
+            interactive: !root.shrinkWrap
+
+            delegate: Item {
+                id: row
+
+                required property var item
+                required property int index
+                required property bool loaderRow
+                property Item content: null
+
+                width: ListView.view ? ListView.view.width : 0
+                height: content ? content.height : 0
+
+                Component.onCompleted: {
+                    if (loaderRow) {
+                        content = rowLoader.createObject(row);
+                        root.requestNextPage();
+                    } else if (root.itemBuilder) {
+                        content = root.itemBuilder.createObject(row, {
+                            "item": row.item,
+                            "index": row.index
+                        });
+                    }
+                    if (content)
+                        content.width = Qt.binding(() => row.width);
+                }
+            }
+        }
+    }
+
+    Component {
+        id: rowLoader
+        CenteredLoader {
+            objectName: "loaderRow"
+            height: root.style.loaderRowHeight
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QNetworkReply;
+
+namespace zqv {
+
+class ImageDiskCache;
+
+/// Turns an image URL into a local file through the disk cache. An http(s) image is
+/// fetched once per cache key (the URL without its query) by a network manager of its
+/// own, so no request interceptor and no bearer token reach image hosts. Other schemes
+/// ("qrc", "file") are passed through.
+class CachedImageSource : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY sourceChanged)
+
+public:
+    explicit CachedImageSource(QObject* parent = nullptr);
+    ~CachedImageSource() override;
+
+    QString url() const { return m_url; }
+    void setUrl(const QString& url);
+    /// What to show: a local file or resource; empty while loading or after a failure.
+    QUrl source() const { return m_source; }
+    bool failed() const { return m_failed; }
+
+    /// Uses `cache` in place of the shared one (tests).
+    void setCache(ImageDiskCache* cache) { m_cache = cache; }
+
+Q_SIGNALS:
+    void urlChanged();
+    void sourceChanged();
+
+private:
+    void resolve();
+    void finish(const QUrl& source, bool failed);
+    ImageDiskCache& cache() const;
+
+    QString m_url;
+    QUrl m_source;
+    bool m_failed = true; // no URL yet: nothing to show
+    ImageDiskCache* m_cache = nullptr;
+    QPointer<QNetworkReply> m_reply;
+};
+
+} // namespace zqv
