@@ -26,6 +26,11 @@ class SplashControl;
 /// to the QML tree (App.qml), which shows the routed pages.
 class ZQVApp : public QObject, public ErrorHandler {
     Q_OBJECT
+    // The property types must be complete where moc's code is compiled.
+    Q_MOC_INCLUDE("router/app_router.h")
+    Q_MOC_INCLUDE("core/blocs/environment/environment_bloc.h")
+    Q_MOC_INCLUDE("core/blocs/deep_link/deep_link_bloc.h")
+    Q_MOC_INCLUDE("features/auth/applications/blocs/auth/auth_bloc.h")
     QML_ELEMENT
     QML_UNCREATABLE("made by the start-up")
     Q_PROPERTY(QString title READ title CONSTANT)

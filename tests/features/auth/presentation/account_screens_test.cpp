@@ -3,6 +3,7 @@
 #include "core/blocs/environment/environment_bloc.h"
 #include "core/services/translations.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/data/api/auth_client.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
 #include "support/scene_capture.h"
@@ -30,7 +31,7 @@ public:
     BlocBase* deepLinkBloc = nullptr;
 };
 
-HarnessFace face;
+AccountsHarness* current = nullptr;
 
 QByteArray scene(const QByteArray& screen, const QByteArray& properties = {})
 {
@@ -79,7 +80,8 @@ void type(QQuickWindow& window, QObject* field, const QString& text)
     auto* input = field->property("field").value<QQuickItem*>();
     QVERIFY(input);
     input->forceActiveFocus();
-    QTest::keyClicks(&window, text);
+    for (const QChar c : text)
+        QTest::keyClick(&window, c.toLatin1());
     settle();
 }
 
@@ -116,19 +118,23 @@ private Q_SLOTS:
     void initTestCase()
     {
         Translations::instance().load(QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
-        qmlRegisterSingletonInstance("AccountsTest", 1, 0, "Harness", &face);
+        // One face per engine (every scene has its own), over the harness of the test.
+        qmlRegisterSingletonType<HarnessFace>("AccountsTest", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) {
+            auto* face = new HarnessFace;
+            face->environmentBloc = current->environmentBloc.get();
+            face->deepLinkBloc = current->deepLinkBloc.get();
+            return face;
+        });
     }
     void init()
     {
         h = std::make_unique<AccountsHarness>();
         QVERIFY(h->ok());
-        face.environmentBloc = h->environmentBloc.get();
-        face.deepLinkBloc = h->deepLinkBloc.get();
+        current = h.get();
     }
     void cleanup()
     {
-        face.environmentBloc = nullptr;
-        face.deepLinkBloc = nullptr;
+        current = nullptr;
         h.reset();
     }
 

@@ -149,12 +149,11 @@ AuthFormPage {
     }
 
     footer: [
-        Loader {
-            // The version line of the settings feature, where the build has it.
+        VersionText {
             objectName: "versionLine"
             anchors.horizontalCenter: parent.horizontalCenter
-            source: "qrc:/qt/qml/Zqv/features/settings/presentation/widgets/VersionText.qml"
-            height: item ? item.implicitHeight + 16 : 0
+            bottomPadding: 16
+            font: AppTheme.bodySmall
         }
     ]
 
