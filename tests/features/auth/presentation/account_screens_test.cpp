@@ -117,7 +117,8 @@ class AccountScreensTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        Translations::instance().load(QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
+        if (!Translations::instance().load())
+            Translations::instance().load(QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
         // One face per engine (every scene has its own), over the harness of the test.
         qmlRegisterSingletonType<HarnessFace>("AccountsTest", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) {
             auto* face = new HarnessFace;

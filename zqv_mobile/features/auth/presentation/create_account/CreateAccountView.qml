@@ -21,7 +21,7 @@ AuthFormPage {
 
     function openDialog(component, properties) {
         const dialog = component.createObject(view, properties)
-        dialog.closed.connect(() => dialog.destroy())
+        dialog.closed.connect(() => { if (dialog && typeof dialog.destroy === "function") dialog.destroy() })
         dialog.open()
         return dialog
     }
@@ -39,7 +39,7 @@ AuthFormPage {
                 const success = state.resultMessage === "success"
                 const dialog = resultDialog.createObject(view,
                     {message: state.resultMessage, email: state.email.value})
-                dialog.closed.connect(() => dialog.destroy())
+                dialog.closed.connect(() => { if (dialog && typeof dialog.destroy === "function") dialog.destroy() })
                 if (!success)
                     dialog.closed.connect(() => view.send("resetMessage"))
                 if (success && router)

@@ -21,7 +21,7 @@ AuthFormPage {
 
     function openMessage(message) {
         const dialog = messageDialog.createObject(view, {message: message})
-        dialog.closed.connect(() => dialog.destroy())
+        dialog.closed.connect(() => { if (dialog && typeof dialog.destroy === "function") dialog.destroy() })
         dialog.open()
         return dialog
     }

@@ -27,7 +27,7 @@ AuthFormPage {
     function showResendEmailDialog(message, hideResend) {
         const dialog = resendDialog.createObject(view, {message: message, hideResend: hideResend,
                                                         signInBloc: view.bloc})
-        dialog.closed.connect(() => dialog.destroy())
+        dialog.closed.connect(() => { if (dialog && typeof dialog.destroy === "function") dialog.destroy() })
         dialog.open()
         return dialog
     }
