@@ -39,9 +39,14 @@ ApplicationWindow {
                     type: "AppInfoBloc"
                     create: () => AppInfoServices.appInfoBloc()
 
-                    RouterView {
+                    BlocProvider {
                         anchors.fill: parent
-                        router: window.app.router
+                        bloc: window.app.emailConfirmBloc
+
+                        RouterView {
+                            anchors.fill: parent
+                            router: window.app.router
+                        }
                     }
                 }
             }

@@ -8,6 +8,8 @@
 #include "core/repositories/environment_repository.h"
 #include "core/services/crash_reporter.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/applications/blocs/email_confirm/email_confirm_bloc.h"
+#include "features/auth/data/api/auth_client.h"
 #include "flavors.h"
 #include "router/app_router.h"
 #include "router/main_route_page.h"
@@ -61,6 +63,8 @@ ZQVApp::ZQVApp(ServiceLocator& locator, DeepLinkSource* links, QStringList linkH
     m_authBloc = locator.get<AuthBloc>().get();
     m_authBloc->add(AuthCheckAuthRequested{});
 
+    m_emailConfirmBloc = new EmailConfirmBloc(m_authBloc, locator.get<AuthClient>(), m_deepLinkBloc);
+
     m_mainRoutePage = std::make_unique<MainRoutePageController>(
         m_router->mainRouter(), splash, [this] { Q_EMIT disclaimerRequested(); });
     m_mainRoutePage->follow(m_deepLinkBloc);
@@ -73,6 +77,7 @@ ZQVApp::~ZQVApp()
 {
     m_authSubscription.cancel();
     m_mainRoutePage.reset();
+    m_emailConfirmBloc->close();
     m_deepLinkBloc->close();
     m_environmentBloc->close();
 }

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "core/blocs/deep_link/deep_link_bloc.h"
-#include "core/blocs/environment/environment_bloc.h"
 #include "core/blocs/subscription.h"
 #include "core/errors/error_handler.h"
-#include "features/auth/applications/blocs/auth/auth_bloc.h"
-#include "router/app_router.h"
 
 #include <QObject>
 #include <QStringList>
@@ -14,8 +10,13 @@
 
 namespace zqv {
 
+class AppRouter;
+class AuthBloc;
 class CrashReporter;
+class DeepLinkBloc;
 class DeepLinkSource;
+class EmailConfirmBloc;
+class EnvironmentBloc;
 class MainRoutePageController;
 class NavigationBreadcrumbs;
 class ServiceLocator;
@@ -26,6 +27,12 @@ class SplashControl;
 /// to the QML tree (App.qml), which shows the routed pages.
 class ZQVApp : public QObject, public ErrorHandler {
     Q_OBJECT
+    // The property types must be complete where moc's code is compiled.
+    Q_MOC_INCLUDE("router/app_router.h")
+    Q_MOC_INCLUDE("core/blocs/environment/environment_bloc.h")
+    Q_MOC_INCLUDE("core/blocs/deep_link/deep_link_bloc.h")
+    Q_MOC_INCLUDE("features/auth/applications/blocs/auth/auth_bloc.h")
+    Q_MOC_INCLUDE("features/auth/applications/blocs/email_confirm/email_confirm_bloc.h")
     QML_ELEMENT
     QML_UNCREATABLE("made by the start-up")
     Q_PROPERTY(QString title READ title CONSTANT)
@@ -33,6 +40,7 @@ class ZQVApp : public QObject, public ErrorHandler {
     Q_PROPERTY(zqv::EnvironmentBloc* environmentBloc READ environmentBloc CONSTANT)
     Q_PROPERTY(zqv::DeepLinkBloc* deepLinkBloc READ deepLinkBloc CONSTANT)
     Q_PROPERTY(zqv::AuthBloc* authBloc READ authBloc CONSTANT)
+    Q_PROPERTY(zqv::EmailConfirmBloc* emailConfirmBloc READ emailConfirmBloc CONSTANT)
 
 public:
     ZQVApp(ServiceLocator& locator, DeepLinkSource* links, QStringList linkHosts,
@@ -44,6 +52,7 @@ public:
     EnvironmentBloc* environmentBloc() const { return m_environmentBloc; }
     DeepLinkBloc* deepLinkBloc() const { return m_deepLinkBloc; }
     AuthBloc* authBloc() const { return m_authBloc; }
+    EmailConfirmBloc* emailConfirmBloc() const { return m_emailConfirmBloc; }
 
     /// Opens the error dialog over the current page; returns at once. A failure raised
     /// before the window can show dialogs is shown as soon as it can.
@@ -63,6 +72,7 @@ private:
     EnvironmentBloc* m_environmentBloc = nullptr;
     DeepLinkBloc* m_deepLinkBloc = nullptr;
     AuthBloc* m_authBloc = nullptr;
+    EmailConfirmBloc* m_emailConfirmBloc = nullptr;
     std::unique_ptr<MainRoutePageController> m_mainRoutePage;
     Subscription m_authSubscription;
     bool m_windowReady = false;

@@ -36,14 +36,6 @@ QString topName(QQuickItem* stack)
     return page ? page->name() : QString();
 }
 
-QStringList placeholderNames(QObject* root)
-{
-    QStringList names;
-    for (QObject* label : root->findChildren<QObject*>(QStringLiteral("routeName")))
-        names.append(label->property("text").toString());
-    return names;
-}
-
 } // namespace
 
 class RouterViewTest : public QObject {
@@ -76,7 +68,6 @@ private Q_SLOTS:
         QCOMPARE(all.size(), 3);
         QCOMPARE(topName(all[1]), QStringLiteral("NonAuthorizedRoute"));
         QCOMPARE(topName(all[2]), QStringLiteral("SignInRoute"));
-        QCOMPARE(placeholderNames(view.get()), QStringList { "SignInRoute" });
 
         auto* signedOut = main->pages().first()->childRouter();
         signedOut->push(ForgotPasswordRoute());

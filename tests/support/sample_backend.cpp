@@ -25,6 +25,7 @@ void SampleBackend::install()
     installCrashReports();
     installAuth();
     installPatients();
+    installAccountForms();
 }
 
 void SampleBackend::installService()
@@ -77,6 +78,20 @@ void SampleBackend::installPatients()
 {
     m_patients = std::make_unique<PatientsBackend>(m_server, SampleData(), m_auth.get());
     m_patients->install();
+}
+
+void SampleBackend::installAccountForms()
+{
+    m_accountForms = std::make_unique<AccountFormsBackend>(m_server, *m_auth);
+    const QString email = QString::fromLatin1(unconfirmedEmail);
+    m_accountForms->addUnconfirmedAccount(
+        { email, QString::fromLatin1(unconfirmedPassword),
+            User { .pk = 3, .email = email, .firstName = QStringLiteral("Una"),
+                .lastName = QStringLiteral("Ferris"), .userName = QStringLiteral("uferris") },
+            Account { .id = 3, .accountStatus = AccountStatus::start, .locale = QStringLiteral("US"),
+                .userType = QStringLiteral("Patient") } },
+        QString::fromLatin1(unconfirmedKey));
+    m_accountForms->install();
 }
 
 QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const

@@ -9,6 +9,7 @@
 #include "features/account/data/api/account_client.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
+#include "features/auth/applications/blocs/sign_in/sign_in_bloc.h"
 #include "features/auth/data/api/auth_client.h"
 #include "features/patients/data/api/patients_client.h"
 #include "features/settings/application/blocs/app_info/app_info_bloc.h"
@@ -85,7 +86,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     l.registerLazySingleton<RecordStoreService>([](L& l) { return std::make_shared<RecordStoreService>(*l.get<StoreRef>(), l.get<LocalDatabase>()); });
     l.registerLazySingleton<AuthBloc>([](L& l) { return runLong(new AuthBloc(l.get<AuthStorage>(), l.get<AuthClient>(), l.get<HttpClient>().get())); });
     // CreatePatientProfileBloc          factory
-    // SignInBloc                        factory
+    l.registerFactory<SignInBloc>([](L& l) { return runLong(new SignInBloc(l.get<AuthBloc>().get(), l.get<AuthClient>())); });
 
     // clang-format on
     co_return locator;

@@ -1,0 +1,347 @@
+#include "core/errors/error_handler.h"
+#include "core/errors/error_services.h"
+#include "core/network/http_client.h"
+#include "features/auth/applications/blocs/create_account/create_account_bloc.h"
+#include "features/auth/applications/blocs/forgot_password/forgot_password_bloc.h"
+#include "features/auth/applications/blocs/forgot_password_confirm/forgot_password_confirm_bloc.h"
+#include "features/auth/data/api/auth_client.h"
+#include "support/await_task.h"
+#include "support/fixture_server.h"
+#include "support/sample_backend.h"
+
+#include <QTest>
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+class RecordingErrorHandler final : public ErrorHandler {
+public:
+    void handleError(Failure failure) override { shown << failure; }
+    QList<Failure> shown;
+};
+
+/// Every state a holder emits, in order.
+template <class Holder>
+struct Recorder {
+    explicit Recorder(Holder* holder)
+        : subscription(holder->listen([this](const auto& s) { states.append(s); }))
+    {
+    }
+    QList<typename Holder::StateType> states;
+    Subscription subscription;
+};
+
+template <class Holder>
+void waitWhileSubmitting(Holder* holder)
+{
+    spinUntil([&] { return holder->state().status != FormStatus::submissionInProgress; });
+}
+
+constexpr auto clinician = "clinician@corvantis.example";
+
+} // namespace
+
+class AccountFormsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FixtureServer> server;
+    std::unique_ptr<SampleBackend> backend;
+    std::unique_ptr<HttpClient> http;
+    std::shared_ptr<AuthClient> client;
+    RecordingErrorHandler errors;
+
+    template <class T>
+    static void finish(T* bloc)
+    {
+        bloc->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        server = std::make_unique<FixtureServer>();
+        QVERIFY(server->start());
+        backend = std::make_unique<SampleBackend>(*server);
+        backend->install();
+        http = std::make_unique<HttpClient>();
+        http->setBaseUrl(server->baseUrl());
+        client = std::make_shared<AuthClientImpl>(http.get());
+        errors.shown.clear();
+        provideFailureServices({ &errors, nullptr });
+    }
+    void cleanup()
+    {
+        provideFailureServices({});
+        client.reset();
+        http.reset();
+        backend.reset();
+        server.reset();
+    }
+
+    // --- password reset request
+
+    void resetRequestShowsTheBackEndsDetail()
+    {
+        auto* bloc = new ForgotPasswordBloc(client);
+        bloc->add(ForgotPasswordSubmit {}); // untouched: nothing is sent
+        bloc->add(ForgotPasswordEmailChange { QString::fromLatin1(clinician) });
+        QCOMPARE(bloc->state().status, FormStatus::valid);
+        bloc->add(ForgotPasswordSubmit {});
+        QCOMPARE(bloc->state().status, FormStatus::submissionInProgress);
+        bloc->add(ForgotPasswordSubmit {}); // dropped while one runs
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionSuccess);
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QStringLiteral("Password reset e-mail has been sent."));
+        const auto sent = server->requestsTo("/api/v1/auth/password/reset/");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().body, QByteArray(R"({"email":"clinician@corvantis.example"})"));
+        QVERIFY(!backend->accountForms().resetLinkOf(QString::fromLatin1(clinician)).token.isEmpty());
+        finish(bloc);
+    }
+
+    void resetRequestAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QVariant>("message");
+        QTest::addColumn<int>("errorDialogs");
+        const auto success = int(FormStatus::submissionSuccess);
+        const auto failure = int(FormStatus::submissionFailure);
+        QTest::newRow("detail") << QByteArray(R"({"detail":"Sent."})") << 200 << success
+                                << QVariant("Sent.") << 0;
+        QTest::newRow("no detail") << QByteArray(R"({"ok":true})") << 200 << success << QVariant() << 0;
+        QTest::newRow("null detail") << QByteArray(R"({"detail":null})") << 200 << success << QVariant()
+                                     << 0;
+        // Successes that are not the expected JSON end the submission as a failure.
+        QTest::newRow("number detail") << QByteArray(R"({"detail":5})") << 200 << failure << QVariant()
+                                       << 1;
+        QTest::newRow("not json") << QByteArray("<html>ok</html>") << 200 << failure << QVariant() << 1;
+        QTest::newRow("json array") << QByteArray(R"(["Sent."])") << 200 << failure << QVariant() << 1;
+        QTest::newRow("refused") << QByteArray(R"({"email":["Enter a valid email address."]})") << 400
+                                 << failure << QVariant() << 1;
+    }
+    void resetRequestAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, status);
+        QFETCH(int, outcome);
+        QFETCH(QVariant, message);
+        QFETCH(int, errorDialogs);
+        server->on("POST", "/api/v1/auth/password/reset/", FixtureResponse::json(answer, status));
+        auto* bloc = new ForgotPasswordBloc(client);
+        bloc->add(ForgotPasswordEmailChange { QStringLiteral("a@b.example") });
+        bloc->add(ForgotPasswordSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(int(bloc->state().status), outcome);
+        QCOMPARE(bloc->state().resultMessage.has_value(), message.isValid());
+        if (message.isValid())
+            QCOMPARE(*bloc->state().resultMessage, message.toString());
+        QCOMPARE(errors.shown.size(), errorDialogs);
+        // After either outcome the form may be sent again.
+        bloc->add(ForgotPasswordSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(server->requestsTo("/api/v1/auth/password/reset/").size(), 2);
+        finish(bloc);
+    }
+
+    // --- account creation
+
+    void accountCreationMessages_data()
+    {
+        QTest::addColumn<QStringList>("fields"); // email, password, repeat, first, last
+        QTest::addColumn<bool>("consent");
+        QTest::addColumn<QString>("message");
+        const QString required = QStringLiteral("Please provide all required fields.");
+        const QString match = QStringLiteral(R"(Please make sure "Password" and "Repeat Password" fields match)");
+        const QString terms = QStringLiteral("Please agree to the Terms and Conditions to continue.");
+        QTest::newRow("untouched") << QStringList() << false << required;
+        QTest::newRow("bad address") << QStringList { "a@b", "pw", "pw", "A", "B" } << true << required;
+        QTest::newRow("empty repeat") << QStringList { "a@b.example", "pw", "", "A", "B" } << true << required;
+        QTest::newRow("passwords differ before consent")
+            << QStringList { "a@b.example", "pw1", "pw2", "A", "B" } << false << match;
+        QTest::newRow("no consent") << QStringList { "a@b.example", "pw", "pw", "A", "B" } << false << terms;
+        QTest::newRow("blank names count") << QStringList { "a@b.example", "pw", "pw", " ", " " } << true
+                                           << QString();
+    }
+    void accountCreationMessages()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(bool, consent);
+        QFETCH(QString, message);
+        auto* bloc = new CreateAccountBloc(client);
+        if (!fields.isEmpty()) {
+            bloc->add(CreateAccountEmailChange { fields[0] });
+            bloc->add(CreateAccountPasswordChange { fields[1] });
+            bloc->add(CreateAccountRepeatPasswordChange { fields[2] });
+            bloc->add(CreateAccountFirstNameChanged { fields[3] });
+            bloc->add(CreateAccountLastNameChanged { fields[4] });
+        }
+        QCOMPARE(bloc->state().status, FormStatus::pure); // edits do not validate
+        if (consent)
+            bloc->add(CreateAccountConfirmPrivacyChanged {});
+        Recorder recorder(bloc);
+        bloc->add(CreateAccountValidate {});
+        bloc->add(CreateAccountSubmit {});
+        if (message.isEmpty()) {
+            QCOMPARE(bloc->state().status, FormStatus::submissionInProgress);
+            waitWhileSubmitting(bloc);
+        } else {
+            QCOMPARE(bloc->state().status, FormStatus::invalid);
+            QCOMPARE(bloc->state().errorMessage.value_or(QStringLiteral("<none>")), message);
+            QVERIFY(server->requestsTo("/api/v1/auth/registration/").isEmpty());
+            bloc->add(CreateAccountResetMessage {});
+            QVERIFY(!bloc->state().errorMessage);
+        }
+        finish(bloc);
+    }
+
+    void accountCreationSendsTheFormAsTyped()
+    {
+        auto* bloc = new CreateAccountBloc(client);
+        bloc->add(CreateAccountFirstNameChanged { QStringLiteral(" Nia ") });
+        bloc->add(CreateAccountLastNameChanged { QStringLiteral("Okafor") });
+        bloc->add(CreateAccountEmailChange { QStringLiteral("Nia@Example.org") });
+        bloc->add(CreateAccountPasswordChange { QStringLiteral("Long-enough-1") });
+        bloc->add(CreateAccountRepeatPasswordChange { QStringLiteral("Long-enough-1") });
+        bloc->add(CreateAccountConfirmPrivacyChanged {});
+        bloc->add(CreateAccountConfirmPrivacyChanged {});
+        QVERIFY(!bloc->state().confirmPrivacy); // twice is off again
+        bloc->add(CreateAccountConfirmPrivacyChanged {});
+        // The keyboard's submit on a form never validated does nothing.
+        bloc->add(CreateAccountSubmit {});
+        QCOMPARE(bloc->state().status, FormStatus::pure);
+        bloc->add(CreateAccountValidate {});
+        bloc->add(CreateAccountSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionSuccess);
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QStringLiteral("success"));
+        const auto sent = server->requestsTo("/api/v1/auth/registration/");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().body,
+            QByteArray(R"({"agreed_to_terms":true,"email":"Nia@Example.org","first_name":" Nia ",)"
+                       R"("last_name":"Okafor","locale":"US","password1":"Long-enough-1",)"
+                       R"("password2":"Long-enough-1"})"));
+        QVERIFY(errors.shown.isEmpty());
+        // Passwords never show in a text form of the state or of an event.
+        QVERIFY(!textOf(bloc->state()).contains(u"Long-enough-1"));
+        QVERIFY(!textOf(CreateAccountEvent(CreateAccountPasswordChange { QStringLiteral("Long-enough-1") }))
+                     .contains(u"Long-enough-1"));
+        finish(bloc);
+    }
+
+    void refusedAccountCreationShowsTheFieldMessages_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("taken and short") << QString::fromLatin1(clinician) << "short"
+                                         << "A user is already registered with this e-mail address.\n"
+                                            "This password is too short. It must contain at least 8 characters.\n";
+        QTest::newRow("one message") << "new@corvantis.example" << "short"
+                                     << "This password is too short. It must contain at least 8 characters.\n";
+    }
+    void refusedAccountCreationShowsTheFieldMessages()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        auto* bloc = new CreateAccountBloc(client);
+        bloc->add(CreateAccountFirstNameChanged { QStringLiteral("A") });
+        bloc->add(CreateAccountLastNameChanged { QStringLiteral("B") });
+        bloc->add(CreateAccountEmailChange { email });
+        bloc->add(CreateAccountPasswordChange { password });
+        bloc->add(CreateAccountRepeatPasswordChange { password });
+        bloc->add(CreateAccountConfirmPrivacyChanged {});
+        bloc->add(CreateAccountValidate {});
+        bloc->add(CreateAccountSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionFailure);
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), message);
+        QVERIFY(errors.shown.isEmpty()); // the form shows it, not the error dialog
+        finish(bloc);
+    }
+
+    void accountCreationWithoutAnAnswerStillEnds()
+    {
+        http->setBaseUrl(QStringLiteral("http://127.0.0.1:1"));
+        auto* bloc = new CreateAccountBloc(client);
+        bloc->add(CreateAccountFirstNameChanged { QStringLiteral("A") });
+        bloc->add(CreateAccountLastNameChanged { QStringLiteral("B") });
+        bloc->add(CreateAccountEmailChange { QStringLiteral("a@b.example") });
+        bloc->add(CreateAccountPasswordChange { QStringLiteral("pw") });
+        bloc->add(CreateAccountRepeatPasswordChange { QStringLiteral("pw") });
+        bloc->add(CreateAccountConfirmPrivacyChanged {});
+        bloc->add(CreateAccountValidate {});
+        bloc->add(CreateAccountSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionFailure);
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QString());
+        finish(bloc);
+    }
+
+    // --- password reset confirmation
+
+    void resetConfirmationSetsTheNewPassword()
+    {
+        const QString email = QString::fromLatin1(clinician);
+        awaitTask(client->forgotPassword(email));
+        const ResetLink link = backend->accountForms().resetLinkOf(email);
+        auto* bloc = new ForgotPasswordConfirmBloc(client, link.token, link.uid);
+        bloc->add(ForgotPasswordConfirmPasswordChanged { QStringLiteral("Brand-new-2") });
+        bloc->add(ForgotPasswordConfirmRepeatPasswordChanged { QStringLiteral("Brand-new-2") });
+        bloc->add(ForgotPasswordConfirmSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionSuccess);
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QStringLiteral("Password successfully changed"));
+        const auto sent = server->requestsTo("/api/v1/auth/password/reset/confirm/");
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.first().json().as_object().at("new_password1").as_string() == "Brand-new-2");
+        QVERIFY(sent.first().json().as_object().at("new_password2").as_string() == "Brand-new-2");
+        QCOMPARE(backend->accountForms().passwordOf(email), QStringLiteral("Brand-new-2"));
+        QVERIFY(!textOf(bloc->state()).contains(u"Brand-new-2"));
+        bloc->add(ForgotPasswordConfirmResetMessage {});
+        QVERIFY(!bloc->state().resultMessage);
+
+        // The link works once: the back end's message comes back, one per line.
+        bloc->add(ForgotPasswordConfirmSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionFailure);
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QStringLiteral("Invalid value\n"));
+        QVERIFY(errors.shown.isEmpty());
+        finish(bloc);
+    }
+
+    void resetConfirmationChecksEachEditAlone()
+    {
+        auto* bloc = new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u"));
+        bloc->add(ForgotPasswordConfirmPasswordChanged { QStringLiteral("x") });
+        bloc->add(ForgotPasswordConfirmPasswordChanged { QString() });
+        QCOMPARE(bloc->state().status, FormStatus::invalid);
+        // The repeated password alone decides now, though the first one is empty.
+        bloc->add(ForgotPasswordConfirmRepeatPasswordChanged { QStringLiteral("y") });
+        QCOMPARE(bloc->state().status, FormStatus::valid);
+        bloc->add(ForgotPasswordConfirmRepeatPasswordChanged { QString() });
+        bloc->add(ForgotPasswordConfirmSubmit {}); // invalid: nothing is sent
+        QCOMPARE(bloc->state().status, FormStatus::invalid);
+        QVERIFY(server->requestsTo("/api/v1/auth/password/reset/confirm/").isEmpty());
+
+        // The keyboard path with an untouched second field: the back end answers.
+        auto* other = new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u"));
+        other->add(ForgotPasswordConfirmPasswordChanged { QStringLiteral("Only-one-1") });
+        other->add(ForgotPasswordConfirmSubmit {});
+        waitWhileSubmitting(other);
+        QVERIFY(server->requestsTo("/api/v1/auth/password/reset/confirm/").first().json().as_object()
+                    .at("new_password2").as_string().empty());
+        QCOMPARE(other->state().resultMessage,
+            QStringLiteral("This field may not be blank.\nInvalid value\n"));
+        finish(bloc);
+        finish(other);
+    }
+};
+
+QTEST_GUILESS_MAIN(AccountFormsTest)
+#include "account_forms_test.moc"

@@ -1,0 +1,252 @@
+#include "core/blocs/deep_link/deep_link_bloc.h"
+#include "core/network/http_client.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/applications/blocs/email_confirm/email_confirm_bloc.h"
+#include "features/auth/applications/blocs/sign_in/sign_in_bloc.h"
+#include "features/auth/data/api/auth_client.h"
+#include "support/accounts_harness.h"
+#include "support/await_task.h"
+
+#include <QTest>
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+constexpr auto clinician = "clinician@corvantis.example";
+constexpr auto clinicianPassword = "Sample-clinician-1";
+
+bool signedInAs(const AuthBloc& bloc, const QString& email)
+{
+    const auto* state = std::get_if<AuthAuthenticated>(&bloc.state());
+    return state && state->user.email == email;
+}
+
+void settle(SignInBloc* bloc)
+{
+    spinUntil([&] { return bloc->state().status != FormStatus::submissionInProgress; });
+}
+
+struct SignIn {
+    explicit SignIn(AccountsHarness& h)
+        : bloc(new SignInBloc(h.authBloc.get(), h.client))
+        , subscription(bloc->listen([this](const SignInState& s) {
+            if (s.resultMessage)
+                messages << *s.resultMessage;
+        }))
+    {
+    }
+    ~SignIn() { bloc->close(); }
+    void type(const QString& email, const QString& password)
+    {
+        bloc->add(SignInEmailChange { email });
+        bloc->add(SignInPasswordChange { password });
+    }
+    SignInBloc* bloc;
+    QStringList messages; ///< every result message the screen would have shown
+    Subscription subscription;
+};
+
+} // namespace
+
+class SignInAndConfirmationTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rightPasswordSignsIn()
+    {
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        SignIn form(h);
+        form.type(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
+        QCOMPARE(form.bloc->state().status, FormStatus::valid);
+        form.bloc->add(SignInSubmit {});
+        form.bloc->add(SignInSubmit {}); // dropped while the first runs
+        settle(form.bloc);
+        QCOMPARE(form.bloc->state().status, FormStatus::submissionSuccess);
+        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(clinician)); });
+        const auto sent = h.server.requestsTo("/api/v1/auth/login/");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().body,
+            QByteArray(R"({"email":"clinician@corvantis.example","password":"Sample-clinician-1"})"));
+        QVERIFY(form.messages.isEmpty());
+        QVERIFY(!textOf(form.bloc->state()).contains(u"Sample-clinician-1"));
+    }
+
+    void formMessages_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("typed"); // which fields are edited
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("untouched") << "" << "" << QStringList {}
+                                   << QStringList { "Please provide all required fields." };
+        QTest::newRow("password untouched") << "a@b.example" << "" << QStringList { "email" }
+                                            << QStringList { "Please provide all required fields." };
+        QTest::newRow("bad address") << "a@b" << "x" << QStringList { "email", "password" }
+                                     << QStringList { "Please enter valid email" };
+        QTest::newRow("emptied password") << "a@b.example" << "" << QStringList { "email", "password" }
+                                          << QStringList {};
+        QTest::newRow("wrong password") << clinician << "nope" << QStringList { "email", "password" }
+                                        << QStringList { "Unable to log in with provided credentials.\n" };
+        QTest::newRow("not confirmed") << SampleBackend::unconfirmedEmail
+                                       << SampleBackend::unconfirmedPassword
+                                       << QStringList { "email", "password" }
+                                       << QStringList { "E-mail is not verified.\n" };
+    }
+    void formMessages()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, messages);
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        SignIn form(h);
+        if (typed.contains("email"))
+            form.bloc->add(SignInEmailChange { email });
+        if (typed.contains("password")) {
+            form.bloc->add(SignInPasswordChange { QStringLiteral("x") });
+            form.bloc->add(SignInPasswordChange { password });
+        }
+        form.bloc->add(SignInSubmit {});
+        settle(form.bloc);
+        QCOMPARE(form.messages, messages);
+        QVERIFY(!std::holds_alternative<AuthAuthenticated>(h.authBloc->state()));
+        QVERIFY(h.errors.shown.isEmpty()); // the form shows them, not the error dialog
+        // The screen clears each message as soon as it has shown it.
+        form.bloc->add(SignInResetResultMessage {});
+        QVERIFY(!form.bloc->state().resultMessage);
+    }
+
+    void twoMessagesUnderTwoKeysComeOnePerLine()
+    {
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        h.server.on("POST", "/api/v1/auth/login/",
+            FixtureResponse::json(R"({"password":["Too short."],"email":["Unknown.","Really."]})", 400));
+        SignIn form(h);
+        form.type(QString::fromLatin1(clinician), QStringLiteral("x"));
+        form.bloc->add(SignInSubmit {});
+        settle(form.bloc);
+        QCOMPARE(form.bloc->state().status, FormStatus::submissionFailure);
+        QCOMPARE(form.messages, QStringList { "Too short.\nUnknown.\nReally.\n" });
+    }
+
+    void unreadableSuccessEndsTheSubmission_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("no tokens") << QByteArray(R"({"detail":"ok"})");
+        QTest::newRow("not json") << QByteArray("<html></html>");
+    }
+    void unreadableSuccessEndsTheSubmission()
+    {
+        QFETCH(QByteArray, answer);
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        h.server.on("POST", "/api/v1/auth/login/", FixtureResponse::json(answer));
+        SignIn form(h);
+        form.type(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
+        form.bloc->add(SignInSubmit {});
+        settle(form.bloc);
+        QCOMPARE(form.bloc->state().status, FormStatus::submissionFailure);
+        QCOMPARE(form.messages.size(), 1);
+        QVERIFY(!form.messages.first().isEmpty());
+        QVERIFY(!std::holds_alternative<AuthAuthenticated>(h.authBloc->state()));
+    }
+
+    void noAnswerShowsAnEmptyMessage()
+    {
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        h.http->setBaseUrl(QStringLiteral("http://127.0.0.1:1"));
+        SignIn form(h);
+        form.type(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
+        form.bloc->add(SignInSubmit {});
+        settle(form.bloc);
+        QCOMPARE(form.bloc->state().status, FormStatus::submissionFailure);
+        QCOMPARE(form.messages, QStringList { QString() });
+    }
+
+    void resendConfirmationUsesTheTypedAddress()
+    {
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        SignIn form(h);
+        form.type(QStringLiteral("someone@corvantis.example"), QStringLiteral("x"));
+        form.bloc->add(SignInResendVerifiactionEmail {});
+        spinUntil([&] { return !form.messages.isEmpty(); });
+        QCOMPARE(form.messages, QStringList { "success" });
+        QCOMPARE(h.server.requestsTo("/api/v1/auth/registration/resend-verification-email/").first().body,
+            QByteArray(R"({"email":"someone@corvantis.example"})"));
+        QCOMPARE(form.bloc->state().status, FormStatus::valid); // not changed by the resend
+
+        // A failed resend shows nothing.
+        h.server.on("POST", "/api/v1/auth/registration/resend-verification-email/",
+            FixtureResponse::json(R"({"email":["No."]})", 400));
+        form.bloc->add(SignInResetResultMessage {});
+        form.bloc->add(SignInResendVerifiactionEmail {});
+        spinUntil([&] {
+            return h.server.requestsTo("/api/v1/auth/registration/resend-verification-email/").size() == 2;
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(form.messages, QStringList { "success" });
+        QVERIFY(h.errors.shown.isEmpty());
+    }
+
+    // --- e-mail confirmation
+
+    void linkThatOpenedTheApplicationSignsIn()
+    {
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        h.links.opening = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
+        auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
+        QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.initial()"));
+        h.deepLinkBloc->add(DeepLinkStarted {});
+        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(SampleBackend::unconfirmedEmail)); });
+        QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.confirmed()"));
+        QVERIFY(std::holds_alternative<DeepLinkInitial>(h.deepLinkBloc->state()));
+        // The same link again is sent to the back end again.
+        h.links.send(AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey)));
+        spinUntil([&] { return h.server.requestsTo(QStringLiteral("/api/v1/auth/registration/verify-email/"
+                                                                   "sample-confirmation-key/")).size() == 2; });
+        QCOMPARE(h.server.requests().last().rawQuery, QByteArray("login=true"));
+        confirm->close();
+    }
+
+    void pendingLinkIsConfirmedAtConstruction()
+    {
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        // Another user is signed in: the confirmed one replaces them.
+        h.authBloc->add(AuthChanged { awaitTask(h.client->login(QString::fromLatin1(clinician),
+            QString::fromLatin1(clinicianPassword))) });
+        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(clinician)); });
+        h.links.opening = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
+        h.deepLinkBloc->add(DeepLinkStarted {});
+        spinUntil([&] { return std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state()); });
+        auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
+        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(SampleBackend::unconfirmedEmail)); });
+        // Confirmed from the state found at construction: the link is left pending.
+        QVERIFY(std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state()));
+        confirm->close();
+    }
+
+    void rejectedKeyShowsTheBackEndsMessage()
+    {
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
+        h.links.send(AccountsHarness::confirmationLink(QStringLiteral("no-such-key")));
+        spinUntil([&] { return !h.errors.shown.isEmpty(); });
+        QCOMPARE(h.errors.shown.first().messages, QStringList { "Not found." });
+        QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.initial()"));
+        QVERIFY(!std::holds_alternative<AuthAuthenticated>(h.authBloc->state()));
+        confirm->close();
+    }
+};
+
+QTEST_GUILESS_MAIN(SignInAndConfirmationTest)
+#include "sign_in_and_confirmation_test.moc"

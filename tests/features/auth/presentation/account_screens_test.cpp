@@ -1,0 +1,313 @@
+// The account screens clicked through offscreen against the sample back end.
+#include "core/blocs/deep_link/deep_link_bloc.h"
+#include "core/blocs/environment/environment_bloc.h"
+#include "core/services/translations.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/data/api/auth_client.h"
+#include "support/accounts_harness.h"
+#include "support/await_task.h"
+#include "support/scene_capture.h"
+#include "support/test_paths.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZqvPlugin)
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+/// What the scenes read of the harness (QML singleton `Harness`).
+class HarnessFace : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(zqv::BlocBase* environmentBloc MEMBER environmentBloc CONSTANT)
+    Q_PROPERTY(zqv::BlocBase* deepLinkBloc MEMBER deepLinkBloc CONSTANT)
+public:
+    BlocBase* environmentBloc = nullptr;
+    BlocBase* deepLinkBloc = nullptr;
+};
+
+AccountsHarness* current = nullptr;
+
+QByteArray scene(const QByteArray& screen, const QByteArray& properties = {})
+{
+    return "import QtQuick\nimport Zqv\nimport AccountsTest\n"
+           "BlocProvider { bloc: Harness.environmentBloc\n"
+           "  BlocProvider { anchors.fill: parent; bloc: Harness.deepLinkBloc\n"
+           "    " + screen + " { objectName: \"screen\"; anchors.fill: parent; " + properties + " } } }\n";
+}
+
+/// The first visible item called `name` anywhere in the window (dialogs included).
+QQuickItem* findShown(QQuickWindow& window, const QString& name)
+{
+    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = walk(child))
+                return found;
+        return nullptr;
+    };
+    return walk(window.contentItem());
+}
+
+QString textOfItem(QQuickItem* item)
+{
+    return item ? item->property("text").toString() : QStringLiteral("<not shown>");
+}
+
+void settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+}
+
+void click(QQuickWindow& window, QQuickItem* item)
+{
+    QVERIFY2(item, "nothing to click");
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    settle();
+}
+
+void type(QQuickWindow& window, QObject* field, const QString& text)
+{
+    QVERIFY2(field, "no such field");
+    auto* input = field->property("field").value<QQuickItem*>();
+    QVERIFY(input);
+    input->forceActiveFocus();
+    for (const QChar c : text)
+        QTest::keyClick(&window, c.toLatin1());
+    settle();
+}
+
+QQuickItem* waitForShown(QQuickWindow& window, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    spinUntil([&] {
+        QCoreApplication::processEvents();
+        return (found = findShown(window, name)) != nullptr;
+    });
+    return found;
+}
+
+bool signedInAs(const AuthBloc& bloc, const char* email)
+{
+    const auto* state = std::get_if<AuthAuthenticated>(&bloc.state());
+    return state && state->user.email == QLatin1StringView(email);
+}
+
+} // namespace
+
+class AccountScreensTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AccountsHarness> h;
+
+    std::unique_ptr<SceneCapture> show(const QByteArray& screen, int width = 400, const QByteArray& properties = {})
+    {
+        auto capture = std::make_unique<SceneCapture>(scene(screen, properties), QSize(width, 800));
+        return capture;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!Translations::instance().load())
+            Translations::instance().load(QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
+        // One face per engine (every scene has its own), over the harness of the test.
+        qmlRegisterSingletonType<HarnessFace>("AccountsTest", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) {
+            auto* face = new HarnessFace;
+            face->environmentBloc = current->environmentBloc.get();
+            face->deepLinkBloc = current->deepLinkBloc.get();
+            return face;
+        });
+    }
+    void init()
+    {
+        h = std::make_unique<AccountsHarness>();
+        QVERIFY(h->ok());
+        current = h.get();
+    }
+    void cleanup()
+    {
+        current = nullptr;
+        h.reset();
+    }
+
+    void screensAtTwoWidths_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sign-in") << QByteArray("SignInScreen") << "sign_in";
+        QTest::newRow("account creation") << QByteArray("CreateAccountScreen") << "create_account";
+        QTest::newRow("reset request") << QByteArray("ForgotPasswordScreen") << "forgot_password";
+        QTest::newRow("reset confirmation")
+            << QByteArray("ForgotPasswordConfirmationScreen") << "forgot_password_confirmation";
+        QTest::newRow("splash") << QByteArray("SplashScreen") << "splash";
+    }
+    void screensAtTwoWidths()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QString, name);
+        for (const int width : { 400, 1200 }) {
+            auto capture = show(screen, width);
+            QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+            settle();
+            const QImage image = capture->shot(QStringLiteral("%1_%2").arg(name).arg(width));
+            QCOMPARE(image.width() > 0, true);
+        }
+    }
+
+    void rightPasswordSignsIn()
+    {
+        auto capture = show("SignInScreen");
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        type(w, capture->find("emailField"), QStringLiteral("clinician@corvantis.example"));
+        type(w, capture->find("passwordField"), QStringLiteral("Sample-clinician-1"));
+        click(w, findShown(w, "loginButton"));
+        spinUntil([&] { return signedInAs(*h->authBloc, "clinician@corvantis.example"); });
+        QVERIFY(!findShown(w, "resendMessage"));
+    }
+
+    void wrongPasswordShowsTheBackEndsMessage()
+    {
+        auto capture = show("SignInScreen");
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        type(w, capture->find("emailField"), QStringLiteral("clinician@corvantis.example"));
+        type(w, capture->find("passwordField"), QStringLiteral("wrong"));
+        click(w, findShown(w, "loginButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "resendMessage")),
+            QStringLiteral("Unable to log in with provided credentials.\n"));
+        QVERIFY(!findShown(w, "resendButton"));
+        capture->shot(QStringLiteral("sign_in_refused_400"));
+        click(w, findShown(w, "closeButton"));
+        spinUntil([&] { return !findShown(w, "resendMessage"); });
+        QVERIFY(!std::holds_alternative<AuthAuthenticated>(h->authBloc->state()));
+    }
+
+    void untouchedSignInAsksForTheFields()
+    {
+        auto capture = show("SignInScreen");
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        click(w, findShown(w, "loginButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "resendMessage")),
+            QStringLiteral("Please provide all required fields."));
+        QVERIFY(h->server.requestsTo("/api/v1/auth/login/").isEmpty());
+    }
+
+    void unconfirmedAddressOffersTheResend()
+    {
+        auto capture = show("SignInScreen");
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        type(w, capture->find("emailField"), QString::fromLatin1(SampleBackend::unconfirmedEmail));
+        type(w, capture->find("passwordField"), QString::fromLatin1(SampleBackend::unconfirmedPassword));
+        click(w, findShown(w, "loginButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "resendMessage")), QStringLiteral("E-mail is not verified.\n"));
+        click(w, waitForShown(w, "resendButton"));
+        spinUntil([&] { return textOfItem(findShown(w, "resendMessage")) == u"\nEmail confirmation sent"; });
+        QVERIFY(!findShown(w, "resendButton"));
+        QCOMPARE(h->server.requestsTo("/api/v1/auth/registration/resend-verification-email/").first().body,
+            QByteArray(R"({"email":"unconfirmed@corvantis.example"})"));
+    }
+
+    void tenTapsOnTheLogoChooseTheEnvironment()
+    {
+        auto capture = show("SignInScreen");
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        QQuickItem* logo = findShown(w, "logoTaps");
+        for (int tap = 0; tap < 9; ++tap)
+            click(w, logo);
+        QVERIFY(!findShown(w, "applyButton"));
+        click(w, logo);
+        QVERIFY(waitForShown(w, "applyButton"));
+        capture->shot(QStringLiteral("sign_in_environment_dialog_400"));
+        h->environmentBloc->send(QStringLiteral("environmentChange"), { { "env", "demo" } });
+        settle();
+        QCOMPARE(textOfItem(waitForShown(w, "snackBarText")), QStringLiteral("Switched to Demo environment"));
+    }
+
+    void accountCreationShowsWhereTheMailWent()
+    {
+        auto capture = show("CreateAccountScreen");
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        click(w, findShown(w, "createAccountButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "formMessage")), QStringLiteral("Please provide all required fields."));
+        click(w, findShown(w, "okButton"));
+        spinUntil([&] { return !findShown(w, "formMessage"); });
+
+        type(w, capture->find("firstNameField"), QStringLiteral("Nia"));
+        type(w, capture->find("lastNameField"), QStringLiteral("Okafor"));
+        type(w, capture->find("emailField"), QStringLiteral("nia@corvantis.example"));
+        type(w, capture->find("passwordField"), QStringLiteral("Long-enough-1"));
+        type(w, capture->find("repeatPasswordField"), QStringLiteral("Long-enough-1"));
+        click(w, findShown(w, "consentBox"));
+        click(w, findShown(w, "createAccountButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "sentMessage")).left(46),
+            QStringLiteral("We just sent an email to nia@corvantis.example"));
+        capture->shot(QStringLiteral("create_account_sent_400"));
+        QCOMPARE(h->server.requestsTo("/api/v1/auth/registration/").size(), 1);
+        QVERIFY(h->server.requestsTo("/api/v1/auth/registration/").first().json().as_object()
+                    .at("agreed_to_terms").as_bool());
+    }
+
+    void resetRequestShowsTheAnswer()
+    {
+        auto capture = show("ForgotPasswordScreen");
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        click(w, findShown(w, "resetButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
+            QStringLiteral("You must provide a valid email address."));
+        click(w, findShown(w, "okButton"));
+        spinUntil([&] { return !findShown(w, "formMessage"); });
+        QVERIFY(h->server.requestsTo("/api/v1/auth/password/reset/").isEmpty());
+
+        type(w, capture->find("emailField"), QStringLiteral("clinician@corvantis.example"));
+        click(w, findShown(w, "resetButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
+            QStringLiteral("Password reset e-mail has been sent."));
+        QCOMPARE(h->server.requestsTo("/api/v1/auth/password/reset/").size(), 1);
+    }
+
+    void resetLinkSetsTheNewPassword()
+    {
+        awaitTask(h->client->forgotPassword(QStringLiteral("clinician@corvantis.example")));
+        const ResetLink link = h->backend.accountForms().resetLinkOf(QStringLiteral("clinician@corvantis.example"));
+        h->links.send(AccountsHarness::resetLink(link.uid, link.token));
+        spinUntil([&] { return std::holds_alternative<ForgotPasswordRequested>(h->deepLinkBloc->state()); });
+        const auto pending = std::get<ForgotPasswordRequested>(h->deepLinkBloc->state());
+
+        auto capture = show("ForgotPasswordConfirmationScreen", 400,
+            "token: \"" + pending.token.toUtf8() + "\"; uid: \"" + pending.uid.toUtf8() + "\"");
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        type(w, capture->find("passwordField"), QStringLiteral("Brand-new-2"));
+        click(w, findShown(w, "updateButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
+            QStringLiteral("Please make sure 'Password' and 'Confirm Password' fields match!"));
+        click(w, findShown(w, "okButton"));
+        spinUntil([&] { return !findShown(w, "formMessage"); });
+
+        type(w, capture->find("repeatPasswordField"), QStringLiteral("Brand-new-2"));
+        click(w, findShown(w, "updateButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "formMessage")), QStringLiteral("Password successfully changed"));
+        click(w, findShown(w, "okButton"));
+        spinUntil([&] { return std::holds_alternative<DeepLinkInitial>(h->deepLinkBloc->state()); });
+        QCOMPARE(h->backend.accountForms().passwordOf(QStringLiteral("clinician@corvantis.example")),
+            QStringLiteral("Brand-new-2"));
+    }
+};
+
+QTEST_MAIN(AccountScreensTest)
+#include "account_screens_test.moc"

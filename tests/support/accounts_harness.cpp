@@ -1,0 +1,77 @@
+#include "support/accounts_harness.h"
+
+#include "core/blocs/deep_link/deep_link_bloc.h"
+#include "core/blocs/environment/environment_bloc.h"
+#include "core/errors/error_services.h"
+#include "core/network/http_client.h"
+#include "core/services/local_database.h"
+#include "core/services/record_store_service.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/applications/blocs/auth/auth_storage.h"
+#include "features/auth/data/api/auth_client.h"
+#include "features/auth/presentation/auth_forms.h"
+#include "support/memory_secure_store.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace zqv::test {
+
+namespace {
+
+/// Holders are closed, never deleted: they delete themselves once idle.
+template <class T>
+std::shared_ptr<T> holder(T* bloc)
+{
+    return std::shared_ptr<T>(bloc, [](T* b) { b->close(); });
+}
+
+} // namespace
+
+AccountsHarness::AccountsHarness()
+{
+    if (!dir.isValid() || !server.start())
+        return;
+    backend.install();
+    http = std::make_unique<HttpClient>();
+    http->setBaseUrl(server.baseUrl());
+    client = std::make_shared<AuthClientImpl>(http.get());
+    storage = std::make_shared<AuthStorage>(std::make_shared<MemorySecureStore>(),
+        std::make_shared<RecordStoreService>(StoreRef::main(), LocalDatabase::open(dir.filePath("zqv.db"))));
+    authBloc = holder(new AuthBloc(storage, client, http.get()));
+    deepLinkBloc = holder(new DeepLinkBloc(&links, { QString::fromLatin1(linkHost) }));
+    auto settings = std::make_shared<QSettings>(dir.filePath("preferences.ini"), QSettings::IniFormat);
+    environmentBloc = holder(new EnvironmentBloc(std::shared_ptr<HttpClient>(http.get(), [](HttpClient*) {}),
+        std::make_shared<EnvironmentRepository>(settings), ProductionEnvironment {}));
+    // The environment holder pointed the client at the production origin: back to ours.
+    http->setBaseUrl(server.baseUrl());
+
+    locator->registerSingleton<AuthClient>(client);
+    locator->registerSingleton<AuthBloc>(authBloc);
+    AuthForms::useLocator(locator.get());
+    provideFailureServices({ &errors, nullptr });
+    m_ok = true;
+}
+
+AccountsHarness::~AccountsHarness()
+{
+    provideFailureServices({});
+    AuthForms::useLocator(nullptr);
+    locator.reset();
+    environmentBloc.reset();
+    deepLinkBloc.reset();
+    authBloc.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString AccountsHarness::confirmationLink(const QString& key)
+{
+    return QStringLiteral("https://%1/api/v1/accounts/confirm-email/%2/").arg(QLatin1StringView(linkHost), key);
+}
+
+QString AccountsHarness::resetLink(const QString& uid, const QString& token)
+{
+    return QStringLiteral("https://%1/reset-password/%2/%3/").arg(QLatin1StringView(linkHost), uid, token);
+}
+
+} // namespace zqv::test

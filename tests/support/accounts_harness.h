@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/di/service_locator.h"
+#include "core/errors/error_handler.h"
+#include "core/services/deep_link_source.h"
+#include "support/fixture_server.h"
+#include "support/sample_backend.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace zqv {
+class AuthBloc;
+class AuthClient;
+class AuthStorage;
+class DeepLinkBloc;
+class EnvironmentBloc;
+class HttpClient;
+} // namespace zqv
+
+namespace zqv::test {
+
+/// Keeps the failures the root component would show in its error dialog.
+class RecordingErrorHandler final : public ErrorHandler {
+public:
+    void handleError(Failure failure) override { shown << failure; }
+    QList<Failure> shown;
+};
+
+/// A link facility that tests feed by hand.
+class ManualLinkSource final : public DeepLinkSource {
+    Q_OBJECT
+public:
+    std::optional<QString> opening;
+    QCoro::Task<std::optional<QString>> initialLink() override { co_return opening; }
+    void send(const QString& link) { Q_EMIT linkReceived(link); }
+};
+
+/// The signed-out application's parts over the sample back end: HTTP client, AuthClient,
+/// AuthBloc with its storage in a temporary directory, the deep-link and environment
+/// holders, and a service locator holding them for the account screens.
+class AccountsHarness {
+public:
+    static constexpr const char* linkHost = "api.corvantis.example";
+
+    AccountsHarness();
+    ~AccountsHarness();
+
+    bool ok() const { return m_ok; }
+
+    /// "https://api.corvantis.example/api/v1/accounts/confirm-email/<key>/"
+    static QString confirmationLink(const QString& key);
+    /// "https://api.corvantis.example/reset-password/<uid>/<token>/"
+    static QString resetLink(const QString& uid, const QString& token);
+
+    QTemporaryDir dir;
+    FixtureServer server;
+    SampleBackend backend { server };
+    std::unique_ptr<HttpClient> http;
+    std::shared_ptr<AuthClient> client;
+    std::shared_ptr<AuthStorage> storage;
+    std::shared_ptr<AuthBloc> authBloc;
+    ManualLinkSource links;
+    std::shared_ptr<DeepLinkBloc> deepLinkBloc;
+    std::shared_ptr<EnvironmentBloc> environmentBloc;
+    std::unique_ptr<ServiceLocator> locator = std::make_unique<ServiceLocator>();
+    RecordingErrorHandler errors;
+
+private:
+    bool m_ok = false;
+};
+
+} // namespace zqv::test

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/models/value_record.h"
+
+/// The members every case of a form's event or state sum type declares.
+#define ZQV_SUM_CASE(Type, Sum, Case)                                                          \
+    bool operator==(const Type&) const = default;                                              \
+    static constexpr const char* typeName = #Type;                                             \
+    static constexpr const char* sumName = Sum;                                                \
+    static constexpr const char* caseName = Case;
+
+/// A case without fields.
+#define ZQV_EMPTY_SUM_CASE(Type, Sum, Case)                                                    \
+    ZQV_SUM_CASE(Type, Sum, Case)                                                              \
+    static const auto& fields()                                                                \
+    {                                                                                          \
+        static const auto table = std::tuple {};                                               \
+        return table;                                                                          \
+    }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "features/auth/applications/blocs/form_event.h"
+
+namespace zqv {
+
+struct SignInEmailChange {
+    QString email;
+    ZQV_SUM_CASE(SignInEmailChange, "SignInEvent", "emailChange")
+    static const auto& fields()
+    {
+        static const auto table = std::tuple { field("email", nullptr, &SignInEmailChange::email) };
+        return table;
+    }
+};
+
+struct SignInPasswordChange {
+    QString password;
+    ZQV_SUM_CASE(SignInPasswordChange, "SignInEvent", "passwordChange")
+    static const auto& fields()
+    {
+        static const auto table
+            = std::tuple { field("password", nullptr, &SignInPasswordChange::password).secretValue() };
+        return table;
+    }
+};
+
+struct SignInResendVerifiactionEmail {
+    ZQV_EMPTY_SUM_CASE(SignInResendVerifiactionEmail, "SignInEvent", "resendVerifiactionEmail")
+};
+
+struct SignInResetResultMessage {
+    ZQV_EMPTY_SUM_CASE(SignInResetResultMessage, "SignInEvent", "resetResultMessage")
+};
+
+struct SignInSubmit {
+    ZQV_EMPTY_SUM_CASE(SignInSubmit, "SignInEvent", "submit")
+};
+
+using SignInEvent = std::variant<SignInEmailChange, SignInPasswordChange,
+    SignInResendVerifiactionEmail, SignInResetResultMessage, SignInSubmit>;
+
+} // namespace zqv

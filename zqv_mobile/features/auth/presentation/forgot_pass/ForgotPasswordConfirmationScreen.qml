@@ -1,0 +1,26 @@
+import QtQuick
+import Zqv
+
+// The page of ForgotPasswordConfirmationRoute, reached from a reset link: a new
+// ForgotPasswordConfirmBloc for the link's token and user id. Nothing is sent at start.
+Item {
+    id: root
+
+    property RoutePage routePage: null
+    property string token
+    property string uid
+    property var createBloc: () => AuthForms.forgotPasswordConfirmBloc(root.token, root.uid)
+
+    BlocProvider {
+        id: provider
+        anchors.fill: parent
+        type: "ForgotPasswordConfirmBloc"
+        lazy: false
+        create: root.createBloc
+
+        ForgotPasswordConfirmView {
+            anchors.fill: parent
+            bloc: provider.bloc
+        }
+    }
+}

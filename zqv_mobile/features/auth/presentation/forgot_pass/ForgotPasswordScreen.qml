@@ -1,0 +1,24 @@
+import QtQuick
+import Zqv
+
+// The page of ForgotPasswordRoute: makes its own ForgotPasswordBloc and closes it on leaving.
+Item {
+    id: root
+
+    property RoutePage routePage: null
+    property var createBloc: () => AuthForms.forgotPasswordBloc()
+
+    BlocProvider {
+        id: provider
+        anchors.fill: parent
+        type: "ForgotPasswordBloc"
+        lazy: false
+        create: root.createBloc
+
+        ForgotPasswordView {
+            anchors.fill: parent
+            bloc: provider.bloc
+            routePage: root.routePage
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Zqv
+
+// The page of SignInRoute: provides a new SignInBloc to the view and closes it when the
+// page leaves.
+Item {
+    id: root
+
+    property RoutePage routePage: null
+    /// Makes the holder; the application's AuthForms unless a test gives another.
+    property var createBloc: () => AuthForms.signInBloc()
+
+    BlocProvider {
+        id: provider
+        anchors.fill: parent
+        type: "SignInBloc"
+        lazy: false
+        create: root.createBloc
+
+        SignInView {
+            anchors.fill: parent
+            bloc: provider.bloc
+            routePage: root.routePage
+        }
+    }
+}
