@@ -300,31 +300,28 @@ void StackRouter::removeObserver(NavigatorObserver* observer)
     m_shared->observers.removeAll(observer);
 }
 
-bool StackRouter::pushNamed(const QString& name, const QVariantMap& fields)
+bool StackRouter::goNamed(const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route))
 {
     auto route = routeFromMap(name, fields);
     if (!route || !routerFor(name))
         return false;
-    push(std::move(*route));
+    (this->*go)(std::move(*route));
     return true;
+}
+
+bool StackRouter::pushNamed(const QString& name, const QVariantMap& fields)
+{
+    return goNamed(name, fields, &StackRouter::push);
 }
 
 bool StackRouter::replaceNamed(const QString& name, const QVariantMap& fields)
 {
-    auto route = routeFromMap(name, fields);
-    if (!route || !routerFor(name))
-        return false;
-    replace(std::move(*route));
-    return true;
+    return goNamed(name, fields, &StackRouter::replace);
 }
 
 bool StackRouter::navigateNamed(const QString& name, const QVariantMap& fields)
 {
-    auto route = routeFromMap(name, fields);
-    if (!route || !routerFor(name))
-        return false;
-    navigate(std::move(*route));
-    return true;
+    return goNamed(name, fields, &StackRouter::navigate);
 }
 
 } // namespace zqv

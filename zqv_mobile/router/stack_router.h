@@ -131,6 +131,8 @@ private:
     void dropPage(RoutePage* page);
     const Route* routeBelowTop() const;
     template <class F> void notify(F&& f);
+    /// The route named from QML, handed to `go` when it exists and some router knows it.
+    bool goNamed(const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route));
 
     const QList<RouteEntry>* m_entries;
     std::shared_ptr<Shared> m_shared;
