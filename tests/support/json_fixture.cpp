@@ -85,4 +85,37 @@ QStringList keyOutline(const json::value& value)
     return keys;
 }
 
+void addDecodingRuleColumns()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<QString>("failingPath");
+    QTest::addColumn<QString>("textHas");
+}
+
+void decodesRow(const char* name, const QString& model, const QString& path,
+                const QByteArray& replacement, const QString& textHas)
+{
+    QTest::newRow(name) << model << path << replacement << QString() << textHas;
+}
+
+void failsRow(const char* name, const QString& model, const QString& path,
+              const QByteArray& replacement, const QString& failingPath)
+{
+    QTest::newRow(name) << model << path << replacement << failingPath << QString();
+}
+
+void verifyDecodingRule(const DecodeOutcome& outcome, const QString& failingPath,
+                        const QString& textHas)
+{
+    if (failingPath.isEmpty()) {
+        QVERIFY2(outcome.decoded, qPrintable(outcome.error));
+        QVERIFY2(outcome.text.contains(textHas), qPrintable(outcome.text));
+    } else {
+        QVERIFY2(!outcome.decoded, "decoded but should have failed");
+        QCOMPARE(outcome.failingPath, failingPath);
+    }
+}
+
 } // namespace zqv::test

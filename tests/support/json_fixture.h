@@ -39,4 +39,18 @@ DecodeOutcome decodeOutcome(const boost::json::value& json)
     }
 }
 
+/// A table of decoding rules, each row one edit of a sample answer: the model, the key path
+/// edited, its replacement ("-": the key removed), the key path that fails the whole answer
+/// (empty: it decodes) and a piece of the decoded value's text form.
+void addDecodingRuleColumns();
+/// A row whose edited answer decodes, its text form holding `textHas`.
+void decodesRow(const char* name, const QString& model, const QString& path,
+                const QByteArray& replacement, const QString& textHas);
+/// A row whose edited answer fails at `failingPath`.
+void failsRow(const char* name, const QString& model, const QString& path,
+              const QByteArray& replacement, const QString& failingPath);
+/// The verdict on one row of such a table.
+void verifyDecodingRule(const DecodeOutcome& outcome, const QString& failingPath,
+                        const QString& textHas);
+
 } // namespace zqv::test

@@ -56,18 +56,9 @@ class DrugCatalogueModelsTest : public QObject {
 private Q_SLOTS:
     void rules_data()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QByteArray>("replacement"); // "-": key removed
-        QTest::addColumn<QString>("failingPath");    // empty: decodes
-        QTest::addColumn<QString>("textHas");
-
-        auto ok = [](const char* name, QString m, QString p, QByteArray r, QString has) {
-            QTest::newRow(name) << m << p << r << QString() << has;
-        };
-        auto fails = [](const char* name, QString m, QString p, QByteArray r, QString at) {
-            QTest::newRow(name) << m << p << r << at << QString();
-        };
+        addDecodingRuleColumns();
+        const auto ok = decodesRow;
+        const auto fails = failsRow;
 
         fails("drug warning missing", "Drug", "warning", "-", "warning");
         fails("drug dosage null", "Drug", "dosage", "null", "dosage");
@@ -108,14 +99,7 @@ private Q_SLOTS:
         const QByteArray key = model.toUtf8();
         const auto answer = withEdit(fixture().at(key.constData()), path, replacement);
         const DecodeOutcome outcome = decodeAs(model, answer);
-        if (failingPath.isEmpty()) {
-            QVERIFY2(outcome.decoded, qPrintable(outcome.error));
-            QVERIFY2(outcome.text.contains(textHas),
-                     qPrintable(outcome.text));
-        } else {
-            QVERIFY2(!outcome.decoded, "decoded but should have failed");
-            QCOMPARE(outcome.failingPath, failingPath);
-        }
+        verifyDecodingRule(outcome, failingPath, textHas);
     }
 
     void completeAnswersRoundTrip()

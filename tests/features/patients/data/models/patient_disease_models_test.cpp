@@ -22,19 +22,11 @@ class PatientDiseaseModelsTest : public QObject {
 private Q_SLOTS:
     void rules_data()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QByteArray>("replacement"); // "-": key removed
-        QTest::addColumn<QString>("failingPath");    // empty: decodes
-        QTest::addColumn<QString>("textHas");
+        addDecodingRuleColumns();
 
         const QString row = "PatientDiseaseList", disease = "PatientDiseaseModel";
-        auto ok = [](const char* name, QString m, QString p, QByteArray r, QString has) {
-            QTest::newRow(name) << m << p << r << QString() << has;
-        };
-        auto fails = [](const char* name, QString m, QString p, QByteArray r, QString at) {
-            QTest::newRow(name) << m << p << r << at << QString();
-        };
+        const auto ok = decodesRow;
+        const auto fails = failsRow;
 
         ok("variants missing", disease, "variants", "-", "variants: [])");
         ok("variants null", disease, "variants", "null", "variants: [])");
@@ -88,13 +80,7 @@ private Q_SLOTS:
         const DecodeOutcome outcome = model == u"PatientDiseaseList"
             ? decodeOutcome<PatientDiseaseList>(answer)
             : decodeOutcome<PatientDiseaseModel>(answer);
-        if (failingPath.isEmpty()) {
-            QVERIFY2(outcome.decoded, qPrintable(outcome.error));
-            QVERIFY2(outcome.text.contains(textHas), qPrintable(outcome.text));
-        } else {
-            QVERIFY2(!outcome.decoded, "decoded but should have failed");
-            QCOMPARE(outcome.failingPath, failingPath);
-        }
+        verifyDecodingRule(outcome, failingPath, textHas);
     }
 
     void everyEvidenceWireStringMaps()

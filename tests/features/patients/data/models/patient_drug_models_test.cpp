@@ -22,19 +22,11 @@ class PatientDrugModelsTest : public QObject {
 private Q_SLOTS:
     void rules_data()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QByteArray>("replacement"); // "-": key removed
-        QTest::addColumn<QString>("failingPath");    // empty: decodes
-        QTest::addColumn<QString>("textHas");
+        addDecodingRuleColumns();
 
         const QString row = "PatientDrugList", drug = "PatientDrug";
-        auto ok = [](const char* name, QString m, QString p, QByteArray r, QString has) {
-            QTest::newRow(name) << m << p << r << QString() << has;
-        };
-        auto fails = [](const char* name, QString m, QString p, QByteArray r, QString at) {
-            QTest::newRow(name) << m << p << r << at << QString();
-        };
+        const auto ok = decodesRow;
+        const auto fails = failsRow;
 
         ok("interactions missing", drug, "drug_interactions", "-", "drugInteractions: [], drugPhenotypes: [PatientDrugPhenotype(");
         ok("phenotypes null", drug, "drug_phenotypes", "null", "drugPhenotypes: [])");
@@ -87,13 +79,7 @@ private Q_SLOTS:
         const DecodeOutcome outcome = model == u"PatientDrugList"
             ? decodeOutcome<PatientDrugList>(answer)
             : decodeOutcome<PatientDrug>(answer);
-        if (failingPath.isEmpty()) {
-            QVERIFY2(outcome.decoded, qPrintable(outcome.error));
-            QVERIFY2(outcome.text.contains(textHas), qPrintable(outcome.text));
-        } else {
-            QVERIFY2(!outcome.decoded, "decoded but should have failed");
-            QCOMPARE(outcome.failingPath, failingPath);
-        }
+        verifyDecodingRule(outcome, failingPath, textHas);
     }
 
     void completeAnswersRoundTrip()

@@ -34,19 +34,11 @@ private Q_SLOTS:
     // answer, or a piece of the decoded value's text form.
     void rules_data()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QByteArray>("replacement"); // "-": key removed
-        QTest::addColumn<QString>("failingPath");    // empty: decodes
-        QTest::addColumn<QString>("textHas");
+        addDecodingRuleColumns();
 
         const QString row = "PatientListModel", full = "PatientModel", doctor = "PatientPhysician";
-        auto ok = [](const char* name, QString m, QString p, QByteArray r, QString has) {
-            QTest::newRow(name) << m << p << r << QString() << has;
-        };
-        auto fails = [](const char* name, QString m, QString p, QByteArray r, QString at) {
-            QTest::newRow(name) << m << p << r << at << QString();
-        };
+        const auto ok = decodesRow;
+        const auto fails = failsRow;
 
         ok("status wire string", full, "analysis_status", R"("Building Digital Twin")",
            "analysisStatus: AnalysisStatus.building");
@@ -110,13 +102,7 @@ private Q_SLOTS:
         const QByteArray key = model.toUtf8();
         const auto answer = withEdit(fixture().at(key.constData()), path, replacement);
         const DecodeOutcome outcome = decodeAs(model, answer);
-        if (failingPath.isEmpty()) {
-            QVERIFY2(outcome.decoded, qPrintable(outcome.error));
-            QVERIFY2(outcome.text.contains(textHas), qPrintable(outcome.text));
-        } else {
-            QVERIFY2(!outcome.decoded, "decoded but should have failed");
-            QCOMPARE(outcome.failingPath, failingPath);
-        }
+        verifyDecodingRule(outcome, failingPath, textHas);
     }
 
     void completeRecordDecodesAndWritesBackItsKeys()
