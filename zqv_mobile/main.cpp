@@ -27,15 +27,6 @@ namespace zqv {
 
 namespace {
 
-/// Everything the start-up builds that lives until the application quits.
-struct Runtime {
-    QQmlApplicationEngine engine;
-    DesktopSplash splash;
-    std::unique_ptr<DesktopDeepLinkSource> links;
-    std::unique_ptr<CrashReportClient> crashReporter;
-    std::unique_ptr<ZQVApp> root;
-};
-
 void showWindow(QQmlApplicationEngine& engine)
 {
     const auto roots = engine.rootObjects();
@@ -67,8 +58,28 @@ void reportHolderException(CrashReporter* reporter, const QString& holder, std::
         }(reporter, CrashReport{caught.typeName(), caught.textForm(), boost::stacktrace::stacktrace()});
 }
 
-QCoro::Task<void> startUp(Runtime& runtime)
+} // namespace
+
+void nameApplication()
 {
+    QGuiApplication::setOrganizationName(QStringLiteral("Corvantis"));
+    QGuiApplication::setApplicationName(QStringLiteral("corvantis-mobile"));
+    QGuiApplication::setApplicationDisplayName(F::title());
+    QGuiApplication::setApplicationVersion(QStringLiteral(ZQV_VERSION));
+}
+
+void prepareInterface()
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppFonts::load();
+}
+
+QCoro::Task<void> startUp(Runtime& runtime, std::optional<QString> link)
+{
+    runtime.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    runtime.links = std::make_unique<DesktopDeepLinkSource>(std::move(link));
+    runtime.links->listen();
+
     // The desktop has no native splash to keep: the splash route shows until the stored
     // sign-in is checked.
     if (!Translations::instance().load()) {
@@ -100,32 +111,22 @@ QCoro::Task<void> startUp(Runtime& runtime)
     showWindow(runtime.engine);
 }
 
-} // namespace
-
 int runApplication(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Corvantis"));
-    QGuiApplication::setApplicationName(QStringLiteral("corvantis-mobile"));
-    QGuiApplication::setApplicationDisplayName(F::title());
-    QGuiApplication::setApplicationVersion(QStringLiteral(ZQV_VERSION));
+    nameApplication();
 
     // A link given to a second start goes to the running instance, which shows it.
     const std::optional<QString> link = DesktopDeepLinkSource::linkFromArguments(app.arguments());
     if (link && DesktopDeepLinkSource::handOver(*link))
         return 0;
 
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    AppFonts::load();
+    prepareInterface();
 
     Runtime runtime;
-    runtime.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(&runtime.engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    runtime.links = std::make_unique<DesktopDeepLinkSource>(link);
-    runtime.links->listen();
-
-    QCoro::Task<void> started = startUp(runtime);
+    QCoro::Task<void> started = startUp(runtime, link);
     const int code = app.exec();
     runtime.root.reset();
     return code;

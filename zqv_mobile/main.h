@@ -1,6 +1,39 @@
 #pragma once
 
+#include "app.h"
+#include "core/services/crash_report_client.h"
+#include "core/services/desktop_deep_link_source.h"
+#include "core/services/desktop_splash.h"
+
+#include <QCoroTask>
+#include <QQmlApplicationEngine>
+#include <memory>
+#include <optional>
+
 namespace zqv {
+
+/// Everything the start-up builds that lives until the application quits.
+struct Runtime {
+    QQmlApplicationEngine engine;
+    DesktopSplash splash;
+    std::unique_ptr<DesktopDeepLinkSource> links;
+    std::unique_ptr<CrashReportClient> crashReporter;
+    std::unique_ptr<ZQVApp> root;
+};
+
+/// The names the data folders, the preferences and the link hand-over go by. Needs the
+/// application object.
+void nameApplication();
+
+/// The controls' style and the fonts, before any QML is loaded.
+void prepareInterface();
+
+/// The start-up after the application object is made and named: the link facility, the
+/// translations, the settings, the service locator, the crash-reporting client, then the
+/// root component and App.qml, its window shown. A step that fails shows the start-up
+/// error window instead. The window is the engine's root object once it is made (which
+/// may be after this returns: the locator's awaited entries can suspend it).
+QCoro::Task<void> startUp(Runtime& runtime, std::optional<QString> link);
 
 /// The start-up: UI binding, translations, service locator, desktop window, crash
 /// reporting, then the root component. Returns the application's exit code.
