@@ -1,0 +1,247 @@
+// Start-up to the first frame of the application's window, against a bare Qt Quick Window in
+// a QQmlApplicationEngine on the same platform.
+//
+// Every start runs in a child forked from this process, so that each one begins as a run of
+// the application does: a new application object, service locator, engine and window. The
+// application's child runs what runApplication runs up to the event loop (the same
+// functions), then the loop until the window's first frameSwapped; the baseline's child
+// loads the bare window the same way. A child measures from just before its application
+// object to that frame and writes the time back: loading the libraries and forking are in
+// neither figure.
+//
+// The process runs with a throw-away home and a private secret service (PrivateSession), so
+// the start-up opens its own preferences, database and keyring, never the user's. One
+// unmeasured start of each kind comes first: it makes the database and fills the caches, so
+// the figures are those of a start after the first one.
+#include "main.h"
+#include "ratio_reporter.h"
+#include "support/private_session.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum class Kind { application, bareWindow };
+
+/// What a child writes back.
+struct Report {
+    bool ok = false;
+    double milliseconds = 0;
+    char platform[96] = {};
+    char error[256] = {};
+};
+
+constexpr int childPatienceMs = 60000; // a start that shows nothing by then is broken
+
+const char* graphicsApiName(QSGRendererInterface::GraphicsApi api)
+{
+    switch (api) {
+    case QSGRendererInterface::Software:
+        return "software";
+    case QSGRendererInterface::OpenGL:
+        return "OpenGL";
+    case QSGRendererInterface::Direct3D11:
+        return "Direct3D 11";
+    case QSGRendererInterface::Vulkan:
+        return "Vulkan";
+    case QSGRendererInterface::Metal:
+        return "Metal";
+    case QSGRendererInterface::Null:
+        return "null";
+    default:
+        return "other";
+    }
+}
+
+void copyText(char* target, std::size_t size, const QString& text)
+{
+    std::snprintf(target, size, "%s", text.toUtf8().constData());
+}
+
+/// One start, in the child; writes its report to `fd` and ends the child.
+[[noreturn]] void startAndReport(Kind kind, int fd)
+{
+    Report report;
+    const Clock::time_point begin = Clock::now();
+    int argc = 1;
+    char name[] = "startup_bench";
+    char* argv[] = { name, nullptr };
+    QGuiApplication app(argc, argv);
+
+    QQuickWindow* window = nullptr;
+    std::atomic<bool> framed = false;
+    std::atomic<Clock::rep> frameAt = 0;
+    // The render thread, where there is one, swaps the frame: the time is taken there.
+    const auto watch = [&](QObject* object, const QUrl&) {
+        window = qobject_cast<QQuickWindow*>(object);
+        if (!window)
+            return;
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [&] {
+                if (framed.exchange(true))
+                    return;
+                frameAt = Clock::now().time_since_epoch().count();
+                QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    };
+    QTimer::singleShot(childPatienceMs, &app, [&] {
+        copyText(report.error, sizeof report.error, QStringLiteral("no frame within 60 s"));
+        QCoreApplication::quit();
+    });
+
+    // Kept to the end: the child ends with _exit, nothing is torn down.
+    std::unique_ptr<zqv::Runtime> runtime;
+    std::optional<QCoro::Task<void>> started;
+    std::unique_ptr<QQmlApplicationEngine> bare;
+    if (kind == Kind::application) {
+        zqv::nameApplication();
+        const std::optional<QString> link
+            = zqv::DesktopDeepLinkSource::linkFromArguments(app.arguments());
+        zqv::prepareInterface();
+        runtime = std::make_unique<zqv::Runtime>();
+        QObject::connect(&runtime->engine, &QQmlApplicationEngine::objectCreated, &app, watch);
+        started.emplace(zqv::startUp(*runtime, link));
+    } else {
+        bare = std::make_unique<QQmlApplicationEngine>();
+        QObject::connect(bare.get(), &QQmlApplicationEngine::objectCreated, &app, watch);
+        bare->loadData("import QtQuick\nWindow { width: 1200; height: 800; visible: true }");
+    }
+    QCoreApplication::exec();
+
+    if (framed) {
+        report.milliseconds = std::chrono::duration<double, std::milli>(
+            Clock::duration(frameAt.load()) - begin.time_since_epoch())
+                                  .count();
+        report.ok = true;
+        if (kind == Kind::application && !runtime->root) {
+            report.ok = false; // the start-up error window's frame
+            copyText(report.error, sizeof report.error, QStringLiteral("the start-up failed"));
+        }
+    }
+    const char* api = window && window->rendererInterface()
+        ? graphicsApiName(window->rendererInterface()->graphicsApi())
+        : "none";
+    copyText(report.platform, sizeof report.platform,
+        QStringLiteral("%1, scene graph: %2")
+            .arg(QGuiApplication::platformName(), QLatin1StringView(api)));
+    const ssize_t written = write(fd, &report, sizeof report);
+    _exit(written == sizeof report ? 0 : 1);
+}
+
+/// Runs one start in a child and waits for its report. `quiet`: the child's output goes
+/// nowhere (every measured start would print the same warnings).
+Report startInChild(Kind kind, bool quiet)
+{
+    Report report;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        copyText(report.error, sizeof report.error, QStringLiteral("no pipe"));
+        return report;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (quiet) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        startAndReport(kind, fds[1]);
+    }
+    close(fds[1]);
+    if (child < 0) {
+        close(fds[0]);
+        copyText(report.error, sizeof report.error, QStringLiteral("fork failed"));
+        return report;
+    }
+
+    pollfd wait { fds[0], POLLIN, 0 };
+    Report received;
+    const bool answered = poll(&wait, 1, childPatienceMs + 30000) == 1
+        && read(fds[0], &received, sizeof received) == sizeof received;
+    close(fds[0]);
+    if (!answered)
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!answered) {
+        copyText(report.error, sizeof report.error, QStringLiteral("the start reported nothing"));
+        return report;
+    }
+    return received;
+}
+
+void measure(benchmark::State& state, Kind kind)
+{
+    for (auto _ : state) {
+        const Report report = startInChild(kind, true);
+        if (!report.ok) {
+            state.SkipWithError(report.error);
+            break;
+        }
+        state.SetIterationTime(report.milliseconds / 1000.0);
+    }
+}
+
+void BM_ApplicationStartup(benchmark::State& state)
+{
+    measure(state, Kind::application);
+}
+BENCHMARK(BM_ApplicationStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_BareQuickWindow(benchmark::State& state)
+{
+    measure(state, Kind::bareWindow);
+}
+BENCHMARK(BM_BareQuickWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before anything reads the home or the session bus.
+    zqv::test::PrivateSession session(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+
+    if (!session.missingService().isEmpty())
+        std::printf("no private secret service (%s): the stored sign-in check fails at once\n",
+            qPrintable(session.missingService()));
+    const Report application = startInChild(Kind::application, false);
+    const Report bareWindow = startInChild(Kind::bareWindow, false);
+    if (!application.ok || !bareWindow.ok) {
+        std::fprintf(stderr, "a first start failed: %s\n",
+            application.ok ? bareWindow.error : application.error);
+        return 1;
+    }
+    std::printf(
+        "platform: application %s; bare window %s\n", application.platform, bareWindow.platform);
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BM_ApplicationStartup/min_time:3.000/manual_time",
+        "BM_BareQuickWindow/min_time:3.000/manual_time");
+    benchmark::Shutdown();
+    return 0;
+}
