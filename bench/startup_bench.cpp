@@ -31,11 +31,19 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double processCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
 
 enum class Kind { application, bareWindow };
 
@@ -43,6 +51,7 @@ enum class Kind { application, bareWindow };
 struct Report {
     bool ok = false;
     double milliseconds = 0;
+    double cpuMilliseconds = 0; ///< of all the child's threads over the same span
     char platform[96] = {};
     char error[256] = {};
 };
@@ -79,6 +88,7 @@ void copyText(char* target, std::size_t size, const QString& text)
 {
     Report report;
     const Clock::time_point begin = Clock::now();
+    const double cpuAtBegin = processCpuMilliseconds();
     int argc = 1;
     char name[] = "startup_bench";
     char* argv[] = { name, nullptr };
@@ -87,6 +97,7 @@ void copyText(char* target, std::size_t size, const QString& text)
     QQuickWindow* window = nullptr;
     std::atomic<bool> framed = false;
     std::atomic<Clock::rep> frameAt = 0;
+    std::atomic<double> cpuAtFrame = 0;
     // The render thread, where there is one, swaps the frame: the time is taken there.
     const auto watch = [&](QObject* object, const QUrl&) {
         window = qobject_cast<QQuickWindow*>(object);
@@ -98,6 +109,7 @@ void copyText(char* target, std::size_t size, const QString& text)
                 if (framed.exchange(true))
                     return;
                 frameAt = Clock::now().time_since_epoch().count();
+                cpuAtFrame = processCpuMilliseconds();
                 QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
             },
             Qt::DirectConnection);
@@ -130,6 +142,7 @@ void copyText(char* target, std::size_t size, const QString& text)
         report.milliseconds = std::chrono::duration<double, std::milli>(
             Clock::duration(frameAt.load()) - begin.time_since_epoch())
                                   .count();
+        report.cpuMilliseconds = cpuAtFrame - cpuAtBegin;
         report.ok = true;
         if (kind == Kind::application && !runtime->root) {
             report.ok = false; // the start-up error window's frame
@@ -193,6 +206,7 @@ Report startInChild(Kind kind, bool quiet)
 
 void measure(benchmark::State& state, Kind kind)
 {
+    double cpu = 0;
     for (auto _ : state) {
         const Report report = startInChild(kind, true);
         if (!report.ok) {
@@ -200,7 +214,10 @@ void measure(benchmark::State& state, Kind kind)
             break;
         }
         state.SetIterationTime(report.milliseconds / 1000.0);
+        cpu += report.cpuMilliseconds;
     }
+    // Next to the wall time, the CPU time tells work from waiting (disk, D-Bus, the scheduler).
+    state.counters["child_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 void BM_ApplicationStartup(benchmark::State& state)
@@ -214,6 +231,33 @@ void BM_BareQuickWindow(benchmark::State& state)
     measure(state, Kind::bareWindow);
 }
 BENCHMARK(BM_BareQuickWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+/// The ratio of the wall times, and of the children's CPU times.
+class StartupReporter : public RatioReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const auto cpu = run.counters.find("child_cpu_ms");
+            if (run.run_type == Run::RT_Iteration && cpu != run.counters.end())
+                m_cpu[run.benchmark_name()] = cpu->second.value;
+        }
+        RatioReporter::ReportRuns(runs);
+    }
+
+    void printRatios(const std::string& measured, const std::string& baseline) const
+    {
+        printRatio(measured, baseline);
+        const auto a = m_cpu.find(measured);
+        const auto b = m_cpu.find(baseline);
+        if (a != m_cpu.end() && b != m_cpu.end() && b->second > 0)
+            std::printf("ratio of child_cpu_ms %s / %s = %.2f\n", measured.c_str(),
+                baseline.c_str(), a->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> m_cpu;
+};
 
 } // namespace
 
@@ -238,9 +282,9 @@ int main(int argc, char** argv)
     std::printf(
         "platform: application %s; bare window %s\n", application.platform, bareWindow.platform);
 
-    RatioReporter reporter;
+    StartupReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_ApplicationStartup/min_time:3.000/manual_time",
+    reporter.printRatios("BM_ApplicationStartup/min_time:3.000/manual_time",
         "BM_BareQuickWindow/min_time:3.000/manual_time");
     benchmark::Shutdown();
     return 0;
