@@ -1,5 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+// Qt 6.4's qmllint misreads this module's own type list (one PdfStyle per style folder) and
+// warns on the import; the lint test lets exactly that message through (tests/lint).
 import QtQuick.Pdf
 import Zqv
 
