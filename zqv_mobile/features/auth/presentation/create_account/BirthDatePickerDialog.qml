@@ -148,7 +148,8 @@ ZQVDialog {
 
     DayOfWeekRow {
         width: parent.width
-        locale: root.englishLocale
+        // Qt 6.4's type files give Qt Quick Controls' locale property no type.
+        locale: root.englishLocale // qmllint disable type
         font: AppTheme.bodySmall
         delegate: Text {
             required property string shortName
@@ -165,7 +166,8 @@ ZQVDialog {
         objectName: "monthGrid"
         width: parent.width
         height: width * 0.8
-        locale: root.englishLocale
+        // Qt 6.4's type files give Qt Quick Controls' locale property no type.
+        locale: root.englishLocale // qmllint disable type
         year: root.shownYear
         month: root.shownMonth - 1
         font: AppTheme.bodyMedium

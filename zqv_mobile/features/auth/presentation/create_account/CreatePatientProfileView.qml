@@ -361,7 +361,7 @@ AuthFormPage {
         label: "Save"
         loading: view.submitting
         onClicked: {
-            Qt.inputMethod.hide();
+            OnScreenKeyboard.hide();
             view.send("submit");
         }
     }

@@ -7,8 +7,6 @@
 #include "features/patients/data/api/patients_client.h"
 #include "utils/string_extentions.h"
 
-#include <boost/json.hpp>
-
 namespace zqv {
 
 namespace {
@@ -34,23 +32,13 @@ bool isPlaceholderBirthday(const QDateTime& dob)
 /// An answer that is not the expected object ends as a failure with a text of its own.
 std::optional<QString> refusalOf(const QString& body)
 {
-    const QByteArray utf8 = body.toUtf8();
-    boost::system::error_code ec;
-    const boost::json::value parsed = boost::json::parse(
-        boost::json::string_view(utf8.constData(), std::size_t(utf8.size())), ec);
-    if (ec || !parsed.is_object())
+    const std::optional<boost::json::object> answer = answerObjectOf(body);
+    const std::optional<QString> status = answer ? answerTextOf(*answer, "status") : std::nullopt;
+    if (!status)
         return unreadableAnswerText();
-    const boost::json::object& answer = parsed.as_object();
-    const boost::json::value* status = answer.if_contains("status");
-    if (!status || !status->is_string())
-        return unreadableAnswerText();
-    if (status->get_string() == "success")
+    if (*status == u"success")
         return std::nullopt;
-    const boost::json::value* message = answer.if_contains("message");
-    if (!message || !message->is_string())
-        return unreadableAnswerText();
-    const auto& text = message->get_string();
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return answerTextOf(*answer, "message").value_or(unreadableAnswerText());
 }
 
 } // namespace

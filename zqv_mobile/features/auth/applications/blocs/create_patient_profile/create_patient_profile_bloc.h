@@ -17,7 +17,8 @@ struct PatientModel;
 /// The patient-profile form that activates a DNA test kit. `dataLoaded` fills it from the
 /// signed-in patient's record; a successful `submit` asks `AuthBloc` to reload the account,
 /// which then carries the kit's code.
-class CreatePatientProfileBloc : public Bloc<CreatePatientProfileEvent, CreatePatientProfileState> {
+class CreatePatientProfileBloc
+    : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<CreatePatientProfileEvent, CreatePatientProfileState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
