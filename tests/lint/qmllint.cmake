@@ -6,18 +6,8 @@
 # module), QT_IMPORT_DIR (Qt's own modules), REPORT (where qmllint's JSON report goes).
 #
 # Warnings about our code are fixed in the code, and Qt's own type gaps are silenced line by
-# line with `// qmllint disable` comments in the files. The messages below are the exception:
-# Qt 6.4 reports them while reading one of its own modules, without a place in our file, so
-# no comment can reach them. Each is let through by its exact text; anything else fails.
-# docs/decisions.md lists every suppression.
+# line with `// qmllint disable` comments in the files; docs/decisions.md lists them.
 cmake_minimum_required(VERSION 3.25)
-
-set(qt_defects
-    # QtQuick.Pdf's qmldir names PdfStyle once per style folder (+Material, +Universal); the
-    # 6.4 linter does not know these file selectors and calls the type ambiguous. The first
-    # line is the heading over the two others; a failed import has a message of its own.
-    [[Warnings occurred while importing module "QtQuick.Pdf":]]
-    [[Ambiguous type detected. PdfStyle 6.0 is defined multiple times.]])
 
 foreach(var QMLLINT SOURCE_DIR MODULE_IMPORT_DIR QT_IMPORT_DIR REPORT)
   if(NOT DEFINED ${var})
@@ -48,7 +38,6 @@ file(READ "${REPORT}" report)
 set(failures "")
 set(failure_count 0)
 set(failing_files "")
-set(let_through 0)
 string(JSON reported_count LENGTH "${report}" files)
 if(reported_count GREATER 0)
   math(EXPR last_file "${reported_count} - 1")
@@ -67,16 +56,6 @@ if(reported_count GREATER 0)
         continue()
       endif()
       string(JSON text GET "${report}" files ${i} warnings ${j} message)
-      set(known FALSE)
-      foreach(defect IN LISTS qt_defects)
-        if(text STREQUAL defect)
-          set(known TRUE)
-        endif()
-      endforeach()
-      if(known)
-        math(EXPR let_through "${let_through} + 1")
-        continue()
-      endif()
       string(JSON line ERROR_VARIABLE no_line GET "${report}" files ${i} warnings ${j} line)
       string(JSON column ERROR_VARIABLE no_column GET "${report}" files ${i} warnings ${j} column)
       if(no_line)
@@ -102,7 +81,7 @@ if(failures)
   message(NOTICE "${details}\n${failures}")
   message(FATAL_ERROR "qmllint: ${failure_count} warning(s), listed above")
 endif()
-if(NOT status EQUAL 0 AND let_through EQUAL 0)
+if(NOT status EQUAL 0)
   message(FATAL_ERROR "qmllint failed (exit ${status}) without a warning:\n${output}")
 endif()
 message(STATUS "qmllint: ${file_count} QML files clean")
