@@ -55,7 +55,7 @@ ApplicationWindow {
 
     // A tap outside the focused field hides the on-screen keyboard.
     TapHandler {
-        onTapped: Qt.inputMethod.hide()
+        onTapped: OnScreenKeyboard.hide()
     }
 
     Component {
@@ -94,14 +94,14 @@ ApplicationWindow {
     Connections {
         target: window.app
 
-        function onErrorRaised(text) {
-            errorDialog.createObject(window.contentItem, { message: text }).show()
+        function onErrorRaised(text: string) {
+            (errorDialog.createObject(window.contentItem, { message: text }) as ZQVDialog).show()
         }
 
         function onDisclaimerRequested() {
-            disclaimerDialog.createObject(window.contentItem).show()
+            (disclaimerDialog.createObject(window.contentItem) as DisclaimerDialog).show()
         }
     }
 
-    Component.onCompleted: app.windowReady()
+    Component.onCompleted: window.app.windowReady()
 }

@@ -7,7 +7,8 @@ ApplicationWindow {
 
     required property string message
 
-    title: Qt.application.displayName
+    // Qt 6.4 types Qt.application as the QML-only base, without displayName.
+    title: (Qt.application as Application).displayName
     width: 640
     height: 240
     visible: false

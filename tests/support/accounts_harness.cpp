@@ -10,6 +10,8 @@
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/data/api/auth_client.h"
 #include "features/auth/presentation/auth_forms.h"
+#include "features/patients/data/api/patients_client.h"
+#include "support/await_task.h"
 #include "support/memory_secure_store.h"
 
 #include <QCoreApplication>
@@ -36,6 +38,7 @@ AccountsHarness::AccountsHarness()
     http = std::make_unique<HttpClient>();
     http->setBaseUrl(server.baseUrl());
     client = std::make_shared<AuthClientImpl>(http.get());
+    patients = std::make_shared<PatientsClientImpl>(http.get());
     storage = std::make_shared<AuthStorage>(std::make_shared<MemorySecureStore>(),
         std::make_shared<RecordStoreService>(StoreRef::main(), LocalDatabase::open(dir.filePath("zqv.db"))));
     authBloc = holder(new AuthBloc(storage, client, http.get()));
@@ -48,6 +51,7 @@ AccountsHarness::AccountsHarness()
 
     locator->registerSingleton<AuthClient>(client);
     locator->registerSingleton<AuthBloc>(authBloc);
+    locator->registerSingleton<PatientsClient>(patients);
     AuthForms::useLocator(locator.get());
     provideFailureServices({ &errors, nullptr });
     m_ok = true;
@@ -62,6 +66,16 @@ AccountsHarness::~AccountsHarness()
     deepLinkBloc.reset();
     authBloc.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AccountsHarness::signIn(const QString& email, const QString& password)
+{
+    const AuthResult result = awaitTask(client->login(email, password));
+    authBloc->add(AuthChanged { result });
+    spinUntil([&] {
+        const auto* state = std::get_if<AuthAuthenticated>(&authBloc->state());
+        return state && state->user.email == email;
+    });
 }
 
 QString AccountsHarness::confirmationLink(const QString& key)

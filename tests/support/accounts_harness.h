@@ -16,6 +16,7 @@ class AuthStorage;
 class DeepLinkBloc;
 class EnvironmentBloc;
 class HttpClient;
+class PatientsClient;
 } // namespace zqv
 
 namespace zqv::test {
@@ -37,8 +38,8 @@ public:
 };
 
 /// The signed-out application's parts over the sample back end: HTTP client, AuthClient,
-/// AuthBloc with its storage in a temporary directory, the deep-link and environment
-/// holders, and a service locator holding them for the account screens.
+/// PatientsClient, AuthBloc with its storage in a temporary directory, the deep-link and
+/// environment holders, and a service locator holding them for the account screens.
 class AccountsHarness {
 public:
     static constexpr const char* linkHost = "api.corvantis.example";
@@ -53,11 +54,15 @@ public:
     /// "https://api.corvantis.example/reset-password/<uid>/<token>/"
     static QString resetLink(const QString& uid, const QString& token);
 
+    /// Signs `email` in through the AuthBloc and waits until its account is loaded.
+    void signIn(const QString& email, const QString& password);
+
     QTemporaryDir dir;
     FixtureServer server;
     SampleBackend backend { server };
     std::unique_ptr<HttpClient> http;
     std::shared_ptr<AuthClient> client;
+    std::shared_ptr<PatientsClient> patients;
     std::shared_ptr<AuthStorage> storage;
     std::shared_ptr<AuthBloc> authBloc;
     ManualLinkSource links;

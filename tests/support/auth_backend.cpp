@@ -65,6 +65,14 @@ const BackendAccount* AuthBackend::find(const QString& email) const
     return nullptr;
 }
 
+BackendAccount* AuthBackend::account(const QString& email)
+{
+    for (BackendAccount& a : m_accounts)
+        if (a.email == email)
+            return &a;
+    return nullptr;
+}
+
 QString AuthBackend::issueAccessToken(const QString& email, const QDateTime& exp)
 {
     const BackendAccount* account = find(email);

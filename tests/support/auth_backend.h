@@ -33,6 +33,8 @@ public:
 
     void addAccount(BackendAccount account);
     const QList<BackendAccount>& accounts() const { return m_accounts; }
+    /// The account of `email`, to change what the back end answers for it; null when none.
+    BackendAccount* account(const QString& email);
 
     /// A JWT-shaped token (header, payload with "exp" and "user_id", fake signature).
     static QString jwt(const QDateTime& exp, qint64 userId = 1);

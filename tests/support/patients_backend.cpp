@@ -185,7 +185,20 @@ QList<PatientListModel> PatientsBackend::patientRows(const PatientFilter& filter
 
 bool PatientsBackend::knowsPatient(qint64 patientId) const
 {
-    return patientId >= firstPatientId && patientId < firstPatientId + patientCount;
+    return (patientId >= firstPatientId && patientId < firstPatientId + patientCount)
+        || m_records.contains(patientId);
+}
+
+PatientModel PatientsBackend::patient(qint64 patientId) const
+{
+    const auto set = m_records.constFind(patientId);
+    return set != m_records.cend() ? *set : m_data.patient(patientId);
+}
+
+void PatientsBackend::setPatient(PatientModel record)
+{
+    const qint64 id = record.id;
+    m_records.insert(id, std::move(record));
 }
 
 QList<PatientDiseaseList> PatientsBackend::diseaseRows(qint64 patientId) const
@@ -218,14 +231,14 @@ QList<PatientPhysician> PatientsBackend::physicians() const
 
 QStringList PatientsBackend::documentPaths(qint64 patientId) const
 {
-    const PatientModel patient = m_data.patient(patientId);
+    const PatientModel record = patient(patientId);
     QStringList paths;
-    if (patient.report && patient.report->url)
-        paths.append(*patient.report->url);
-    if (const auto* completed = std::get_if<CompletedPatientQuestionnaire>(&patient.questionnaire);
+    if (record.report && record.report->url)
+        paths.append(*record.report->url);
+    if (const auto* completed = std::get_if<CompletedPatientQuestionnaire>(&record.questionnaire);
         completed && completed->url)
         paths.append(*completed->url);
-    for (const ClinicalNote& note : patient.clinicalNotes)
+    for (const ClinicalNote& note : record.clinicalNotes)
         paths.append(note.filepath);
     return paths;
 }
@@ -303,7 +316,7 @@ FixtureResponse PatientsBackend::patientEndpoint(const RecordedRequest& request)
     const QStringList rest = segments.mid(4);
 
     if (rest == QStringList { QString() })
-        return jsonOf(m_data.patient(*patientId));
+        return jsonOf(patient(*patientId));
     if (rest == QStringList { QStringLiteral("department-diseases"), QString() })
         return jsonOf(m_data.departments(*patientId));
     if (rest

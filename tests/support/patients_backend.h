@@ -46,6 +46,11 @@ public:
     /// The patient rows that pass the filter, in id order.
     QList<PatientListModel> patientRows(const PatientFilter& filter = {}) const;
     bool knowsPatient(qint64 patientId) const;
+    /// The record "/api/v1/patients/<id>/" answers: one set with setPatient, else the sample.
+    PatientModel patient(qint64 patientId) const;
+    /// Serves `record` for its id from now on, also an id outside the sample range (which
+    /// the list leaves out: the list stays the sample's).
+    void setPatient(PatientModel record);
     QList<PatientDiseaseList> diseaseRows(qint64 patientId) const;
     PatientDiseaseModel disease(qint64 patientId, qint64 diseaseId) const;
     QList<PatientDrugList> drugRows(qint64 patientId) const;
@@ -82,6 +87,7 @@ private:
     SampleData m_data;
     const AuthBackend* m_auth;
     QHash<ProductKey, ProductState> m_products;
+    QHash<qint64, PatientModel> m_records; ///< records set with setPatient
     qint64 m_nextId = 900001; ///< of created photos and notes
 };
 

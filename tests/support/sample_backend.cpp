@@ -26,6 +26,7 @@ void SampleBackend::install()
     installAuth();
     installPatients();
     installAccountForms();
+    installPatientProfiles();
 }
 
 void SampleBackend::installService()
@@ -69,6 +70,13 @@ void SampleBackend::installAuth()
                                 .phoneNumber = QStringLiteral("+1 555 0101"), .patients = {101},
                                 .userType = QStringLiteral("Patient"), .sku = QStringLiteral("ZQV-0001"),
                                 .analysisStatus = AnalysisStatus::building}});
+    const QString newPatient = QString::fromLatin1(newPatientEmail);
+    m_auth->addAccount({newPatient, QString::fromLatin1(newPatientPassword),
+                        User{.pk = 4, .email = newPatient, .firstName = QStringLiteral("Nora"),
+                             .lastName = QStringLiteral("Quinn"), .userName = QStringLiteral("nquinn")},
+                        Account{.id = 4, .accountStatus = AccountStatus::active, .locale = QStringLiteral("US"),
+                                .phoneNumber = QStringLiteral("+1 555 0104"), .patients = {newPatientId},
+                                .userType = QStringLiteral("Patient")}});
     m_auth->install();
     for (const BackendAccount& account : m_auth->accounts())
         m_signIns.append({account.email, account.password, account.account.userType});
@@ -77,7 +85,40 @@ void SampleBackend::installAuth()
 void SampleBackend::installPatients()
 {
     m_patients = std::make_unique<PatientsBackend>(m_server, SampleData(), m_auth.get());
+    m_patients->setPatient(newPatientRecord());
     m_patients->install();
+}
+
+PatientModel SampleBackend::newPatientRecord()
+{
+    PatientModel p;
+    p.id = newPatientId;
+    p.firstName = QStringLiteral("Nora");
+    p.lastName = QStringLiteral("Quinn");
+    p.email = QString::fromLatin1(newPatientEmail);
+    p.analysisStatus = AnalysisStatus::awaitingSample;
+    p.gender = Gender::female;
+    p.phoneNumber = QStringLiteral("+1 555 0104");
+    p.accountType = QStringLiteral("patient");
+    p.status = QStringLiteral("active");
+    p.address1 = QStringLiteral("18 Alder Street");
+    p.address2 = QString();
+    p.city = QStringLiteral("Portland");
+    p.state = QStringLiteral("OR");
+    p.zip = QStringLiteral("97201");
+    p.country = QStringLiteral("US");
+    p.locale = QStringLiteral("en");
+    p.dateOfBirth = QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime);
+    p.isInitialized = false;
+    return p;
+}
+
+void SampleBackend::installPatientProfiles()
+{
+    m_patientProfiles = std::make_unique<PatientProfileBackend>(m_server, *m_auth, *m_patients);
+    for (const char* kit : sampleKits)
+        m_patientProfiles->addKit(QString::fromLatin1(kit));
+    m_patientProfiles->install();
 }
 
 void SampleBackend::installAccountForms()

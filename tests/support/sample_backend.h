@@ -3,6 +3,7 @@
 #include "support/account_forms_backend.h"
 #include "support/auth_backend.h"
 #include "support/fixture_server.h"
+#include "support/patient_profile_backend.h"
 #include "support/patients_backend.h"
 
 #include <QList>
@@ -34,10 +35,24 @@ public:
     const QList<SampleSignIn>& signIns() const { return m_signIns; }
     /// The patient endpoints (after install()); they want a signed-in account's token.
     const PatientsBackend& patients() const { return *m_patients; }
+    PatientsBackend& patients() { return *m_patients; }
     /// An account whose address is not confirmed yet (sign-in is refused until it is).
     static constexpr const char* unconfirmedEmail = "unconfirmed@corvantis.example";
     static constexpr const char* unconfirmedPassword = "Sample-unconfirmed-1";
     static constexpr const char* unconfirmedKey = "sample-confirmation-key";
+
+    /// A patient whose DNA kit is not activated yet, and the kits that can be activated.
+    static constexpr const char* newPatientEmail = "newpatient@corvantis.example";
+    static constexpr const char* newPatientPassword = "Sample-newpatient-1";
+    static constexpr qint64 newPatientId = 126;
+    static constexpr const char* sampleKits[]
+        = { "CRVN-2024-0001-0042", "CRVN-2024-0002-0817", "CRVN-2024-0003-1130" };
+    /// The record of the new patient as the sample starts with it: what the clinic knew
+    /// (no birthday yet: the back end's 1 January 1900), female, an empty second line.
+    static PatientModel newPatientRecord();
+
+    /// The kit activation, after install().
+    PatientProfileBackend& patientProfiles() { return *m_patientProfiles; }
 
     /// Registration, confirmation and password reset, after install().
     AccountFormsBackend& accountForms() { return *m_accountForms; }
@@ -54,12 +69,14 @@ private:
     void installAuth();
     void installPatients();
     void installAccountForms();
+    void installPatientProfiles();
 
     FixtureServer& m_server;
     QList<SampleSignIn> m_signIns;
     std::unique_ptr<AuthBackend> m_auth;
     std::unique_ptr<PatientsBackend> m_patients;
     std::unique_ptr<AccountFormsBackend> m_accountForms;
+    std::unique_ptr<PatientProfileBackend> m_patientProfiles;
 };
 
 } // namespace zqv::test

@@ -59,6 +59,8 @@ const QHash<QString, QString>& AppRouter::components()
         { DeleteAccountRoute::routeName,
           screen("features/account/presentation/screens/delete_account/DeleteAccountScreen.qml") },
         { SettingsRoute::routeName, screen("features/settings/presentation/screens/SettingsScreen.qml") },
+        { CreatePatientProfileRoute::routeName,
+          screen("features/auth/presentation/create_account/CreatePatientProfileScreen.qml") },
     };
     return table;
 }

@@ -6,7 +6,7 @@ namespace zqv {
 
 /// The application's root router over the route table; its one page is `MainRoutePage` at
 /// "/". Nested routers below it share its page builders and observers.
-class AppRouter : public StackRouter {
+class AppRouter : public zqv::StackRouter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the root component makes the application router")

@@ -138,6 +138,18 @@ private Q_SLOTS:
         QCOMPARE(m_lock.calls.last(), OrientationLock::all());
     }
 
+    void theCameraViewFeedsTheSessionUntilAStillReplacesIt()
+    {
+        SceneCapture scene("import Zqv\nScanBarcodeScreen {}", QSize(400, 800));
+        QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+        auto* session = qvariant_cast<QObject*>(scene.root()->property("session"));
+        QVERIFY(session);
+        QVERIFY(session->property("videoSink").value<QObject*>());
+
+        scene.root()->setProperty("stillSource", QUrl::fromLocalFile(m_code));
+        QCOMPARE(session->property("videoSink").value<QObject*>(), nullptr);
+    }
+
     void buttonIconSize_data()
     {
         QTest::addColumn<QString>("desktop");

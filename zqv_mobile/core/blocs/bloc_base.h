@@ -10,6 +10,25 @@
 #include <functional>
 #include <vector>
 
+/// The base clause of a Q_OBJECT class that derives from a holder template (Bloc, Cubit,
+/// PaginatedListBloc):
+///
+///     class AuthBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<AuthEvent, AuthState>) {
+///
+/// The first argument is the nearest QObject class under the template, fully qualified.
+/// moc records a base as written, and Qt 6.4's QML type registration can follow neither a
+/// template nor a name without its namespace, so QML tooling would not know the holder is a
+/// BlocBase and would reject it wherever one is expected. moc is shown that QObject class and
+/// the compiler the template; moc's code only calls the base's meta-object functions, which
+/// are that class's either way.
+// clang-format off
+#ifdef Q_MOC_RUN
+#define ZQV_HOLDER_BASE(qobjectBase, ...) public qobjectBase
+#else
+#define ZQV_HOLDER_BASE(qobjectBase, ...) public __VA_ARGS__
+#endif
+// clang-format on
+
 namespace zqv {
 
 /// Where an exception that escaped a handler goes: the holder's class name and the exception.

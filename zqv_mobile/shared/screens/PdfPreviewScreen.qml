@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Pdf
 import Zqv
 
 // The report preview: the packaged sample report, its pages one under the other with 10
@@ -19,8 +19,7 @@ Page {
     property real renderZoom: 1
     readonly property real minZoom: 1
     readonly property real maxZoom: 5
-    readonly property alias document: pdfDocument
-    readonly property int pageCount: pdfDocument.status === PdfDocument.Ready ? pdfDocument.pageCount : 0
+    readonly property int pageCount: pdfReport.pageCount
 
     /// The route page this screen is shown on (set by the router).
     property RoutePage routePage: null
@@ -32,8 +31,8 @@ Page {
         onBackRequested: screen.routePage.router.popPage()
     }
 
-    PdfDocument {
-        id: pdfDocument
+    PdfReport {
+        id: pdfReport
         source: screen.source
     }
 
@@ -78,24 +77,20 @@ Page {
                 Rectangle {
                     id: sheet
                     required property int index
-                    readonly property size pointSize: pdfDocument.pagePointSize(index)
+                    readonly property size pointSize: pdfReport.pagePointSize(index)
 
                     objectName: "pdfPage" + index
                     width: pages.width
                     height: pointSize.width > 0 ? width * pointSize.height / pointSize.width : 0
                     color: "white"
 
-                    PdfPageImage {
+                    PdfPageView {
                         anchors.fill: parent
-                        document: pdfDocument
-                        currentFrame: sheet.index
-                        // Rendered on this thread: the PDF engine is not safe to use from the
-                        // image reader thread while this one reads page sizes.
-                        asynchronous: false
-                        fillMode: Image.PreserveAspectFit
+                        report: pdfReport
+                        page: sheet.index
                         // Rendered again at the shown size once a zoom settles, so zooming in
-                        // stays sharp; capped so a deep zoom cannot ask for a giant image.
-                        sourceSize.width: Math.min(4096, screen.fitWidth * screen.renderZoom * Screen.devicePixelRatio)
+                        // stays sharp.
+                        renderWidth: screen.fitWidth * screen.renderZoom * Screen.devicePixelRatio
                     }
                 }
             }

@@ -33,8 +33,11 @@ Popup {
         finished = true;
         screen.session.finish();
         close();
-        if (code !== undefined && code !== "" && typeof scannedHandler === "function")
-            scannedHandler(code);
+        // The callback handed in by ZQVBarcodeScanner.openScanning; a var property, so it is
+        // called through a local once it is known to be a function.
+        const handler = page.scannedHandler;
+        if (code !== undefined && code !== "" && typeof handler === "function")
+            handler(code);
         done(code === undefined ? "" : code);
     }
 

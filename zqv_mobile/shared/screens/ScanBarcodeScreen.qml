@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtMultimedia
 import Zqv
 
 // The camera view that reads one barcode. It knows nothing of products: the first code read
@@ -27,14 +26,14 @@ Page {
 
     BarcodeScanSession {
         id: session
-        videoSink: cameraLoader.item ? cameraLoader.item.videoSink : null
+        videoSink: cameraLoader.item ? (cameraLoader.item as ScanBarcodeCameraView).videoSink : null
         onScanned: code => screen.scanned(code)
     }
 
     Loader {
         id: cameraLoader
         anchors.fill: parent
-        active: screen.stillSource.toString() === ""
+        active: String(screen.stillSource) === ""
         sourceComponent: cameraView
     }
 
@@ -42,46 +41,18 @@ Page {
         id: still
         objectName: "stillPreview"
         anchors.fill: parent
-        visible: screen.stillSource.toString() !== ""
+        visible: String(screen.stillSource) !== ""
         source: screen.stillSource
         fillMode: Image.PreserveAspectCrop
         onStatusChanged: if (status === Image.Ready) session.submitImageSource(source)
     }
 
+    // Built by the Loader above. Qt 6.4's Loader refuses bound components (pragma
+    // ComponentBehavior: Bound), so the view reaches `screen` through the context it is made
+    // in, which the linter does not follow.
     Component {
         id: cameraView
-
-        Item {
-            readonly property alias videoSink: output.videoSink
-
-            MediaDevices { id: devices }
-
-            // The back camera where there is one, else the default.
-            function backCamera() {
-                const inputs = devices.videoInputs;
-                for (let i = 0; i < inputs.length; ++i)
-                    if (inputs[i].position === CameraDevice.BackFace)
-                        return inputs[i];
-                return devices.defaultVideoInput;
-            }
-
-            Camera {
-                id: camera
-                cameraDevice: parent.backCamera()
-                torchMode: Camera.TorchOff
-                // Released as soon as the session ends, before the page is gone.
-                active: session.cameraPermitted && !session.closed
-            }
-            CaptureSession {
-                camera: camera
-                videoOutput: output
-            }
-            VideoOutput {
-                id: output
-                anchors.fill: parent
-                fillMode: VideoOutput.PreserveAspectCrop
-            }
-        }
+        ScanBarcodeCameraView { session: screen.session } // qmllint disable unqualified
     }
 
     Component.onDestruction: session.finish()

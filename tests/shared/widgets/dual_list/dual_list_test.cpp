@@ -195,6 +195,22 @@ private Q_SLOTS:
         QCOMPARE(selection.value<SelectedItemsModel*>()->count(), 1);
     }
 
+    void withoutABuilderRowsShowTheItemsAsText()
+    {
+        SceneCapture capture(R"(
+import Zqv
+DualList { leftItems: ["aspirin", 42]; rightItems: ["warfarin"] }
+)",
+                             QSize(1000, 600));
+        QVERIFY2(capture.ok(), qPrintable(capture.errors()));
+        auto* left = qobject_cast<QQuickItem*>(capture.find("dualListLeft"));
+        auto* right = qobject_cast<QQuickItem*>(capture.find("dualListRight"));
+        QVERIFY(left && right);
+        QVERIFY(rowOf(left, "aspirin"));
+        QVERIFY(rowOf(left, "42"));
+        QVERIFY(rowOf(right, "warfarin"));
+    }
+
     void arrowsFollowTheWidth_data()
     {
         QTest::addColumn<int>("width");

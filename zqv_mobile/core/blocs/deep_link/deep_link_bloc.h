@@ -17,7 +17,7 @@ class DeepLinkSource;
 ///
 /// Links are accepted only from `linkHosts` over https (see deepLinkRequest); anything
 /// else changes nothing.
-class DeepLinkBloc : public Bloc<DeepLinkEvent, DeepLinkState> {
+class DeepLinkBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<DeepLinkEvent, DeepLinkState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the root component")

@@ -15,7 +15,7 @@ namespace zqv {
 /// The selected API environment. Built once at start with the stored environment, whose
 /// base URL it puts into the HTTP client before its constructor returns, so that the first
 /// request of the run already goes there. Lives for the run.
-class EnvironmentBloc : public Bloc<EnvironmentEvent, EnvironmentState> {
+class EnvironmentBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<EnvironmentEvent, EnvironmentState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built at start and provided by the root component")

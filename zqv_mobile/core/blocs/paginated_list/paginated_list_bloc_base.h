@@ -7,7 +7,7 @@ namespace zqv {
 
 /// What QML reads of any paged list, whatever its item type: the rows to draw, the state's
 /// case and numbers, and `settled` for a pull-to-refresh to stop on.
-class PaginatedListBlocBase : public BlocBase {
+class PaginatedListBlocBase : public zqv::BlocBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Paged lists are created in C++")

@@ -9,7 +9,7 @@ namespace zqv {
 /// Holds one search term. Search fields send `search`; the paged lists that follow it
 /// reload when the term changes (sending the term already held changes nothing, except for
 /// the very first search, which is always emitted).
-class SearchBloc : public Bloc<SearchEvent, SearchState> {
+class SearchBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<SearchEvent, SearchState>) {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString searchTerm READ searchTerm NOTIFY stateChanged)

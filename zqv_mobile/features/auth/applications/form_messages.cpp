@@ -1,6 +1,7 @@
 #include "features/auth/applications/form_messages.h"
 
 #include "core/errors/error_handler.h"
+#include "core/models/json_text.h"
 #include "core/network/http_error.h"
 #include "core/services/translations.h"
 
@@ -25,21 +26,38 @@ QString formMessageOf(const Failure& failure)
     return failure.messages.join(u' ');
 }
 
-std::optional<std::optional<QString>> detailOfAnswer(const QString& body)
+std::optional<boost::json::object> answerObjectOf(const QString& body)
 {
     const QByteArray utf8 = body.toUtf8();
     boost::system::error_code ec;
-    const boost::json::value parsed
-        = boost::json::parse(boost::json::string_view(utf8.constData(), std::size_t(utf8.size())), ec);
+    boost::json::value parsed
+        = parseJsonText(std::string_view(utf8.constData(), std::size_t(utf8.size())), ec);
     if (ec || !parsed.is_object())
         return std::nullopt;
-    const boost::json::value* detail = parsed.as_object().if_contains("detail");
+    return std::move(parsed.as_object());
+}
+
+std::optional<QString> answerTextOf(const boost::json::object& answer, std::string_view key)
+{
+    const boost::json::value* value = answer.if_contains(key);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    const auto& text = value->get_string();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::optional<std::optional<QString>> detailOfAnswer(const QString& body)
+{
+    const std::optional<boost::json::object> answer = answerObjectOf(body);
+    if (!answer)
+        return std::nullopt;
+    const boost::json::value* detail = answer->if_contains("detail");
     if (!detail || detail->is_null())
         return std::make_optional(std::optional<QString>());
-    if (!detail->is_string())
+    std::optional<QString> text = answerTextOf(*answer, "detail");
+    if (!text)
         return std::nullopt;
-    const auto& s = detail->get_string();
-    return std::make_optional(std::optional<QString>(QString::fromUtf8(s.data(), qsizetype(s.size()))));
+    return std::make_optional(std::move(text));
 }
 
 } // namespace zqv

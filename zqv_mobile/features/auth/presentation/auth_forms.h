@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
+class QQuickItem;
 
 namespace zqv {
 
@@ -33,6 +35,17 @@ public:
     Q_INVOKABLE zqv::BlocBase* createAccountBloc() const;
     Q_INVOKABLE zqv::BlocBase* forgotPasswordBloc() const;
     Q_INVOKABLE zqv::BlocBase* forgotPasswordConfirmBloc(const QString& token, const QString& uid) const;
+    /// The kit activation's holder over `authBloc`, the AuthBloc found above the screen (the
+    /// locator's when none is given). Null when the locator lacks a client or no AuthBloc
+    /// exists.
+    Q_INVOKABLE zqv::BlocBase* createPatientProfileBloc(zqv::BlocBase* authBloc) const;
+
+    /// Opens `dialog`, a dialog of the account forms (its file name under
+    /// features/auth/dialogs, without ".qml"), over the window of `from`. The window owns it,
+    /// not `from`: it stays open and working after the page that opened it has gone, and
+    /// deletes itself once closed. Returns the dialog, or null when it could not be made.
+    Q_INVOKABLE QObject* openLastingDialog(
+        QQuickItem* from, const QString& dialog, const QVariantMap& properties = {}) const;
 
     QUrl termsUrl() const;
     QUrl privacyUrl() const;

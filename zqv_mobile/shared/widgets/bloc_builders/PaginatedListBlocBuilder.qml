@@ -15,14 +15,14 @@ Item {
 
     // The holder: the nearest provider's of `blocType`, unless set directly.
     property string blocType: "PaginatedListBlocBase"
-    property PaginatedListBlocBase bloc: BlocProvider.of(blocType)
+    property PaginatedListBlocBase bloc: BlocProvider.of(blocType) as PaginatedListBlocBase
     property Component itemBuilder
     property string emptyKey
     property bool shrinkWrap: false
     property Component placeholder: null
 
     readonly property bool refreshing: d.refreshing
-    readonly property Item view: content.item
+    readonly property Item view: content.item as Item
     readonly property BlocBuilderStyle style: BlocBuilderStyle {}
 
     // What a pull past the threshold does.
@@ -35,10 +35,11 @@ Item {
 
     // Several loader rows built in one pass ask once; the holder drops duplicates anyway.
     function requestNextPage() {
-        Qt.callLater(d.sendNext);
+        // Qt 6.4 describes Qt.callLater as a property, not as a method.
+        Qt.callLater(d.sendNext); // qmllint disable type
     }
 
-    implicitHeight: shrinkWrap && content.item ? content.item.implicitHeight : 0
+    implicitHeight: shrinkWrap && root.view ? root.view.implicitHeight : 0
 
     QtObject {
         id: d
@@ -79,7 +80,7 @@ Item {
         target: content.item
         ignoreUnknownSignals: true
         function onDragEnded() {
-            const flickable = content.item;
+            const flickable = content.item as Flickable;
             if (flickable.verticalOvershoot <= -root.style.refreshTrigger)
                 root.refresh();
         }
@@ -93,6 +94,9 @@ Item {
         visible: running
     }
 
+    // The Loader above builds these. Qt 6.4's Loader refuses bound components (pragma
+    // ComponentBehavior: Bound), so they reach this file's ids through the context they are
+    // made in, which the linter does not follow: the lines that do are marked.
     Component {
         id: initialText
         Label {
@@ -112,7 +116,7 @@ Item {
     Component {
         id: emptyText
         EmptyScrollableLabel {
-            text: Translations.translate(root.emptyKey)
+            text: Translations.translate(root.emptyKey) // qmllint disable unqualified
         }
     }
 
@@ -121,12 +125,12 @@ Item {
         ListView {
             objectName: "pagedList"
             clip: true
-            model: root.bloc.items
-            topMargin: root.style.listPadding
-            bottomMargin: root.style.listPadding
+            model: root.bloc.items // qmllint disable unqualified
+            topMargin: root.style.listPadding // qmllint disable unqualified
+            bottomMargin: root.style.listPadding // qmllint disable unqualified
             boundsBehavior: Flickable.DragOverBounds
             implicitHeight: contentHeight + topMargin + bottomMargin
-            interactive: !root.shrinkWrap
+            interactive: !root.shrinkWrap // qmllint disable unqualified
 
             delegate: Item {
                 id: row
@@ -141,10 +145,10 @@ Item {
 
                 Component.onCompleted: {
                     if (loaderRow) {
-                        content = rowLoader.createObject(row);
-                        root.requestNextPage();
-                    } else if (root.itemBuilder) {
-                        content = root.itemBuilder.createObject(row, {
+                        content = rowLoader.createObject(row); // qmllint disable unqualified
+                        root.requestNextPage(); // qmllint disable unqualified
+                    } else if (root.itemBuilder) { // qmllint disable unqualified
+                        content = root.itemBuilder.createObject(row, { // qmllint disable unqualified
                             "item": row.item,
                             "index": row.index
                         });
@@ -160,7 +164,7 @@ Item {
         id: rowLoader
         CenteredLoader {
             objectName: "loaderRow"
-            height: root.style.loaderRowHeight
+            height: root.style.loaderRowHeight // qmllint disable unqualified
         }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Zqv
 
 // The full-screen viewer of a product's photos. It hands `productImages` to `viewer`
 // without owning it: the photo screen that made the holder closes it.

@@ -46,6 +46,7 @@ Item {
         property var items: []
         property Item header
         property SelectedItemsModel selection
+        property Component itemBuilder
 
         spacing: 0
 
@@ -77,27 +78,31 @@ Item {
                 delegate: ItemDelegate {
                     id: row
                     required property var modelData
-                    readonly property bool selected: side.selection.revision >= 0
-                                                     && side.selection.contains(modelData)
+                    // The row reaches `side` here only, through the context it is made in:
+                    // this file cannot declare its components Bound, as Qt 6.4's Loader
+                    // (below, with the default item) refuses bound components.
+                    readonly property SelectedItemsModel selection: side.selection // qmllint disable unqualified
+                    readonly property Component itemBuilder: side.itemBuilder // qmllint disable unqualified
+                    readonly property bool selected: row.selection.revision >= 0
+                                                     && row.selection.contains(modelData)
 
                     width: ListView.view.width
                     leftPadding: 10
                     rightPadding: 10
                     topPadding: 0
                     bottomPadding: 0
-                    onClicked: side.selection.toggle(modelData)
+                    onClicked: row.selection.toggle(modelData)
 
                     contentItem: RowLayout {
                         spacing: 0
                         CheckBox {
                             objectName: "dualListCheck"
                             checked: row.selected
-                            onToggled: side.selection.setSelected(row.modelData, checked)
+                            onToggled: row.selection.setSelected(row.modelData, checked)
                         }
                         Loader {
-                            id: content
                             Layout.fillWidth: true
-                            sourceComponent: root.itemBuilder
+                            sourceComponent: row.itemBuilder
                             onLoaded: {
                                 if ("value" in item)
                                     item.value = Qt.binding(() => row.modelData);
@@ -105,7 +110,7 @@ Item {
                                     item.selected = Qt.binding(() => row.selected);
                                 if ("changeSelection" in item)
                                     item.changeSelection = function(selected) {
-                                        side.selection.setSelected(row.modelData, selected);
+                                        row.selection.setSelected(row.modelData, selected);
                                     };
                             }
                         }
@@ -119,18 +124,19 @@ Item {
         id: arrow
         property SelectedItemsModel selection
         property bool pointsLeft
+        property int size
 
         signal move(var items)
 
         enabled: selection.count > 0
         padding: 0
-        implicitWidth: root.arrowSize * 2
-        implicitHeight: root.arrowSize * 2
+        implicitWidth: arrow.size * 2
+        implicitHeight: arrow.size * 2
         contentItem: Item {
             ZqvIcon {
                 anchors.centerIn: parent
-                width: root.arrowSize
-                height: root.arrowSize
+                width: arrow.size
+                height: arrow.size
                 name: arrow.pointsLeft ? "arrow_back_sharp" : "arrow_forward_sharp"
                 color: AppTheme.textOnSecondary
                 opacity: arrow.enabled ? 1 : 0.38
@@ -138,7 +144,7 @@ Item {
         }
         // A raised button in the secondary colour.
         background: Rectangle {
-            radius: root.arrowSize
+            radius: arrow.size
             color: arrow.enabled ? (arrow.down ? Qt.darker(AppTheme.secondary, 1.15) : AppTheme.secondary)
                                  : "#1F000000"
             Rectangle {
@@ -161,6 +167,7 @@ Item {
         objectName: "dualListLeftArrow"
         selection: rightModel
         pointsLeft: true
+        size: root.arrowSize
         onMove: items => root.moveLeft(items)
     }
     Arrow {
@@ -168,6 +175,7 @@ Item {
         objectName: "dualListRightArrow"
         selection: leftModel
         pointsLeft: false
+        size: root.arrowSize
         onMove: items => root.moveRight(items)
     }
 
@@ -183,6 +191,7 @@ Item {
             items: root.leftItems
             header: root.leftHeader
             selection: leftModel
+            itemBuilder: root.itemBuilder
         }
         // Between the lists on wide layouts.
         ColumnLayout {
@@ -199,6 +208,7 @@ Item {
             items: root.rightItems
             header: root.rightHeader
             selection: rightModel
+            itemBuilder: root.itemBuilder
         }
     }
 

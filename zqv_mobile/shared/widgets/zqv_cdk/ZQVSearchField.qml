@@ -46,7 +46,8 @@ TextField {
     // A term set elsewhere (a scanned code) replaces what is in the box.
     onSearchTermChanged: if (searchTerm !== text) text = searchTerm
     onAccepted: search(text)
-    onReleased: Qt.callLater(selectAll)
+    // Qt 6.4 describes Qt.callLater as a property, not as a method.
+    onReleased: Qt.callLater(selectAll) // qmllint disable type
     onActiveFocusChanged: if (!activeFocus) search(text)
     Component.onCompleted: if (searchTerm !== "") text = searchTerm
 }

@@ -78,7 +78,8 @@ Item {
                 border.width: input.activeFocus ? 2 : 1
                 border.color: AppTheme.inputBorderColor(input.activeFocus, root.errorMessage !== "")
             }
-            onReleased: if (root.selectAllOnTap) Qt.callLater(selectAll)
+            // Qt 6.4 describes Qt.callLater as a property, not as a method.
+            onReleased: if (root.selectAllOnTap) Qt.callLater(selectAll) // qmllint disable type
             onTextEdited: root.edited(text)
             onAccepted: root.submitted(text)
             onActiveFocusChanged: if (!activeFocus) root.focusLost()

@@ -103,7 +103,7 @@ AuthFormPage {
         obscureText: true
         onEdited: text => view.send("passwordChange", {password: text})
         onSubmitted: {
-            Qt.inputMethod.hide()
+            OnScreenKeyboard.hide()
             view.send("submit")
         }
     }
@@ -154,7 +154,7 @@ AuthFormPage {
         label: "CREATE ACCOUNT"
         loading: view.submitting
         onClicked: {
-            Qt.inputMethod.hide()
+            OnScreenKeyboard.hide()
             view.send("validate")
             view.send("submit")
         }

@@ -76,7 +76,7 @@ AuthFormPage {
         errorText: view.errorOf(view.form ? view.form.password : null)
         onEdited: text => view.bloc && view.bloc.send("passwordChanged", {password: text})
         onSubmitted: {
-            Qt.inputMethod.hide()
+            OnScreenKeyboard.hide()
             if (view.bloc)
                 view.bloc.send("submit")
         }
@@ -100,7 +100,7 @@ AuthFormPage {
         label: "UPDATE PASSWORD"
         loading: view.submitting
         onClicked: {
-            Qt.inputMethod.hide()
+            OnScreenKeyboard.hide()
             const state = view.form
             if (!state)
                 return

@@ -66,7 +66,7 @@ AuthFormPage {
                    ? Translations.translate(view.emailInput.error) : undefined
         onEdited: text => view.bloc && view.bloc.send("emailChange", {email: text})
         onSubmitted: {
-            Qt.inputMethod.hide()
+            OnScreenKeyboard.hide()
             if (view.bloc)
                 view.bloc.send("submit")
         }
@@ -78,7 +78,7 @@ AuthFormPage {
         label: "RESET PASSWORD"
         loading: view.submitting
         onClicked: {
-            Qt.inputMethod.hide()
+            OnScreenKeyboard.hide()
             const input = view.emailInput
             if (!input || input.status !== "valid") {
                 // The holder ignores the submit that follows, so this dialog is all there is.

@@ -33,7 +33,7 @@ AuthFormPage {
     }
 
     function submit() {
-        Qt.inputMethod.hide()
+        OnScreenKeyboard.hide()
         if (view.bloc)
             view.bloc.send("submit")
     }

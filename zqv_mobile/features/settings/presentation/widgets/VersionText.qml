@@ -8,12 +8,12 @@ Text {
     id: root
 
     /// The holder; found above this item unless given.
-    property BlocBase bloc: BlocProvider.of("AppInfoBloc")
+    property AppInfoBloc bloc: BlocProvider.of("AppInfoBloc") as AppInfoBloc
     readonly property var appInfo: bloc ? bloc.state : ({})
 
     text: "Version: " + (appInfo.version ?? "") + " (" + (appInfo.build ?? "") + ")"
     textFormat: Text.PlainText
 
-    Component.onCompleted: if (bloc && typeof bloc.start === "function") bloc.start()
-    onBlocChanged: if (bloc && typeof bloc.start === "function") bloc.start()
+    Component.onCompleted: if (bloc) bloc.start()
+    onBlocChanged: if (bloc) bloc.start()
 }

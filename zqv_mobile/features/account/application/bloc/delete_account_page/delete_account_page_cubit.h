@@ -12,8 +12,10 @@ namespace zqv {
 /// the request still carries (and may refresh) the sign-in it needs; the user is signed out
 /// whatever the answer, and a failure is shown by the error dialog, which stays over the
 /// sign-in page.
-class DeleteAccountPageCubit : public Cubit<DeleteAccountPageState> {
+class DeleteAccountPageCubit : ZQV_HOLDER_BASE(zqv::BlocBase, Cubit<DeleteAccountPageState>) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The account page's holder is made by AccountServices")
     Q_PROPERTY(bool deleting READ isDeleting NOTIFY deletingChanged)
 
 public:

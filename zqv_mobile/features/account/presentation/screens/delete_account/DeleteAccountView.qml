@@ -9,9 +9,34 @@ Page {
     id: view
 
     /// The page's DeleteAccountPageCubit.
-    property BlocBase cubit: BlocProvider.of("DeleteAccountPageCubit")
+    property DeleteAccountPageCubit cubit: BlocProvider.of("DeleteAccountPageCubit") as DeleteAccountPageCubit
     /// The drawer's inputs, from the screen that shows the page.
     property alias drawer: drawer
+
+    // The button's label, or the progress indicator while a deletion runs. A component of
+    // its own, so that its ids do not make the button's deferred contentItem immediate.
+    component DeletingAccountLabel: Item {
+        id: content
+        property bool busy: false
+
+        implicitHeight: label.implicitHeight
+        Text {
+            id: label
+            anchors.centerIn: parent
+            visible: !content.busy
+            text: "Delete Account"
+            textFormat: Text.PlainText
+            font: AppTheme.bodyLarge
+            color: "#FFFFFF"
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: content.busy
+            running: visible
+            height: 32
+            width: 32
+        }
+    }
 
     component DeletingAccountButton: Button {
         id: button
@@ -21,25 +46,7 @@ Page {
 
         implicitHeight: 52
         // Never disabled: while a deletion runs it shows a progress indicator instead.
-        contentItem: Item {
-            implicitHeight: label.implicitHeight
-            Text {
-                id: label
-                anchors.centerIn: parent
-                visible: !button.busy
-                text: "Delete Account"
-                textFormat: Text.PlainText
-                font: AppTheme.bodyLarge
-                color: "#FFFFFF"
-            }
-            BusyIndicator {
-                anchors.centerIn: parent
-                visible: button.busy
-                running: visible
-                height: 32
-                width: 32
-            }
-        }
+        contentItem: DeletingAccountLabel { busy: button.busy }
         background: Rectangle {
             radius: AppTheme.elevatedButtonRadius
             color: button.down ? Qt.darker("#EF4444", 1.1) : "#EF4444"

@@ -19,7 +19,7 @@ class HttpClient;
 /// shared HTTP client (it stays installed after close()): while a user is signed in every
 /// request carries the bearer token, and a request rejected for an expired token is sent once
 /// more with a refreshed one. Every waiting request shares one refresh.
-class AuthBloc : public Bloc<AuthEvent, AuthState> {
+class AuthBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<AuthEvent, AuthState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Provided by the root component")

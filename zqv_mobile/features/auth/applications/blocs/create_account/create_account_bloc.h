@@ -12,7 +12,8 @@ class AuthClient;
 
 /// Account creation. Field edits only store the text; `validate` checks the whole form and
 /// sets the status that `submit` then relies on.
-class CreateAccountBloc : public Bloc<CreateAccountEvent, CreateAccountState> {
+class CreateAccountBloc
+    : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<CreateAccountEvent, CreateAccountState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")

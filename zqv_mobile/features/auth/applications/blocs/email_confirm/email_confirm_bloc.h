@@ -15,7 +15,8 @@ class DeepLinkBloc;
 
 /// Confirms the address of a new account from the link in its confirmation e-mail and
 /// signs the user in with the answer. Follows the deep-link state for the whole run.
-class EmailConfirmBloc : public Bloc<EmailConfirmEvent, EmailConfirmState> {
+class EmailConfirmBloc
+    : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<EmailConfirmEvent, EmailConfirmState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the root component")

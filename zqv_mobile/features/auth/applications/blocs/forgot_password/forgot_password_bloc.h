@@ -12,7 +12,8 @@ class AuthClient;
 
 /// The password-reset request: one e-mail field; the back end mails the reset link and
 /// answers with a confirmation text ("detail") that the screen shows.
-class ForgotPasswordBloc : public Bloc<ForgotPasswordEvent, ForgotPasswordState> {
+class ForgotPasswordBloc
+    : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<ForgotPasswordEvent, ForgotPasswordState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")

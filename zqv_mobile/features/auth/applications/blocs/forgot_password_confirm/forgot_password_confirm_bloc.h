@@ -12,7 +12,8 @@ class AuthClient;
 
 /// Sets the new password of a reset link: the two typed passwords go to the back end with
 /// the link's token and user id; the outcome comes back as `resultMessage`.
-class ForgotPasswordConfirmBloc : public Bloc<ForgotPasswordConfirmEvent, ForgotPasswordConfirmState> {
+class ForgotPasswordConfirmBloc
+    : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<ForgotPasswordConfirmEvent, ForgotPasswordConfirmState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")

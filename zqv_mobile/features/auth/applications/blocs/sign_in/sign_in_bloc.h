@@ -14,7 +14,7 @@ class AuthClient;
 
 /// The sign-in form. A successful sign-in goes to `AuthBloc`, whose new state switches the
 /// root page; refusals come back as `resultMessage` with the back end's messages.
-class SignInBloc : public Bloc<SignInEvent, SignInState> {
+class SignInBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<SignInEvent, SignInState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the service locator for its screen")

@@ -11,8 +11,10 @@ namespace zqv {
 
 /// The application's version and build number, read once from the platform after `init()`.
 /// When the platform cannot tell, the state keeps its empty strings.
-class AppInfoBloc : public Bloc<AppInfoEvent, AppInfoState> {
+class AppInfoBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<AppInfoEvent, AppInfoState>) {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The version line's holder is made by the service locator")
 
 public:
     explicit AppInfoBloc(std::shared_ptr<PackageInfoSource> source

@@ -1,0 +1,358 @@
+// The kit activation form over loopback HTTP against the sample back end.
+#include "core/network/http_client.h"
+#include "core/services/translations.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/applications/blocs/create_patient_profile/create_patient_profile_bloc.h"
+#include "features/auth/data/api/auth_client.h"
+#include "features/patients/data/api/patients_client.h"
+#include "support/accounts_harness.h"
+#include "support/await_task.h"
+#include "support/test_paths.h"
+
+#include <QTest>
+#include <ctime>
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+const QString newPatient = QString::fromLatin1(SampleBackend::newPatientEmail);
+const QString newPatientPassword = QString::fromLatin1(SampleBackend::newPatientPassword);
+const QString kit = QString::fromLatin1(SampleBackend::sampleKits[0]);
+constexpr auto profilePath = "/api/v1/patients/";
+constexpr auto accountPath = "/api/v1/accounts/my/";
+
+const AuthAuthenticated* signedIn(const AuthBloc& bloc)
+{
+    return std::get_if<AuthAuthenticated>(&bloc.state());
+}
+
+/// The profile typed in full but for the second address line (and the sex when `sex` is
+/// null).
+void fillIn(CreatePatientProfileBloc* bloc, const QString& code,
+    const QString& sex = QStringLiteral("Female"))
+{
+    bloc->add(CreatePatientProfileActiivationCodeChanged { code });
+    bloc->add(CreatePatientProfilePhoneChanged { QStringLiteral("+1 555 0199") });
+    bloc->add(CreatePatientProfileBirthDateChanged { QStringLiteral("03/04/1985") });
+    bloc->add(CreatePatientProfileAddress1Changed { QStringLiteral("7 Birch Lane") });
+    bloc->add(CreatePatientProfileCityChanged { QStringLiteral("Salem") });
+    bloc->add(CreatePatientProfileStateChanged { QStringLiteral("OR") });
+    bloc->add(CreatePatientProfileZipCodeChanged { QStringLiteral("97301") });
+    if (!sex.isNull())
+        bloc->add(CreatePatientProfileSexChanged { sex });
+}
+
+void waitWhileSubmitting(CreatePatientProfileBloc* bloc)
+{
+    spinUntil([&] { return bloc->state().status != FormStatus::submissionInProgress; });
+}
+
+} // namespace
+
+class CreatePatientProfileBlocTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AccountsHarness> h;
+
+    CreatePatientProfileBloc* makeBloc()
+    {
+        return new CreatePatientProfileBloc(h->authBloc.get(), h->client, h->patients);
+    }
+    static void finish(CreatePatientProfileBloc* bloc)
+    {
+        bloc->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // West of Greenwich, where a UTC-midnight birthday read as local time is the day before.
+        qputenv("TZ", "America/Los_Angeles");
+        tzset();
+        if (!Translations::instance().load())
+            Translations::instance().load(
+                QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
+    }
+    void init()
+    {
+        h = std::make_unique<AccountsHarness>();
+        QVERIFY(h->ok());
+    }
+    void cleanup() { h.reset(); }
+
+    void prefillFromThePatientRecord_data()
+    {
+        QTest::addColumn<QVariant>("dob"); // ISO text; none: absent
+        QTest::addColumn<QVariant>("gender"); // "male", "female"; none: absent
+        QTest::addColumn<QVariant>("address2"); // none: absent
+        QTest::addColumn<QVariant>("birthDate"); // none: pure
+        QTest::addColumn<QVariant>("sex"); // none: pure
+        QTest::addColumn<bool>("address2Pure");
+        const QVariant none;
+
+        QTest::newRow("as the sample has it") // 1 January 1900 local, female, empty line
+            << QVariant("1900-01-01T00:00:00") << QVariant("female") << QVariant("") << none
+            << QVariant("Female") << true;
+        QTest::newRow("placeholder sent as UTC")
+            << QVariant("1900-01-01T00:00:00Z") << QVariant("male") << QVariant("Apt 4") << none
+            << QVariant("Male") << false;
+        QTest::newRow("UTC midnight stays that day")
+            << QVariant("1985-03-04T00:00:00Z") << QVariant("male") << none
+            << QVariant("03/04/1985") << QVariant("Male") << true;
+        QTest::newRow("local time") << QVariant("1985-03-04T00:00:00") << none << none
+                                    << QVariant("03/04/1985") << none << true;
+        QTest::newRow("absent") << none << none << none << none << none << true;
+    }
+    void prefillFromThePatientRecord()
+    {
+        QFETCH(QVariant, dob);
+        QFETCH(QVariant, gender);
+        QFETCH(QVariant, address2);
+        QFETCH(QVariant, birthDate);
+        QFETCH(QVariant, sex);
+        QFETCH(bool, address2Pure);
+
+        PatientModel record = SampleBackend::newPatientRecord();
+        record.dateOfBirth = dob.isValid() ? parseIsoDateTime(dob.toString()) : std::nullopt;
+        record.gender.reset();
+        if (gender.isValid())
+            record.gender = gender.toString() == u"male" ? Gender::male : Gender::female;
+        record.address2 = address2.isValid() ? std::optional(address2.toString()) : std::nullopt;
+        h->backend.patients().setPatient(record);
+        h->signIn(newPatient, newPatientPassword);
+
+        auto* bloc = makeBloc();
+        bloc->add(CreatePatientProfileDataLoaded {});
+        spinUntil([&] { return !bloc->state().phone.pure; });
+        const CreatePatientProfileState& s = bloc->state();
+        QCOMPARE(s.phone, PhoneInput::dirty(QStringLiteral("+1 555 0104")));
+        QCOMPARE(s.address1, TextInput::dirty(QStringLiteral("18 Alder Street")));
+        QCOMPARE(s.city.value, QStringLiteral("Portland"));
+        QCOMPARE(s.state.value, QStringLiteral("OR"));
+        QCOMPARE(s.zipCode.value, QStringLiteral("97201"));
+        QCOMPARE(s.birthDate,
+            birthDate.isValid() ? DateInput::dirty(birthDate.toString()) : DateInput {});
+        QCOMPARE(s.sex, sex.isValid() ? SexInput::dirty(sex.toString()) : SexInput {});
+        QCOMPARE(s.address2.pure, address2Pure);
+        QCOMPARE(s.actiivationCode, ActivationCodeInput {});
+        QCOMPARE(s.status, FormStatus::pure);
+        QVERIFY(h->errors.shown.isEmpty());
+        finish(bloc);
+    }
+
+    void prefillKeepsATypedCodeAndNeedsAPatient()
+    {
+        h->signIn(newPatient, newPatientPassword);
+        auto* bloc = makeBloc();
+        bloc->add(CreatePatientProfileDataLoaded {});
+        bloc->add(CreatePatientProfileActiivationCodeChanged { QStringLiteral("CRVN-") });
+        bloc->add(CreatePatientProfileCityChanged { QStringLiteral("Typed") });
+        spinUntil([&] { return !bloc->state().phone.pure; });
+        // The record replaces the typed fields, but the code field shows what was typed.
+        QCOMPARE(bloc->state().city.value, QStringLiteral("Portland"));
+        QCOMPARE(
+            bloc->state().actiivationCode, ActivationCodeInput::dirty(QStringLiteral("CRVN-")));
+        finish(bloc);
+
+        // A record that cannot be read is shown once; the form stays as it was.
+        h->server.on("GET", QStringLiteral("/api/v1/patients/%1/").arg(SampleBackend::newPatientId),
+            FixtureResponse::json(R"({"detail":"Not found."})", 404));
+        bloc = makeBloc();
+        bloc->add(CreatePatientProfileDataLoaded {});
+        spinUntil([&] { return !h->errors.shown.isEmpty(); });
+        QCOMPARE(h->errors.shown.first().messages, QList<QString> { QStringLiteral("Not found.") });
+        QCOMPARE(bloc->state(), CreatePatientProfileState {});
+        finish(bloc);
+
+        // A clinician has no own record: nothing is asked for.
+        h->server.clearRequests();
+        h->signIn(
+            QStringLiteral("clinician@corvantis.example"), QStringLiteral("Sample-clinician-1"));
+        h->server.clearRequests();
+        bloc = makeBloc();
+        bloc->add(CreatePatientProfileDataLoaded {});
+        QCoreApplication::processEvents();
+        QVERIFY(h->server.requests().isEmpty());
+        finish(bloc);
+    }
+
+    void untouchedSubmitListsEveryField()
+    {
+        auto* bloc = makeBloc();
+        bloc->add(CreatePatientProfileSubmit {});
+        QCOMPARE(bloc->state().status, FormStatus::pure);
+        QCOMPARE(bloc->state().errorMessage.value_or(QStringLiteral("<none>")),
+            QStringLiteral(
+                "Corvantis Id is required\nPhone Number is required\nDate of Birth is required\n"
+                "Address Street is required\nCity is required\nState is required\n"
+                "Zipcode is required\nSex is required\n"));
+        bloc->add(CreatePatientProfileResetMessage {});
+        QVERIFY(!bloc->state().errorMessage);
+        QVERIFY(h->server.requestsTo(profilePath).isEmpty());
+        QVERIFY(textOf(bloc->state()).startsWith(u"CreatePatientProfileState(actiivationCode: "));
+        QCOMPARE(textOf(CreatePatientProfileEvent(
+                     CreatePatientProfilePhoneChanged { QStringLiteral("555") })),
+            QStringLiteral("CreatePatientProfileEvent.phoneChanged(phone: 555)"));
+        finish(bloc);
+    }
+
+    void incompleteFormsAreNotSent_data()
+    {
+        QTest::addColumn<QString>("sex"); // null: never chosen
+        QTest::addColumn<bool>("clearCity");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sex never chosen") << QString() << false << "Sex is required\n";
+        QTest::newRow("sex of another value")
+            << "female" << false << "Sex should be Male or Female\n";
+        QTest::newRow("city cleared") << "Male" << true << "City is required\n";
+    }
+    void incompleteFormsAreNotSent()
+    {
+        QFETCH(QString, sex);
+        QFETCH(bool, clearCity);
+        QFETCH(QString, message);
+        auto* bloc = makeBloc();
+        fillIn(bloc, kit, sex);
+        if (clearCity)
+            bloc->add(CreatePatientProfileCityChanged { QString() });
+        QCOMPARE(bloc->state().status, FormStatus::pure); // edits do not validate
+        bloc->add(CreatePatientProfileSubmit {});
+        QCOMPARE(bloc->state().status, FormStatus::invalid);
+        QCOMPARE(bloc->state().errorMessage.value_or(QStringLiteral("<none>")), message);
+        // An edit drops the complaint but keeps the status until the next submit.
+        bloc->add(CreatePatientProfileZipCodeChanged { QStringLiteral("97302") });
+        QVERIFY(!bloc->state().errorMessage);
+        QCOMPARE(bloc->state().status, FormStatus::invalid);
+        QVERIFY(h->server.requestsTo(profilePath).isEmpty());
+        finish(bloc);
+    }
+
+    // A patient whose kit is not activated yet activates it: the form is sent as shown and
+    // the reloaded account carries the kit.
+    void activationReloadsTheAccount()
+    {
+        h->signIn(newPatient, newPatientPassword);
+        QVERIFY(!signedIn(*h->authBloc)->account.isKitActivated());
+        auto* bloc = makeBloc();
+        fillIn(bloc, kit);
+        h->server.clearRequests();
+        bloc->add(CreatePatientProfileSubmit {});
+        QCOMPARE(bloc->state().status, FormStatus::submissionInProgress);
+        bloc->add(CreatePatientProfileSubmit {}); // dropped while one runs
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionSuccess);
+        QVERIFY(!bloc->state().errorMessage);
+        QVERIFY(!bloc->state().resultMessage);
+
+        const auto sent = h->server.requestsTo(profilePath);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().method, QByteArray("PUT"));
+        QCOMPARE(sent.first().body,
+            QByteArray(
+                R"({"address_street_1":"7 Birch Lane","address_street_2":"","city":"Salem",)"
+                R"("country":"US","dob":"03/04/1985","gender":"Female","phone_number":"+1 555 0199",)"
+                R"("sku":"CRVN-2024-0001-0042","state":"OR","zipcode":"97301"})"));
+
+        spinUntil([&] { return signedIn(*h->authBloc)->account.isKitActivated(); });
+        QCOMPARE(signedIn(*h->authBloc)->account.sku.value_or(QString()), kit);
+        QCOMPARE(h->server.requestsTo(accountPath).size(), 1); // one checkAuthRequested
+        // The record now holds the profile; its birthday reads back as the same day.
+        const PatientModel record = awaitTask(h->patients->get(SampleBackend::newPatientId));
+        QCOMPARE(record.sku.value_or(QString()), kit);
+        QCOMPARE(CreatePatientProfileBloc::prefilled(record).birthDate.value,
+            QStringLiteral("03/04/1985"));
+        QVERIFY(h->errors.shown.isEmpty());
+        finish(bloc);
+    }
+
+    void refusedActivations_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("answer"); // empty: the sample back end's own
+        QTest::addColumn<int>("answerStatus");
+        QTest::addColumn<QVariant>("errorMessage");
+        QTest::addColumn<QVariant>("resultMessage");
+        const QString unreadable
+            = QStringLiteral("The server's answer could not be read. Please try again later.");
+        const QVariant none;
+
+        QTest::newRow("unknown kit") << newPatient << "CRVN-0000-0000-0000" << QByteArray() << 0
+                                     << none << QVariant("Invalid kit code.\n");
+        QTest::newRow("kit already active on the account")
+            << "patient@corvantis.example" << kit << QByteArray() << 0
+            << QVariant("A kit is already activated for this account.") << none;
+        QTest::newRow("two field messages")
+            << newPatient << kit
+            << QByteArray(R"({"sku":["Invalid kit code."],"dob":["Too old."]})") << 400 << none
+            << QVariant("Invalid kit code.\nToo old.\n");
+        QTest::newRow("status other than success")
+            << newPatient << kit << QByteArray(R"({"status":"Success","message":"Try later."})")
+            << 200 << QVariant("Try later.") << none;
+        QTest::newRow("refusal without a message")
+            << newPatient << kit << QByteArray(R"({"status":"error"})") << 200
+            << QVariant(unreadable) << none;
+        QTest::newRow("no status") << newPatient << kit << QByteArray(R"({"detail":"ok"})") << 200
+                                   << QVariant(unreadable) << none;
+        QTest::newRow("not JSON") << newPatient << kit << QByteArray("<html>done</html>") << 200
+                                  << QVariant(unreadable) << none;
+        QTest::newRow("JSON array") << newPatient << kit << QByteArray(R"(["success"])") << 200
+                                    << QVariant(unreadable) << none;
+    }
+    void refusedActivations()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, code);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, answerStatus);
+        QFETCH(QVariant, errorMessage);
+        QFETCH(QVariant, resultMessage);
+        if (!answer.isEmpty())
+            h->server.on("PUT", profilePath, FixtureResponse::json(answer, answerStatus));
+        h->signIn(
+            email, email == newPatient ? newPatientPassword : QStringLiteral("Sample-patient-1"));
+        const Account before = signedIn(*h->authBloc)->account;
+        auto* bloc = makeBloc();
+        fillIn(bloc, code);
+        h->server.clearRequests();
+        bloc->add(CreatePatientProfileSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionFailure);
+        QCOMPARE(bloc->state().errorMessage ? QVariant(*bloc->state().errorMessage) : QVariant(),
+            errorMessage);
+        QCOMPARE(bloc->state().resultMessage ? QVariant(*bloc->state().resultMessage) : QVariant(),
+            resultMessage);
+        QCOMPARE(h->server.requestsTo(profilePath).size(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(h->server.requestsTo(accountPath).isEmpty()); // no reload
+        QCOMPARE(signedIn(*h->authBloc)->account, before);
+        QVERIFY(h->errors.shown.isEmpty()); // the form shows it, not the error dialog
+
+        // The form may be sent again after a refusal.
+        bloc->add(CreatePatientProfileResetMessage {});
+        bloc->add(CreatePatientProfileSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(h->server.requestsTo(profilePath).size(), 2);
+        finish(bloc);
+    }
+
+    void activationWithoutAnAnswerStillEnds()
+    {
+        h->signIn(newPatient, newPatientPassword);
+        h->http->setBaseUrl(QStringLiteral("http://127.0.0.1:1"));
+        auto* bloc = makeBloc();
+        fillIn(bloc, kit);
+        bloc->add(CreatePatientProfileSubmit {});
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionFailure);
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QString());
+        QVERIFY(!bloc->state().errorMessage);
+        finish(bloc);
+    }
+};
+
+QTEST_GUILESS_MAIN(CreatePatientProfileBlocTest)
+#include "create_patient_profile_bloc_test.moc"

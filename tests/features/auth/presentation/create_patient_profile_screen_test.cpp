@@ -1,0 +1,389 @@
+// The kit activation screen clicked through offscreen against the sample back end, inside
+// the application's router.
+#include "core/services/translations.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "router/app_router.h"
+#include "router/app_routes.h"
+#include "support/accounts_harness.h"
+#include "support/await_task.h"
+#include "support/scene_capture.h"
+#include "support/test_paths.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZqvPlugin)
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+/// What the scene reads of the test (QML singleton `Harness`).
+class ProfileHarnessFace : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(zqv::BlocBase* authBloc MEMBER authBloc CONSTANT)
+    Q_PROPERTY(zqv::StackRouter* router MEMBER router CONSTANT)
+public:
+    BlocBase* authBloc = nullptr;
+    StackRouter* router = nullptr;
+};
+
+AccountsHarness* currentHarness = nullptr;
+AppRouter* currentRouter = nullptr;
+
+const QByteArray scene = "import QtQuick\nimport Zqv\nimport ProfileTest\n"
+                         "BlocProvider { bloc: Harness.authBloc\n"
+                         "  RouterView { anchors.fill: parent; router: Harness.router } }\n";
+
+const QString newPatient = QString::fromLatin1(SampleBackend::newPatientEmail);
+const QString newPatientPassword = QString::fromLatin1(SampleBackend::newPatientPassword);
+
+/// The first visible item called `name` (or, with `text`, showing that text) in the window.
+QQuickItem* findShown(QQuickWindow& window, const QString& name, const QString& text = {})
+{
+    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+        if (!item->isVisible())
+            return nullptr;
+        if ((name.isEmpty() || item->objectName() == name)
+            && (text.isEmpty() || item->property("text").toString() == text))
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = walk(child))
+                return found;
+        return nullptr;
+    };
+    return walk(window.contentItem());
+}
+
+/// Whether no popup or page around `item` is still moving in (fading or growing).
+bool settled(QQuickItem* item)
+{
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        if (!qFuzzyCompare(up->opacity(), 1.0) || !qFuzzyCompare(up->scale(), 1.0))
+            return false;
+    return true;
+}
+
+/// The item called `name` (or showing `text`) once it is shown and has stopped moving.
+QQuickItem* waitForShown(QQuickWindow& window, const QString& name, const QString& text = {})
+{
+    QQuickItem* found = nullptr;
+    spinUntil([&] {
+        QCoreApplication::processEvents();
+        found = findShown(window, name, text);
+        return found && settled(found);
+    });
+    return found;
+}
+
+void settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+}
+
+void click(QQuickWindow& window, QQuickItem* item)
+{
+    QVERIFY2(item, "nothing to click");
+    // Positioners and layouts place items when the window is drawn: draw until the target
+    // stays where it is (a dialog grows into place over a frame or two).
+    QRectF place;
+    for (int frame = 0; frame < 10; ++frame) {
+        const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (frame > 0 && now == place)
+            break;
+        place = now;
+        window.grabWindow();
+        QCoreApplication::processEvents();
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    settle();
+}
+
+QQuickItem* inputOf(QQuickItem* field)
+{
+    return field ? field->property("field").value<QQuickItem*>() : nullptr;
+}
+
+void type(QQuickWindow& window, QQuickItem* field, const QString& text)
+{
+    QQuickItem* input = inputOf(field);
+    QVERIFY2(input, "no such field");
+    input->forceActiveFocus();
+    for (const QChar c : text)
+        QTest::keyClick(&window, c.toLatin1());
+    settle();
+}
+
+/// Waits until no page of the window's stacks is moving.
+void waitForTransitions(QQuickWindow& window)
+{
+    const auto moving = [&] {
+        std::function<bool(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == u"routerStack" && item->property("busy").toBool())
+                return true;
+            for (QQuickItem* child : item->childItems())
+                if (walk(child))
+                    return true;
+            return false;
+        };
+        return walk(window.contentItem());
+    };
+    spinUntil([&] {
+        QCoreApplication::processEvents();
+        return !moving();
+    });
+}
+
+QString textOfItem(QQuickItem* item)
+{
+    return item ? item->property("text").toString() : QStringLiteral("<not shown>");
+}
+
+const AuthAuthenticated* signedIn(const AuthBloc& bloc)
+{
+    return std::get_if<AuthAuthenticated>(&bloc.state());
+}
+
+} // namespace
+
+class CreatePatientProfileScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AccountsHarness> h;
+    std::unique_ptr<AppRouter> router;
+    StackRouter* signedInRouter = nullptr;
+
+    /// The signed-in stack with the profile form pushed on its first page.
+    std::unique_ptr<SceneCapture> openForm(int width = 400)
+    {
+        auto capture = std::make_unique<SceneCapture>(scene, QSize(width, 800));
+        if (!capture->ok())
+            return capture;
+        signedInRouter->push(CreatePatientProfileRoute());
+        return capture;
+    }
+
+    /// Waits for the prefill to reach the fields.
+    void waitForPrefill(QQuickWindow& w)
+    {
+        QQuickItem* phone = waitForShown(w, "phoneField");
+        spinUntil([&] {
+            QCoreApplication::processEvents();
+            return phone->property("text").toString() == u"+1 555 0104";
+        });
+        waitForTransitions(w);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!Translations::instance().load())
+            Translations::instance().load(
+                QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
+        qmlRegisterSingletonType<ProfileHarnessFace>(
+            "ProfileTest", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) {
+                auto* face = new ProfileHarnessFace;
+                face->authBloc = currentHarness->authBloc.get();
+                face->router = currentRouter;
+                return face;
+            });
+    }
+    void init()
+    {
+        h = std::make_unique<AccountsHarness>();
+        QVERIFY(h->ok());
+        currentHarness = h.get();
+        router = std::make_unique<AppRouter>();
+        currentRouter = router.get();
+        router->mainRouter()->setStack({ AuthorizedRoute() });
+        signedInRouter = router->mainRouter()->pages().first()->childRouter();
+        QVERIFY(signedInRouter);
+        h->signIn(newPatient, newPatientPassword);
+    }
+    void cleanup()
+    {
+        currentHarness = nullptr;
+        currentRouter = nullptr;
+        router.reset();
+        h.reset();
+    }
+
+    void formAtTwoWidths()
+    {
+        for (const int width : { 400, 1200 }) {
+            auto capture = openForm(width);
+            QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+            QQuickWindow& w = capture->window();
+            waitForPrefill(w);
+            QCOMPARE(textOfItem(findShown(w, "greeting")), QStringLiteral("Welcome Nora Quinn"));
+            capture->shot(QStringLiteral("create_patient_profile_%1").arg(width));
+            click(w, findShown(w, "birthDateArea"));
+            QVERIFY(waitForShown(w, "monthGrid"));
+            capture->shot(QStringLiteral("create_patient_profile_picker_%1").arg(width));
+            click(w, findShown(w, "pickerCancelButton"));
+            signedInRouter->pop();
+            settle();
+        }
+    }
+
+    // A patient whose kit is not activated yet fills in the form, types the code and picks
+    // the birthday; the kit is activated, the form closes and "Success" stays over the page.
+    void activatingTheKit()
+    {
+        auto capture = openForm();
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        waitForPrefill(w);
+        // The record's values, the code left empty, no birthday (the back end's 1900).
+        QCOMPARE(textOfItem(findShown(w, "address1Field")), QStringLiteral("18 Alder Street"));
+        QCOMPARE(textOfItem(findShown(w, "cityField")), QStringLiteral("Portland"));
+        QCOMPARE(textOfItem(findShown(w, "stateField")), QStringLiteral("OR"));
+        QCOMPARE(textOfItem(findShown(w, "zipCodeField")), QStringLiteral("97201"));
+        QCOMPARE(
+            findShown(w, "sexBox")->property("currentText").toString(), QStringLiteral("Female"));
+        QCOMPARE(textOfItem(findShown(w, "birthDateField")), QString());
+        QCOMPARE(textOfItem(findShown(w, "activationCodeField")), QString());
+
+        // What is missing is said, once per tap.
+        for (int tap = 0; tap < 2; ++tap) {
+            click(w, findShown(w, "saveButton"));
+            QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
+                QStringLiteral("Corvantis Id is required\nDate of Birth is required\n"));
+            if (tap == 0)
+                capture->shot(QStringLiteral("create_patient_profile_warning_400"));
+            click(w, findShown(w, "okButton"));
+            spinUntil([&] { return !findShown(w, "formMessage"); });
+        }
+        QVERIFY(h->server.requestsTo("/api/v1/patients/").isEmpty());
+
+        // The code takes its shape while typed; a 17th character changes nothing.
+        QQuickItem* code = findShown(w, "activationCodeField");
+        type(w, code, QStringLiteral("crvn202400010042"));
+        QCOMPARE(textOfItem(code), QStringLiteral("CRVN-2024-0001-0042"));
+        type(w, code, QStringLiteral("7"));
+        QCOMPARE(textOfItem(code), QStringLiteral("CRVN-2024-0001-0042"));
+        QCOMPARE(inputOf(code)->property("cursorPosition").toInt(), 19);
+
+        // Sex: the other item of the list, then back.
+        click(w, findShown(w, "sexBox"));
+        click(w, waitForShown(w, QString(), QStringLiteral("Male")));
+        QCOMPARE(
+            findShown(w, "sexBox")->property("currentText").toString(), QStringLiteral("Male"));
+
+        // The picker opens on today; a day of the month before is picked.
+        click(w, findShown(w, "birthDateArea"));
+        QQuickItem* grid = waitForShown(w, "monthGrid");
+        const QDate today = QDate::currentDate();
+        QCOMPARE(grid->property("month").toInt() + 1, today.month());
+        QCOMPARE(grid->property("year").toInt(), today.year());
+        QVERIFY(!findShown(w, "nextMonthButton")->isEnabled());
+        if (today.day() < today.daysInMonth())
+            QVERIFY(!findShown(w, QStringLiteral("pickerDay%1").arg(today.day() + 1))->isEnabled());
+        click(w, findShown(w, "previousMonthButton"));
+        click(w, findShown(w, "pickerDay15"));
+        click(w, findShown(w, "pickerOkButton"));
+        spinUntil([&] { return !findShown(w, "monthGrid"); });
+        const QDate picked(today.addMonths(-1).year(), today.addMonths(-1).month(), 15);
+        const QString birthday = picked.toString(QStringLiteral("MM/dd/yyyy"));
+        QCOMPARE(textOfItem(findShown(w, "birthDateField")), birthday);
+
+        // Opened again, the picker starts at the field's date.
+        click(w, findShown(w, "birthDateArea"));
+        grid = waitForShown(w, "monthGrid");
+        QCOMPARE(grid->property("month").toInt() + 1, picked.month());
+        click(w, findShown(w, "pickerCancelButton"));
+        spinUntil([&] { return !findShown(w, "monthGrid"); });
+
+        click(w, findShown(w, "saveButton"));
+        QCOMPARE(textOfItem(waitForShown(w, "kitActivatedMessage")),
+            QStringLiteral("Kit was successfully activated"));
+        QCOMPARE(signedInRouter->pages().size(), 1); // the form is closed at once
+        spinUntil([&] {
+            QCoreApplication::processEvents();
+            return !findShown(w, "activationCodeField");
+        });
+        capture->shot(QStringLiteral("create_patient_profile_success_400"));
+        QVERIFY(findShown(w, "kitActivatedMessage")); // still over the page below
+        click(w, findShown(w, "kitActivatedCloseButton"));
+        spinUntil([&] { return !findShown(w, "kitActivatedMessage"); });
+
+        const auto sent = h->server.requestsTo("/api/v1/patients/");
+        QCOMPARE(sent.size(), 1);
+        const auto body = sent.first().json().as_object();
+        QVERIFY(body.at("sku").as_string() == "CRVN-2024-0001-0042");
+        QVERIFY(body.at("dob").as_string() == birthday.toStdString());
+        QVERIFY(body.at("gender").as_string() == "Male");
+        QVERIFY(body.at("address_street_2").as_string().empty());
+        spinUntil([&] { return signedIn(*h->authBloc)->account.isKitActivated(); });
+        QVERIFY(h->errors.shown.isEmpty());
+    }
+
+    void refusalWhileWaitingAndGoBackSendsNothing()
+    {
+        auto capture = openForm();
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        waitForPrefill(w);
+        type(w, findShown(w, "activationCodeField"), QStringLiteral("crvn000000000000"));
+        click(w, findShown(w, "birthDateArea"));
+        click(w, waitForShown(w, "pickerDay1"));
+        click(w, findShown(w, "pickerOkButton"));
+        spinUntil([&] { return !findShown(w, "monthGrid"); });
+        // The answer is held back: the button shows the spinner, and a second tap sends nothing.
+        std::optional<FixtureReply> held;
+        h->server.onDeferred("PUT", QStringLiteral("/api/v1/patients/"),
+            [&](const RecordedRequest&, FixtureReply reply) { held = reply; });
+        click(w, findShown(w, "saveButton"));
+        spinUntil([&] { return held.has_value(); });
+        QVERIFY(waitForShown(w, "buttonLoading"));
+        click(w, findShown(w, "saveButton"));
+        held->send(
+            FixtureResponse::json(R"({"sku":["Invalid kit code."],"dob":["Too old."]})", 400));
+        QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
+            QStringLiteral("Invalid kit code.\nToo old.\n"));
+        QVERIFY(!findShown(w, "buttonLoading"));
+        click(w, findShown(w, "okButton"));
+        spinUntil([&] { return !findShown(w, "formMessage"); });
+        QCOMPARE(h->server.requestsTo("/api/v1/patients/").size(), 1);
+
+        click(w, findShown(w, "goBackButton"));
+        QCOMPARE(signedInRouter->pages().size(), 1);
+        waitForTransitions(w);
+        QVERIFY(!findShown(w, "activationCodeField"));
+        QCOMPARE(h->server.requestsTo("/api/v1/patients/").size(), 1);
+        QVERIFY(!signedIn(*h->authBloc)->account.isKitActivated());
+    }
+
+    void pickerStopsAtItsRange()
+    {
+        auto capture = openForm();
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        waitForPrefill(w);
+        click(w, findShown(w, "birthDateArea"));
+        QQuickItem* grid = waitForShown(w, "monthGrid");
+        QQuickItem* years = findShown(w, "yearBox");
+        const int count = years->property("count").toInt();
+        QCOMPARE(count, QDate::currentDate().year() - 1900 + 1);
+        QMetaObject::invokeMethod(years, "activated", Q_ARG(int, count - 1));
+        QMetaObject::invokeMethod(findShown(w, "monthBox"), "activated", Q_ARG(int, 0));
+        settle();
+        QCOMPARE(grid->property("year").toInt(), 1900);
+        QCOMPARE(grid->property("month").toInt(), 0);
+        QVERIFY(!findShown(w, "previousMonthButton")->isEnabled());
+        QVERIFY(findShown(w, "pickerDay1")->isEnabled());
+        click(w, findShown(w, "pickerDay1"));
+        click(w, findShown(w, "pickerCancelButton"));
+        spinUntil([&] { return !findShown(w, "monthGrid"); });
+        // Closed without a date: nothing is sent.
+        QCOMPARE(textOfItem(findShown(w, "birthDateField")), QString());
+    }
+};
+
+QTEST_MAIN(CreatePatientProfileScreenTest)
+#include "create_patient_profile_screen_test.moc"

@@ -1,0 +1,104 @@
+#include "features/auth/presentation/input_formaters/activation_code_input_formater.h"
+
+#include <QPoint>
+#include <QTest>
+
+using namespace zqv;
+
+namespace {
+
+TextEditingValue value(const QString& text, int cursor, QPoint composing = { -1, -1 })
+{
+    return { text, TextSelection::collapsed(cursor), { composing.x(), composing.y() } };
+}
+
+} // namespace
+
+class ActivationCodeInputFormaterTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formatEditUpdate_data()
+    {
+        QTest::addColumn<QString>("oldText");
+        QTest::addColumn<int>("oldCursor");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<int>("newCursor");
+        QTest::addColumn<QPoint>("newComposing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QPoint>("composing");
+        const QPoint none(-1, -1);
+
+        QTest::newRow("first letter") << "" << 0 << "a" << 1 << none << "A" << 1 << none;
+        QTest::newRow("third letter") << "AB" << 2 << "ABc" << 3 << none << "ABC" << 3 << none;
+        QTest::newRow("a group of four gets its dash")
+            << "ABC" << 3 << "ABCd" << 4 << none << "ABCD-" << 5 << none;
+        QTest::newRow("second group")
+            << "ABCD-EFG" << 8 << "ABCD-EFGh" << 9 << none << "ABCD-EFGH-" << 10 << none;
+        QTest::newRow("no dash after the last group")
+            << "ABCD-EFGH-IJKL-MNO" << 18 << "ABCD-EFGH-IJKL-MNOp" << 19 << none
+            << "ABCD-EFGH-IJKL-MNOP" << 19 << none;
+        QTest::newRow("17th character keeps the old value")
+            << "ABCD-EFGH-IJKL-MNOP" << 19 << "ABCD-EFGH-IJKL-MNOPq" << 20 << none
+            << "ABCD-EFGH-IJKL-MNOP" << 19 << none;
+        QTest::newRow("16-character paste: no dashes")
+            << "" << 0 << "abcd1234efgh5678" << 16 << none << "ABCD1234EFGH5678" << 16 << none;
+        QTest::newRow("8-character paste: one dash at the end")
+            << "" << 0 << "wxyz1234" << 8 << none << "WXYZ1234-" << 9 << none;
+        QTest::newRow("17-character paste keeps the old value")
+            << "AB" << 2 << "ABcd1234efgh56789" << 17 << none << "AB" << 2 << none;
+        QTest::newRow("deleting the dash is not reshaped")
+            << "ABCD-" << 5 << "ABCD" << 4 << none << "ABCD" << 4 << none;
+        QTest::newRow("typing after a deleted dash adds none")
+            << "ABCD" << 4 << "ABCDE" << 5 << none << "ABCDE" << 5 << none;
+        QTest::newRow("shorter text stays as it is, composing included")
+            << "ABCD-EF" << 7 << "abcd" << 4 << QPoint(0, 4) << "abcd" << 4 << QPoint(0, 4);
+        QTest::newRow("a dash typed at a group's end is kept, not doubled")
+            << "ABCD" << 4 << "ABCD-" << 5 << none << "ABCD-" << 5 << none;
+        QTest::newRow("a fourth dash is refused") << "ABCD-EFGH-IJKL-" << 2 << "AB-CD-EFGH-IJKL-"
+                                                  << 3 << none << "ABCD-EFGH-IJKL-" << 2 << none;
+        QTest::newRow("insertion inside: cursor one place right")
+            << "ABC" << 1 << "AXBC" << 2 << none << "AXBC-" << 3 << none;
+        QTest::newRow("composing ends")
+            << "AB" << 2 << "ABc" << 3 << QPoint(2, 3) << "ABC" << 3 << none;
+    }
+
+    void formatEditUpdate()
+    {
+        QFETCH(QString, oldText);
+        QFETCH(int, oldCursor);
+        QFETCH(QString, newText);
+        QFETCH(int, newCursor);
+        QFETCH(QPoint, newComposing);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QPoint, composing);
+
+        const TextEditingValue result = ActivationCodeInputFormatter().formatEditUpdate(
+            value(oldText, oldCursor), value(newText, newCursor, newComposing));
+        QCOMPARE(result.text, text);
+        QCOMPARE(result.selection.baseOffset, cursor);
+        QCOMPARE(result.selection.extentOffset, cursor);
+        QCOMPARE(QPoint(result.composing.start, result.composing.end), composing);
+    }
+
+    // Typing a whole code key by key, as the field does, gives the code's shape.
+    void typingACodeKeyByKey()
+    {
+        const ActivationCodeInputFormatter formatter;
+        TextEditingValue shown;
+        for (const QChar key : QStringLiteral("crvn2024abcd0042x")) {
+            TextEditingValue edited = shown;
+            edited.text.insert(
+                shown.selection.extentOffset < 0 ? 0 : shown.selection.extentOffset, key);
+            edited.selection = TextSelection::collapsed(int(edited.text.size()));
+            shown = formatter.formatEditUpdate(shown, edited);
+        }
+        QCOMPARE(shown.text, QStringLiteral("CRVN-2024-ABCD-0042"));
+        QCOMPARE(shown.selection.extentOffset, 19);
+    }
+};
+
+QTEST_GUILESS_MAIN(ActivationCodeInputFormaterTest)
+#include "activation_code_input_formater_test.moc"
