@@ -363,9 +363,6 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        // As runApplication ends: the root component goes before the engine.
-        if (m_runtime)
-            m_runtime->root.reset();
         m_runtime.reset();
     }
 };

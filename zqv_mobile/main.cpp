@@ -127,9 +127,7 @@ int runApplication(int argc, char* argv[])
     QObject::connect(&runtime.engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     QCoro::Task<void> started = startUp(runtime, link);
-    const int code = app.exec();
-    runtime.root.reset();
-    return code;
+    return app.exec();
 }
 
 } // namespace zqv

@@ -14,11 +14,12 @@ namespace zqv {
 
 /// Everything the start-up builds that lives until the application quits.
 struct Runtime {
-    QQmlApplicationEngine engine;
     DesktopSplash splash;
     std::unique_ptr<DesktopDeepLinkSource> links;
     std::unique_ptr<CrashReportClient> crashReporter;
     std::unique_ptr<ZQVApp> root;
+    /// Last, so that it ends first: the window's bindings never see the root component gone.
+    QQmlApplicationEngine engine;
 };
 
 /// The names the data folders, the preferences and the link hand-over go by. Needs the
