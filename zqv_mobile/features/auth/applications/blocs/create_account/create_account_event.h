@@ -5,13 +5,7 @@
 namespace zqv {
 
 struct CreateAccountEmailChange {
-    QString email;
-    ZQV_SUM_CASE(CreateAccountEmailChange, "CreateAccountEvent", "emailChange")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field("email", nullptr, &CreateAccountEmailChange::email) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(CreateAccountEmailChange, "CreateAccountEvent", "emailChange", email)
 };
 
 struct CreateAccountPasswordChange {
@@ -31,38 +25,26 @@ struct CreateAccountRepeatPasswordChange {
     ZQV_SUM_CASE(CreateAccountRepeatPasswordChange, "CreateAccountEvent", "repeatPasswordChange")
     static const auto& fields()
     {
-        static const auto table = std::tuple {
-            field("repeatPassword", nullptr, &CreateAccountRepeatPasswordChange::repeatPassword)
-                .secretValue()
-        };
+        static const auto table = std::tuple { field(
+            "repeatPassword", nullptr, &CreateAccountRepeatPasswordChange::repeatPassword)
+                                                   .secretValue() };
         return table;
     }
 };
 
 struct CreateAccountFirstNameChanged {
-    QString firstName;
-    ZQV_SUM_CASE(CreateAccountFirstNameChanged, "CreateAccountEvent", "firstNameChanged")
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("firstName", nullptr, &CreateAccountFirstNameChanged::firstName) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(
+        CreateAccountFirstNameChanged, "CreateAccountEvent", "firstNameChanged", firstName)
 };
 
 struct CreateAccountLastNameChanged {
-    QString lastName;
-    ZQV_SUM_CASE(CreateAccountLastNameChanged, "CreateAccountEvent", "lastNameChanged")
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("lastName", nullptr, &CreateAccountLastNameChanged::lastName) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(
+        CreateAccountLastNameChanged, "CreateAccountEvent", "lastNameChanged", lastName)
 };
 
 struct CreateAccountConfirmPrivacyChanged {
-    ZQV_EMPTY_SUM_CASE(CreateAccountConfirmPrivacyChanged, "CreateAccountEvent", "confirmPrivacyChanged")
+    ZQV_EMPTY_SUM_CASE(
+        CreateAccountConfirmPrivacyChanged, "CreateAccountEvent", "confirmPrivacyChanged")
 };
 struct CreateAccountResetMessage {
     ZQV_EMPTY_SUM_CASE(CreateAccountResetMessage, "CreateAccountEvent", "resetMessage")

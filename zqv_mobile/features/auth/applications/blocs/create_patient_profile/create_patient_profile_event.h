@@ -5,106 +5,48 @@
 namespace zqv {
 
 struct CreatePatientProfileActiivationCodeChanged {
-    QString actiivationCode;
-    ZQV_SUM_CASE(CreatePatientProfileActiivationCodeChanged, "CreatePatientProfileEvent",
-        "actiivationCodeChanged")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field("actiivationCode", nullptr,
-            &CreatePatientProfileActiivationCodeChanged::actiivationCode) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(CreatePatientProfileActiivationCodeChanged, "CreatePatientProfileEvent",
+        "actiivationCodeChanged", actiivationCode)
 };
 
 struct CreatePatientProfilePhoneChanged {
-    QString phone;
-    ZQV_SUM_CASE(CreatePatientProfilePhoneChanged, "CreatePatientProfileEvent", "phoneChanged")
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("phone", nullptr, &CreatePatientProfilePhoneChanged::phone) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(
+        CreatePatientProfilePhoneChanged, "CreatePatientProfileEvent", "phoneChanged", phone)
 };
 
 struct CreatePatientProfileBirthDateChanged {
-    QString birthDate;
-    ZQV_SUM_CASE(
-        CreatePatientProfileBirthDateChanged, "CreatePatientProfileEvent", "birthDateChanged")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field(
-            "birthDate", nullptr, &CreatePatientProfileBirthDateChanged::birthDate) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(CreatePatientProfileBirthDateChanged, "CreatePatientProfileEvent",
+        "birthDateChanged", birthDate)
 };
 
 struct CreatePatientProfileAddress1Changed {
-    QString address1;
-    ZQV_SUM_CASE(
-        CreatePatientProfileAddress1Changed, "CreatePatientProfileEvent", "address1Changed")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field(
-            "address1", nullptr, &CreatePatientProfileAddress1Changed::address1) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(CreatePatientProfileAddress1Changed, "CreatePatientProfileEvent",
+        "address1Changed", address1)
 };
 
 struct CreatePatientProfileAddress2Changed {
-    QString address2;
-    ZQV_SUM_CASE(
-        CreatePatientProfileAddress2Changed, "CreatePatientProfileEvent", "address2Changed")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field(
-            "address2", nullptr, &CreatePatientProfileAddress2Changed::address2) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(CreatePatientProfileAddress2Changed, "CreatePatientProfileEvent",
+        "address2Changed", address2)
 };
 
 struct CreatePatientProfileCityChanged {
-    QString city;
-    ZQV_SUM_CASE(CreatePatientProfileCityChanged, "CreatePatientProfileEvent", "cityChanged")
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("city", nullptr, &CreatePatientProfileCityChanged::city) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(
+        CreatePatientProfileCityChanged, "CreatePatientProfileEvent", "cityChanged", city)
 };
 
 struct CreatePatientProfileStateChanged {
-    QString state;
-    ZQV_SUM_CASE(CreatePatientProfileStateChanged, "CreatePatientProfileEvent", "stateChanged")
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("state", nullptr, &CreatePatientProfileStateChanged::state) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(
+        CreatePatientProfileStateChanged, "CreatePatientProfileEvent", "stateChanged", state)
 };
 
 struct CreatePatientProfileZipCodeChanged {
-    QString zipCode;
-    ZQV_SUM_CASE(CreatePatientProfileZipCodeChanged, "CreatePatientProfileEvent", "zipCodeChanged")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field(
-            "zipCode", nullptr, &CreatePatientProfileZipCodeChanged::zipCode) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(
+        CreatePatientProfileZipCodeChanged, "CreatePatientProfileEvent", "zipCodeChanged", zipCode)
 };
 
 struct CreatePatientProfileSexChanged {
-    QString sex;
-    ZQV_SUM_CASE(CreatePatientProfileSexChanged, "CreatePatientProfileEvent", "sexChanged")
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("sex", nullptr, &CreatePatientProfileSexChanged::sex) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(
+        CreatePatientProfileSexChanged, "CreatePatientProfileEvent", "sexChanged", sex)
 };
 
 struct CreatePatientProfileDataLoaded {

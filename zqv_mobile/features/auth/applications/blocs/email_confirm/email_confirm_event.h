@@ -6,13 +6,7 @@ namespace zqv {
 
 /// `token` is the confirmation key of the link.
 struct EmailConfirmRequested {
-    QString token;
-    ZQV_SUM_CASE(EmailConfirmRequested, "EmailConfirmEvent", "emailConfirmRequested")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field("token", nullptr, &EmailConfirmRequested::token) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(EmailConfirmRequested, "EmailConfirmEvent", "emailConfirmRequested", token)
 };
 
 using EmailConfirmEvent = std::variant<EmailConfirmRequested>;

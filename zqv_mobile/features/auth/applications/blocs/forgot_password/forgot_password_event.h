@@ -5,13 +5,7 @@
 namespace zqv {
 
 struct ForgotPasswordEmailChange {
-    QString email;
-    ZQV_SUM_CASE(ForgotPasswordEmailChange, "ForgotPasswordEvent", "emailChange")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field("email", nullptr, &ForgotPasswordEmailChange::email) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(ForgotPasswordEmailChange, "ForgotPasswordEvent", "emailChange", email)
 };
 
 struct ForgotPasswordSubmit {

@@ -5,13 +5,7 @@
 namespace zqv {
 
 struct SignInEmailChange {
-    QString email;
-    ZQV_SUM_CASE(SignInEmailChange, "SignInEvent", "emailChange")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field("email", nullptr, &SignInEmailChange::email) };
-        return table;
-    }
+    ZQV_TEXT_SUM_CASE(SignInEmailChange, "SignInEvent", "emailChange", email)
 };
 
 struct SignInPasswordChange {
@@ -19,8 +13,9 @@ struct SignInPasswordChange {
     ZQV_SUM_CASE(SignInPasswordChange, "SignInEvent", "passwordChange")
     static const auto& fields()
     {
-        static const auto table
-            = std::tuple { field("password", nullptr, &SignInPasswordChange::password).secretValue() };
+        static const auto table = std::tuple {
+            field("password", nullptr, &SignInPasswordChange::password).secretValue()
+        };
         return table;
     }
 };
