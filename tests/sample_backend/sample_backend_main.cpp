@@ -60,5 +60,9 @@ int main(int argc, char* argv[])
             out << "Sample sign-in: " << signIn.email << " / " << signIn.password << " ("
                 << signIn.userType << ")" << Qt::endl;
     }
+    QStringList kits;
+    for (const char* kit : SampleBackend::sampleKits)
+        kits << QString::fromLatin1(kit);
+    out << "Sample DNA kit codes to activate: " << kits.join(QStringLiteral(", ")) << Qt::endl;
     return app.exec();
 }
