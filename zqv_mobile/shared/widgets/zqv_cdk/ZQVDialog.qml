@@ -85,7 +85,9 @@ Popup {
 
         Item { implicitHeight: 20 }
 
-        Row {
+        // A layout, so that actions of different heights (a text button beside a raised
+        // one) share one centre line.
+        RowLayout {
             id: actionRow
             Layout.alignment: Qt.AlignRight
             Layout.rightMargin: 15
