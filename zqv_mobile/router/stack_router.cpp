@@ -140,15 +140,23 @@ void StackRouter::dropPage(RoutePage* page)
     page->deleteLater();
 }
 
-void StackRouter::push(Route route)
+bool StackRouter::handedOn(Route& route, void (StackRouter::*go)(Route))
 {
     StackRouter* target = routerFor(route.name);
     if (!target) {
         qCWarning(lcRouter) << "no router knows" << route.name;
-        return;
+        return true;
     }
-    if (target != this)
-        return target->push(std::move(route));
+    if (target == this)
+        return false;
+    (target->*go)(std::move(route));
+    return true;
+}
+
+void StackRouter::push(Route route)
+{
+    if (handedOn(route, &StackRouter::push))
+        return;
     m_pages.append(createPage(std::move(route)));
     const Route& pushed = m_pages.last()->route();
     notify([&](NavigatorObserver& o) { o.didPush(pushed, routeBelowTop()); });
@@ -193,13 +201,8 @@ bool StackRouter::popTop()
 
 void StackRouter::replace(Route route)
 {
-    StackRouter* target = routerFor(route.name);
-    if (!target) {
-        qCWarning(lcRouter) << "no router knows" << route.name;
+    if (handedOn(route, &StackRouter::replace))
         return;
-    }
-    if (target != this)
-        return target->replace(std::move(route));
     if (m_pages.isEmpty())
         return push(std::move(route));
     RoutePage* old = m_pages.takeLast();
@@ -214,13 +217,8 @@ void StackRouter::replace(Route route)
 
 void StackRouter::navigate(Route route)
 {
-    StackRouter* target = routerFor(route.name);
-    if (!target) {
-        qCWarning(lcRouter) << "no router knows" << route.name;
+    if (handedOn(route, &StackRouter::navigate))
         return;
-    }
-    if (target != this)
-        return target->navigate(std::move(route));
     qsizetype found = -1;
     for (qsizetype i = m_pages.size() - 1; i >= 0; --i)
         if (m_pages[i]->name() == route.name) {
@@ -300,7 +298,8 @@ void StackRouter::removeObserver(NavigatorObserver* observer)
     m_shared->observers.removeAll(observer);
 }
 
-bool StackRouter::goNamed(const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route))
+bool StackRouter::goNamed(
+    const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route))
 {
     auto route = routeFromMap(name, fields);
     if (!route || !routerFor(name))

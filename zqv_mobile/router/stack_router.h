@@ -131,6 +131,9 @@ private:
     void dropPage(RoutePage* page);
     const Route* routeBelowTop() const;
     template <class F> void notify(F&& f);
+    /// True when `route` is not this router's to take: it went to the router that takes it,
+    /// through `go`, or nowhere (with a warning) when no router knows it.
+    bool handedOn(Route& route, void (StackRouter::*go)(Route));
     /// The route named from QML, handed to `go` when it exists and some router knows it.
     bool goNamed(const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route));
 

@@ -27,3 +27,14 @@
         static const auto table = std::tuple { field(#member, nullptr, &Type::member) };           \
         return table;                                                                              \
     }
+
+/// A case whose one field is the secret text `member` (printed as ***).
+#define ZQV_SECRET_TEXT_SUM_CASE(Type, Sum, Case, member)                                          \
+    QString member;                                                                                \
+    ZQV_SUM_CASE(Type, Sum, Case)                                                                  \
+    static const auto& fields()                                                                    \
+    {                                                                                              \
+        static const auto table                                                                    \
+            = std::tuple { field(#member, nullptr, &Type::member).secretValue() };                 \
+        return table;                                                                              \
+    }

@@ -9,27 +9,13 @@ struct CreateAccountEmailChange {
 };
 
 struct CreateAccountPasswordChange {
-    QString password;
-    ZQV_SUM_CASE(CreateAccountPasswordChange, "CreateAccountEvent", "passwordChange")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {
-            field("password", nullptr, &CreateAccountPasswordChange::password).secretValue()
-        };
-        return table;
-    }
+    ZQV_SECRET_TEXT_SUM_CASE(
+        CreateAccountPasswordChange, "CreateAccountEvent", "passwordChange", password)
 };
 
 struct CreateAccountRepeatPasswordChange {
-    QString repeatPassword;
-    ZQV_SUM_CASE(CreateAccountRepeatPasswordChange, "CreateAccountEvent", "repeatPasswordChange")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field(
-            "repeatPassword", nullptr, &CreateAccountRepeatPasswordChange::repeatPassword)
-                                                   .secretValue() };
-        return table;
-    }
+    ZQV_SECRET_TEXT_SUM_CASE(CreateAccountRepeatPasswordChange, "CreateAccountEvent",
+        "repeatPasswordChange", repeatPassword)
 };
 
 struct CreateAccountFirstNameChanged {

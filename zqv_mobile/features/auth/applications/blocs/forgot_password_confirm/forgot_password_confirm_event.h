@@ -5,33 +5,18 @@
 namespace zqv {
 
 struct ForgotPasswordConfirmPasswordChanged {
-    QString password;
-    ZQV_SUM_CASE(ForgotPasswordConfirmPasswordChanged, "ForgotPasswordConfirmEvent", "passwordChanged")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {
-            field("password", nullptr, &ForgotPasswordConfirmPasswordChanged::password).secretValue()
-        };
-        return table;
-    }
+    ZQV_SECRET_TEXT_SUM_CASE(ForgotPasswordConfirmPasswordChanged, "ForgotPasswordConfirmEvent",
+        "passwordChanged", password)
 };
 
 struct ForgotPasswordConfirmRepeatPasswordChanged {
-    QString repeatPassword;
-    ZQV_SUM_CASE(ForgotPasswordConfirmRepeatPasswordChanged, "ForgotPasswordConfirmEvent",
-        "repeatPasswordChanged")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {
-            field("repeatPassword", nullptr, &ForgotPasswordConfirmRepeatPasswordChanged::repeatPassword)
-                .secretValue()
-        };
-        return table;
-    }
+    ZQV_SECRET_TEXT_SUM_CASE(ForgotPasswordConfirmRepeatPasswordChanged,
+        "ForgotPasswordConfirmEvent", "repeatPasswordChanged", repeatPassword)
 };
 
 struct ForgotPasswordConfirmResetMessage {
-    ZQV_EMPTY_SUM_CASE(ForgotPasswordConfirmResetMessage, "ForgotPasswordConfirmEvent", "resetMessage")
+    ZQV_EMPTY_SUM_CASE(
+        ForgotPasswordConfirmResetMessage, "ForgotPasswordConfirmEvent", "resetMessage")
 };
 
 struct ForgotPasswordConfirmSubmit {

@@ -9,15 +9,7 @@ struct SignInEmailChange {
 };
 
 struct SignInPasswordChange {
-    QString password;
-    ZQV_SUM_CASE(SignInPasswordChange, "SignInEvent", "passwordChange")
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {
-            field("password", nullptr, &SignInPasswordChange::password).secretValue()
-        };
-        return table;
-    }
+    ZQV_SECRET_TEXT_SUM_CASE(SignInPasswordChange, "SignInEvent", "passwordChange", password)
 };
 
 struct SignInResendVerifiactionEmail {
