@@ -37,7 +37,6 @@ ApplicationWindow {
                 BlocProvider {
                     anchors.fill: parent
                     type: "AppInfoBloc"
-                    create: () => AppInfoServices.appInfoBloc()
 
                     BlocProvider {
                         anchors.fill: parent

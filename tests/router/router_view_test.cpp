@@ -1,5 +1,5 @@
 #include "router/app_router.h"
-#include "router/app_routes.h"
+#include "support/all_routes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,5 +1,5 @@
 #include "router/app_router.h"
-#include "router/app_routes.h"
+#include "support/all_routes.h"
 #include "router/navigation_breadcrumbs.h"
 
 #include <QTest>
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(app.main()->pages().first()->key(), first);
         app.main()->setStack({ ForgotPasswordConfirmationRoute({ .token = "b", .uid = "1" }) });
         QVERIFY(app.main()->pages().first()->key() != first);
-        QCOMPARE(argsText(app.main()->pages().first()->spec()->args),
+        QCOMPARE(app.main()->pages().first()->spec()->args.text(),
             "ForgotPasswordConfirmationRouteArgs{token: b, uid: 1}");
     }
 
@@ -186,7 +186,7 @@ private Q_SLOTS:
         signedIn->push(PatientsRouter());
         auto* patients = childOf(signedIn);
         patients->push(PatientDetailsRouter(QList<Route> { PatientDetailsRoute(
-            { .patientId = 41, .patient = QVariantMap { { "firstName", "Ada" } } }) }));
+            { .patientId = 41, .patient = PatientListModel { .id = 41, .firstName = "Ada" } }) }));
         auto* details = childOf(patients);
         QCOMPARE(names(details), QStringList { "PatientDetailsRoute" });
         QCOMPARE(names(childOf(details)), QStringList { "PatientDetailsBody" });

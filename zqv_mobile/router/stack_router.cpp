@@ -1,6 +1,6 @@
 #include "router/stack_router.h"
 
-#include "router/app_routes.h"
+#include "router/route_definition.h"
 #include "router/route_matcher.h"
 
 #include <QLoggingCategory>
@@ -301,8 +301,11 @@ void StackRouter::removeObserver(NavigatorObserver* observer)
 bool StackRouter::goNamed(
     const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route))
 {
-    auto route = routeFromMap(name, fields);
-    if (!route || !routerFor(name))
+    StackRouter* taker = routerFor(name);
+    const RouteEntry* entry = taker ? findEntry(taker->entries(), name) : nullptr;
+    auto route = entry && entry->definition ? entry->definition->fromFields(fields, std::nullopt)
+                                            : std::nullopt;
+    if (!route)
         return false;
     (this->*go)(std::move(*route));
     return true;

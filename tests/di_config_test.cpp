@@ -1,9 +1,10 @@
-#include "core/di/di_config.h"
+#include "core/di/core_entries.h"
 #include "core/di/modules/record_store_module.h"
 #include "core/errors/database_error.h"
 #include "core/network/http_client.h"
 #include "core/repositories/environment_repository.h"
 #include "core/services/record_store_service.h"
+#include "di_config.h"
 #include "support/await_task.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/di/service_locator.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+namespace zqv {
+
+/// The instance name of the database file's name.
+inline const QString RecordStoreName = QStringLiteral("RecordStoreName");
+
+// The locator entries of the core services, one function each; the composition root
+// (di_config.cpp) calls them in the registration order.
+void registerHttpClient(ServiceLocator& l);
+/// Awaited: a failure to read the preferences (PreferencesError) is passed on.
+QCoro::Task<> registerPreferences(ServiceLocator& l);
+void registerStoreRef(ServiceLocator& l);
+void registerRecordStoreName(ServiceLocator& l);
+/// Awaited: a failure to open the database (DatabaseError) is passed on.
+QCoro::Task<> registerLocalDatabase(ServiceLocator& l);
+void registerEnvironmentRepository(ServiceLocator& l);
+void registerRecordStoreService(ServiceLocator& l);
+
+} // namespace zqv
