@@ -11,8 +11,12 @@
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/applications/blocs/sign_in/sign_in_bloc.h"
 #include "features/auth/data/api/auth_client.h"
+#include "features/departments/data/api/departments_client.h"
+#include "features/diseases/data/api/disease_client.h"
+#include "features/drugs_interaction/data/api/drugs_interaction_client.h"
 #include "features/patients/data/api/patients_client.h"
 #include "features/settings/application/blocs/app_info/app_info_bloc.h"
+#include "features/watchlists/data/api/watchlists_client.h"
 
 namespace zqv {
 
@@ -42,13 +46,13 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     l.registerLazySingleton<AppInfoBloc>([](L&) { return runLong(new AppInfoBloc()); });
     // DepartmentManagementBloc          factory (department id)
     l.registerLazySingleton<HttpClient>([=](L&) { return networkModule.provideHttpClient(); });
-    // DiseaseClient                     lazy singleton
+    l.registerLazySingleton<DiseaseClient>([](L& l) { return std::make_shared<DiseaseClientImpl>(l.get<HttpClient>().get()); });
     // DiseaseDetailsBloc                factory
     // DiseaseListBloc                   factory (search holder or none, showResultsWhenFilterEmpty)
     // DrugProductsClient                lazy singleton
     // DrugVendorsBloc                   factory
     // DrugsClient                       lazy singleton
-    // DrugsInteractionClient            lazy singleton
+    l.registerLazySingleton<DrugsInteractionClient>([](L& l) { return std::make_shared<DrugsInteractionClientImpl>(l.get<HttpClient>().get()); });
     // DrugsListBloc                     factory (search holder)
     // DrugsListSearchBloc               factory
     // PatientDashboardBloc              factory (patient id)
@@ -69,7 +73,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // WatchlistCreateUpdateBloc         lazy singleton
     // WatchlistListBloc                 lazy singleton
     // WatchlistManageBloc               lazy singleton
-    // WatchlistsClient                  lazy singleton
+    l.registerLazySingleton<WatchlistsClient>([](L& l) { return std::make_shared<WatchlistsClientImpl>(l.get<HttpClient>().get()); });
     l.registerLazySingleton<AccountClient>([](L& l) { return std::make_shared<AccountClient>(*l.get<HttpClient>()); });
     l.registerLazySingleton<AuthClient>([](L& l) { return std::make_shared<AuthClientImpl>(l.get<HttpClient>().get()); });
     l.registerLazySingleton<AuthStorage>([](L& l) { return std::make_shared<AuthStorage>(std::make_shared<KeychainSecureStore>(), l.get<RecordStoreService>()); });
@@ -77,7 +81,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     co_await l.registerSingletonAsync<LocalDatabase>([=](L& l) { return recordStoreModule.provideDb(*l.getNamed<QString>(RecordStoreName)); });
 
-    // DepartmentsClient                 lazy singleton
+    l.registerLazySingleton<DepartmentsClient>([](L& l) { return std::make_shared<DepartmentsClientImpl>(l.get<HttpClient>().get()); });
     l.registerLazySingleton<EnvironmentRepository>([](L& l) { return std::make_shared<EnvironmentRepository>(l.get<QSettings>()); });
     // ForgotPasswordBloc                factory
     // ForgotPasswordConfirmBloc         factory
