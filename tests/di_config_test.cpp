@@ -5,6 +5,10 @@
 #include "core/repositories/environment_repository.h"
 #include "core/services/record_store_service.h"
 #include "di_config.h"
+#include "features/departments/data/api/departments_client.h"
+#include "features/diseases/data/api/disease_client.h"
+#include "features/drugs_interaction/data/api/drugs_interaction_client.h"
+#include "features/watchlists/data/api/watchlists_client.h"
 #include "support/await_task.h"
 
 #include <QCoreApplication>
@@ -42,6 +46,12 @@ private Q_SLOTS:
             m_home.filePath(QStringLiteral("data/ZqvTest/filled/zqv.db")));
         QCOMPARE(locator.get<EnvironmentRepository>(), locator.get<EnvironmentRepository>());
         QCOMPARE(locator.get<EnvironmentRepository>()->getCurrent(), ProductionEnvironment());
+        // REST clients: one each for the run.
+        QVERIFY(locator.get<DiseaseClient>());
+        QCOMPARE(locator.get<DiseaseClient>(), locator.get<DiseaseClient>());
+        QCOMPARE(locator.get<DepartmentsClient>(), locator.get<DepartmentsClient>());
+        QCOMPARE(locator.get<DrugsInteractionClient>(), locator.get<DrugsInteractionClient>());
+        QCOMPARE(locator.get<WatchlistsClient>(), locator.get<WatchlistsClient>());
 
         // The record store is built on request from the entries it needs.
         const auto store = locator.get<RecordStoreService>();

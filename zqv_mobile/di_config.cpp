@@ -3,8 +3,12 @@
 #include "core/di/core_entries.h"
 #include "features/account/account_entries.h"
 #include "features/auth/auth_entries.h"
+#include "features/departments/departments_entries.h"
+#include "features/diseases/diseases_entries.h"
+#include "features/drugs_interaction/drugs_interaction_entries.h"
 #include "features/patients/patients_entries.h"
 #include "features/settings/settings_entries.h"
+#include "features/watchlists/watchlists_entries.h"
 
 namespace zqv {
 
@@ -18,13 +22,13 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerAppInfoBloc(l);
     // DepartmentManagementBloc          factory (department id)
     registerHttpClient(l);
-    // DiseaseClient                     lazy singleton
+    registerDiseaseClient(l);
     // DiseaseDetailsBloc                factory
     // DiseaseListBloc                   factory (search holder or none, showResultsWhenFilterEmpty)
     // DrugProductsClient                lazy singleton
     // DrugVendorsBloc                   factory
     // DrugsClient                       lazy singleton
-    // DrugsInteractionClient            lazy singleton
+    registerDrugsInteractionClient(l);
     // DrugsListBloc                     factory (search holder)
     // DrugsListSearchBloc               factory
     // PatientDashboardBloc              factory (patient id)
@@ -45,7 +49,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // WatchlistCreateUpdateBloc         lazy singleton
     // WatchlistListBloc                 lazy singleton
     // WatchlistManageBloc               lazy singleton
-    // WatchlistsClient                  lazy singleton
+    registerWatchlistsClient(l);
     registerAccountClient(l);
     registerAuthClient(l);
     registerAuthStorage(l);
@@ -53,7 +57,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     co_await registerLocalDatabase(l);
 
-    // DepartmentsClient                 lazy singleton
+    registerDepartmentsClient(l);
     registerEnvironmentRepository(l);
     registerForgotPasswordBloc(l);
     registerForgotPasswordConfirmBloc(l);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/service_locator.h"
+#include "core/network/http_client.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -21,5 +22,12 @@ void registerRecordStoreName(ServiceLocator& l);
 QCoro::Task<> registerLocalDatabase(ServiceLocator& l);
 void registerEnvironmentRepository(ServiceLocator& l);
 void registerRecordStoreService(ServiceLocator& l);
+
+/// A REST client for the run, `Impl` over the shared HTTP client, looked up as `Client`.
+template <class Client, class Impl> void registerRestClient(ServiceLocator& l)
+{
+    l.registerLazySingleton<Client>(
+        [](ServiceLocator& l) { return std::make_shared<Impl>(l.get<HttpClient>().get()); });
+}
 
 } // namespace zqv

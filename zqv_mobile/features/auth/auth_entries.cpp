@@ -1,5 +1,6 @@
 #include "features/auth/auth_entries.h"
 
+#include "core/di/core_entries.h"
 #include "core/di/qml_holders.h"
 #include "core/network/http_client.h"
 #include "core/services/keychain_secure_store.h"
@@ -20,8 +21,7 @@ using L = ServiceLocator;
 
 void registerAuthClient(ServiceLocator& l)
 {
-    l.registerLazySingleton<AuthClient>(
-        [](L& l) { return std::make_shared<AuthClientImpl>(l.get<HttpClient>().get()); });
+    registerRestClient<AuthClient, AuthClientImpl>(l);
 }
 
 void registerAuthStorage(ServiceLocator& l)

@@ -1,15 +1,13 @@
 #include "features/patients/patients_entries.h"
 
-#include "core/network/http_client.h"
+#include "core/di/core_entries.h"
 #include "features/patients/data/api/patients_client.h"
 
 namespace zqv {
 
 void registerPatientsClient(ServiceLocator& l)
 {
-    l.registerLazySingleton<PatientsClient>([](ServiceLocator& l) {
-        return std::make_shared<PatientsClientImpl>(l.get<HttpClient>().get());
-    });
+    registerRestClient<PatientsClient, PatientsClientImpl>(l);
 }
 
 } // namespace zqv
