@@ -58,29 +58,8 @@ ApplicationWindow {
         onTapped: OnScreenKeyboard.hide()
     }
 
-    Component {
-        id: errorDialog
-
-        ZQVDialog {
-            id: dialog
-
-            property string message
-
-            onClosed: destroy()
-
-            Text {
-                width: parent.width
-                text: dialog.message
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: AppTheme.bodyMedium
-                color: AppTheme.textColor
-            }
-
-            actions: [
-                ZQVDialogCloseButton { label: Translations.translate("button.ok") }
-            ]
-        }
+    ErrorDialogs {
+        id: errorDialogs
     }
 
     Component {
@@ -95,7 +74,7 @@ ApplicationWindow {
         target: window.app
 
         function onErrorRaised(text: string) {
-            (errorDialog.createObject(window.contentItem, { message: text }) as ZQVDialog).show()
+            errorDialogs.show(text)
         }
 
         function onDisclaimerRequested() {
