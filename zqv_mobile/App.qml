@@ -57,29 +57,8 @@ ApplicationWindow {
         onTapped: OnScreenKeyboard.hide()
     }
 
-    Component {
-        id: errorDialog
-
-        ZQVDialog {
-            id: dialog
-
-            property string message
-
-            onClosed: destroy()
-
-            Text {
-                width: parent.width
-                text: dialog.message
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: AppTheme.bodyMedium
-                color: AppTheme.textColor
-            }
-
-            actions: [
-                ZQVDialogCloseButton { label: Translations.translate("button.ok") }
-            ]
-        }
+    ErrorDialogs {
+        id: errorDialogs
     }
 
     Component {
@@ -94,7 +73,7 @@ ApplicationWindow {
         target: window.app
 
         function onErrorRaised(text: string) {
-            (errorDialog.createObject(window.contentItem, { message: text }) as ZQVDialog).show()
+            errorDialogs.show(text)
         }
 
         function onDisclaimerRequested() {

@@ -26,6 +26,7 @@ Item {
     Component { id: iconText; ZQVIconTextButton { iconName: "settings" } }
     Component { id: imageDialog; ProductImageDialog { viewer: Component { Item { property int initialIndex: -1; property var productImages: null } } } }
     Component { id: spy; SignalSpy {} }
+    Component { id: errorDialogs; ErrorDialogs { anchors.fill: parent } }
     Component {
         id: routerComponent
         QtObject {
@@ -157,6 +158,32 @@ Item {
             const button = createTemporaryObject(iconText, page)
             compare(button.width, 24)
             compare(button.height, 24)
+        }
+
+        function test_sameFailureOpensOneDialogAtATime() {
+            const dialogs = createTemporaryObject(errorDialogs, page)
+            const expired = "Your session has expired. Please log in again."
+            const first = dialogs.show(expired)
+            tryCompare(first, "opened", true)
+            verify(texts(first.contentItem, []).indexOf(expired) >= 0)
+            // Twenty requests failing alike while it is open add nothing.
+            for (let i = 0; i < 20; ++i)
+                compare(dialogs.show(expired), null)
+            // Another text opens its own.
+            const other = dialogs.show("Received invalid status code: 500")
+            verify(other !== null)
+            tryCompare(other, "opened", true)
+            other.close()
+            const closed = spy.createObject(page, { target: first, signalName: "closed" })
+            first.close()
+            tryCompare(closed, "count", 1)
+            // Closed: the same failure opens a dialog again.
+            const again = dialogs.show(expired)
+            verify(again !== null)
+            tryCompare(again, "opened", true)
+            const closedAgain = spy.createObject(page, { target: again, signalName: "closed" })
+            again.close()
+            tryCompare(closedAgain, "count", 1)
         }
 
         function test_productImageDialogHandsTheHolderDown() {

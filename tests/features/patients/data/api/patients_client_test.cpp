@@ -256,10 +256,8 @@ private Q_SLOTS:
         if (body.startsWith("--%BOUNDARY%")) {
             QVERIFY2(
                 contentType.startsWith("multipart/form-data; boundary="), contentType.constData());
-            QByteArray boundary = contentType.mid(contentType.indexOf('=') + 1);
-            if (boundary.startsWith('"') && boundary.endsWith('"')) // Qt quotes it
-                boundary = boundary.mid(1, boundary.size() - 2);
-            body.replace("%BOUNDARY%", boundary);
+            // "boundary=" and the boundary itself, unquoted.
+            body.replace("%BOUNDARY%", contentType.mid(contentType.indexOf('=') + 1));
         } else {
             QCOMPARE(contentType, QByteArray("application/json"));
         }
