@@ -241,6 +241,7 @@ private Q_SLOTS:
             // The drugs page and its nested list show one bar between them.
             QCOMPARE(shownOfType(scene.root(), "ZQVAppBar").size(), 1);
             QTRY_VERIFY(shownNamed(scene.root(), "routeName"));
+            scene.shot(QStringLiteral("shell_placeholder_%1").arg(width));
 
             // Off production the environment line shows.
             harness.environmentBloc->send(QStringLiteral("environmentSet"), { { "env", "demo" } });
@@ -254,6 +255,7 @@ private Q_SLOTS:
                         .toString()
                         .startsWith(QStringLiteral("Environment: ")));
             QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+            scene.shot(QStringLiteral("shell_drawer_demo_%1").arg(width));
 
             // Signing out from it only tells the AuthBloc.
             click(scene.window(), drawerTile(drawer, "drawer.logout"));

@@ -60,11 +60,15 @@ Rectangle {
             ToolTip.delay: 800
             ToolTip.text: root.leading === "menu" ? qsTr("Open navigation menu") : qsTr("Back")
             Accessible.name: ToolTip.text
-            contentItem: ZqvIcon {
-                name: root.leading === "menu" ? "menu" : "arrow_back"
-                color: "#FFFFFF"
-                implicitWidth: 24
-                implicitHeight: 24
+            // The icon at its own size in the middle of the button's tap target.
+            contentItem: Item {
+                ZqvIcon {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    name: root.leading === "menu" ? "menu" : "arrow_back"
+                    color: "#FFFFFF"
+                }
             }
             background: ZqvInk { inkColor: "#33FFFFFF"; radius: 28; enabled: false }
             onClicked: root.leading === "menu" ? root.menuRequested() : root.back()
