@@ -52,9 +52,16 @@ ApplicationWindow {
         }
     }
 
-    // A tap outside the focused field hides the on-screen keyboard.
-    TapHandler {
-        onTapped: OnScreenKeyboard.hide()
+    // The keyboard dismisser: a tap anywhere outside the focused field puts the keyboard
+    // away.
+    KeyboardDismisser {
+        window: window
+        onTapped: position => {
+            const focused = window.activeFocusItem;
+            if (focused && focused.contains(focused.mapFromItem(null, position)))
+                return;
+            OnScreenKeyboard.hide();
+        }
     }
 
     ErrorDialogs {
@@ -81,5 +88,8 @@ ApplicationWindow {
         }
     }
 
-    Component.onCompleted: window.app.windowReady()
+    Component.onCompleted: {
+        OnScreenKeyboard.window = window;
+        window.app.windowReady();
+    }
 }

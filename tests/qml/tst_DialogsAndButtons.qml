@@ -27,13 +27,6 @@ Item {
     Component { id: imageDialog; ProductImageDialog { viewer: Component { Item { property int initialIndex: -1; property var productImages: null } } } }
     Component { id: spy; SignalSpy {} }
     Component { id: errorDialogs; ErrorDialogs { anchors.fill: parent } }
-    Component {
-        id: routerComponent
-        QtObject {
-            property int pops: 0
-            function pop() { pops++ }
-        }
-    }
 
     TestCase {
         name: "DialogsAndButtons"
@@ -146,12 +139,13 @@ Item {
             compare(picked.count, 2)
         }
 
-        function test_closeButtonPopsTheRouter() {
-            const router = createTemporaryObject(routerComponent, page)
-            const button = createTemporaryObject(closePage, page, { router: router })
+        // Popping the router of the page is tried with real routers (router_view_test); off
+        // any page there is nothing to pop, and a tap does nothing.
+        function test_closeButtonOffAnyPage() {
+            const button = createTemporaryObject(closePage, page)
             compare(button.width, 32)
+            compare(button.router, null)
             mouseClick(button)
-            compare(router.pops, 1)
         }
 
         function test_iconTextButtonSize() {

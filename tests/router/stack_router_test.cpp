@@ -2,6 +2,7 @@
 #include "support/all_routes.h"
 #include "router/navigation_breadcrumbs.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zqv;
@@ -109,6 +110,41 @@ private Q_SLOTS:
         QVERIFY(diseases->pop()); // the lone list pops its host
         QCOMPARE(names(signedIn), QStringList { "SearchRoute" });
         QVERIFY(!app.router.popTop());
+    }
+
+    void canPopAndMatchedPathsFollowEveryRouterAbove()
+    {
+        App app;
+        auto* signedIn = app.open(AuthorizedRoute());
+        signedIn->push(DiseasesRoute());
+        auto* diseases = childOf(signedIn);
+        QCOMPARE(diseases->matchedPaths(),
+            (QStringList { "", "diseases", "empty-router-screen", "/" }));
+        QSignalSpy diseasesMoved(diseases, &StackRouter::navigated);
+
+        // A change above reaches the routers below; QML bindings on canPop follow it.
+        app.main()->push(PdfPreviewRoute());
+        QCOMPARE(diseasesMoved.size(), 1);
+        QVERIFY(diseases->property("canPop").toBool());
+        QCOMPARE(diseases->property("matchedPaths").toStringList().last(), QStringLiteral("/"));
+        QVERIFY(app.main()->pop());
+        QCOMPARE(diseasesMoved.size(), 2);
+
+        diseases->push(DiseaseDetailsRoute({ .id = 7 }));
+        QCOMPARE(diseasesMoved.size(), 3);
+        QCOMPARE(diseases->matchedPaths().first(), QStringLiteral(":diseaseId"));
+
+        // Popping the diseases page leaves the signed-in stack unable to pop, and says so.
+        QSignalSpy signedInMoved(signedIn, &StackRouter::navigated);
+        QVERIFY(signedIn->pop());
+        QCOMPARE(signedInMoved.size(), 1);
+        QVERIFY(!signedIn->property("canPop").toBool());
+        QCOMPARE(signedIn->matchedPaths().first(), QStringLiteral("search"));
+
+        // An empty root router stands for "".
+        StackRouter bare(AppRouter::routes(), AppRouter::pageBuilders());
+        QCOMPARE(bare.matchedPaths(), QStringList { "" });
+        QVERIFY(!bare.property("canPop").toBool());
     }
 
     void replaceAndNavigate()
