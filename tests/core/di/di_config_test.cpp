@@ -4,6 +4,8 @@
 #include "core/network/http_client.h"
 #include "core/repositories/environment_repository.h"
 #include "core/services/record_store_service.h"
+#include "features/drugs/data/api/drug_products_client.h"
+#include "features/drugs/data/api/drugs_client.h"
 #include "support/await_task.h"
 
 #include <QCoreApplication>
@@ -40,6 +42,8 @@ private Q_SLOTS:
         QCOMPARE(locator.get<LocalDatabase>()->path(),
             m_home.filePath(QStringLiteral("data/ZqvTest/filled/zqv.db")));
         QCOMPARE(locator.get<EnvironmentRepository>(), locator.get<EnvironmentRepository>());
+        QCOMPARE(locator.get<DrugsClient>(), locator.get<DrugsClient>());
+        QCOMPARE(locator.get<DrugProductsClient>(), locator.get<DrugProductsClient>());
         QCOMPARE(locator.get<EnvironmentRepository>()->getCurrent(), ProductionEnvironment());
 
         // The record store is built on request from the entries it needs.

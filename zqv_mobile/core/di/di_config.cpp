@@ -11,6 +11,8 @@
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/applications/blocs/sign_in/sign_in_bloc.h"
 #include "features/auth/data/api/auth_client.h"
+#include "features/drugs/data/api/drug_products_client.h"
+#include "features/drugs/data/api/drugs_client.h"
 #include "features/patients/data/api/patients_client.h"
 #include "features/settings/application/blocs/app_info/app_info_bloc.h"
 
@@ -45,9 +47,9 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // DiseaseClient                     lazy singleton
     // DiseaseDetailsBloc                factory
     // DiseaseListBloc                   factory (search holder or none, showResultsWhenFilterEmpty)
-    // DrugProductsClient                lazy singleton
+    l.registerLazySingleton<DrugProductsClient>([](L& l) { return std::make_shared<DrugProductsClientImpl>(l.get<HttpClient>().get()); });
     // DrugVendorsBloc                   factory
-    // DrugsClient                       lazy singleton
+    l.registerLazySingleton<DrugsClient>([](L& l) { return std::make_shared<DrugsClientImpl>(l.get<HttpClient>().get()); });
     // DrugsInteractionClient            lazy singleton
     // DrugsListBloc                     factory (search holder)
     // DrugsListSearchBloc               factory
