@@ -27,6 +27,7 @@ void SampleBackend::install()
     installPatients();
     installAccountForms();
     installPatientProfiles();
+    installDrugs();
 }
 
 void SampleBackend::installService()
@@ -119,6 +120,12 @@ void SampleBackend::installPatientProfiles()
     for (const char* kit : sampleKits)
         m_patientProfiles->addKit(QString::fromLatin1(kit));
     m_patientProfiles->install();
+}
+
+void SampleBackend::installDrugs()
+{
+    m_drugs = std::make_unique<DrugsBackend>(m_server, 1, m_auth.get());
+    m_drugs->install();
 }
 
 void SampleBackend::installAccountForms()

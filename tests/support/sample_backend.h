@@ -2,6 +2,7 @@
 
 #include "support/account_forms_backend.h"
 #include "support/auth_backend.h"
+#include "support/drugs_backend.h"
 #include "support/fixture_server.h"
 #include "support/patient_profile_backend.h"
 #include "support/patients_backend.h"
@@ -36,6 +37,8 @@ public:
     /// The patient endpoints (after install()); they want a signed-in account's token.
     const PatientsBackend& patients() const { return *m_patients; }
     PatientsBackend& patients() { return *m_patients; }
+    /// The drug catalogue, products, barcode lookup and scan history (after install()).
+    DrugsBackend& drugs() { return *m_drugs; }
     /// An account whose address is not confirmed yet (sign-in is refused until it is).
     static constexpr const char* unconfirmedEmail = "unconfirmed@corvantis.example";
     static constexpr const char* unconfirmedPassword = "Sample-unconfirmed-1";
@@ -70,6 +73,7 @@ private:
     void installPatients();
     void installAccountForms();
     void installPatientProfiles();
+    void installDrugs();
 
     FixtureServer& m_server;
     QList<SampleSignIn> m_signIns;
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<PatientsBackend> m_patients;
     std::unique_ptr<AccountFormsBackend> m_accountForms;
     std::unique_ptr<PatientProfileBackend> m_patientProfiles;
+    std::unique_ptr<DrugsBackend> m_drugs;
 };
 
 } // namespace zqv::test
