@@ -9,6 +9,8 @@
 #include "features/diseases/data/api/disease_client.h"
 #include "features/drugs_interaction/data/api/drugs_interaction_client.h"
 #include "features/watchlists/data/api/watchlists_client.h"
+#include "features/drugs/data/api/drug_products_client.h"
+#include "features/drugs/data/api/drugs_client.h"
 #include "support/await_task.h"
 
 #include <QCoreApplication>
@@ -45,6 +47,8 @@ private Q_SLOTS:
         QCOMPARE(locator.get<LocalDatabase>()->path(),
             m_home.filePath(QStringLiteral("data/ZqvTest/filled/zqv.db")));
         QCOMPARE(locator.get<EnvironmentRepository>(), locator.get<EnvironmentRepository>());
+        QCOMPARE(locator.get<DrugsClient>(), locator.get<DrugsClient>());
+        QCOMPARE(locator.get<DrugProductsClient>(), locator.get<DrugProductsClient>());
         QCOMPARE(locator.get<EnvironmentRepository>()->getCurrent(), ProductionEnvironment());
         // REST clients: one each for the run.
         QVERIFY(locator.get<DiseaseClient>());

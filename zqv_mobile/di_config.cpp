@@ -5,6 +5,7 @@
 #include "features/auth/auth_entries.h"
 #include "features/departments/departments_entries.h"
 #include "features/diseases/diseases_entries.h"
+#include "features/drugs/drugs_entries.h"
 #include "features/drugs_interaction/drugs_interaction_entries.h"
 #include "features/patients/patients_entries.h"
 #include "features/settings/settings_entries.h"
@@ -25,9 +26,9 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerDiseaseClient(l);
     // DiseaseDetailsBloc                factory
     // DiseaseListBloc                   factory (search holder or none, showResultsWhenFilterEmpty)
-    // DrugProductsClient                lazy singleton
+    registerDrugProductsClient(l);
     // DrugVendorsBloc                   factory
-    // DrugsClient                       lazy singleton
+    registerDrugsClient(l);
     registerDrugsInteractionClient(l);
     // DrugsListBloc                     factory (search holder)
     // DrugsListSearchBloc               factory

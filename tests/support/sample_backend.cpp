@@ -29,6 +29,7 @@ void SampleBackend::install()
     installPatientProfiles();
     installDiseases();
     installWatchlists();
+    installDrugs();
 }
 
 void SampleBackend::installService()
@@ -142,6 +143,12 @@ void SampleBackend::installWatchlists()
     m_interactions = std::make_unique<DrugInteractionsBackend>(
         m_server, *m_watchlists, m_patients->data(), m_auth.get());
     m_interactions->install();
+}
+
+void SampleBackend::installDrugs()
+{
+    m_drugs = std::make_unique<DrugsBackend>(m_server, 1, m_auth.get());
+    m_drugs->install();
 }
 
 void SampleBackend::installAccountForms()

@@ -5,6 +5,7 @@
 #include "support/departments_backend.h"
 #include "support/diseases_backend.h"
 #include "support/drug_interactions_backend.h"
+#include "support/drugs_backend.h"
 #include "support/fixture_server.h"
 #include "support/patient_profile_backend.h"
 #include "support/patients_backend.h"
@@ -40,6 +41,8 @@ public:
     /// The patient endpoints (after install()); they want a signed-in account's token.
     const PatientsBackend& patients() const { return *m_patients; }
     PatientsBackend& patients() { return *m_patients; }
+    /// The drug catalogue, products, barcode lookup and scan history (after install()).
+    DrugsBackend& drugs() { return *m_drugs; }
     /// An account whose address is not confirmed yet (sign-in is refused until it is).
     static constexpr const char* unconfirmedEmail = "unconfirmed@corvantis.example";
     static constexpr const char* unconfirmedPassword = "Sample-unconfirmed-1";
@@ -83,6 +86,7 @@ private:
     void installPatientProfiles();
     void installDiseases();
     void installWatchlists();
+    void installDrugs();
 
     FixtureServer& m_server;
     QList<SampleSignIn> m_signIns;
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<DepartmentsBackend> m_departments;
     std::unique_ptr<WatchlistsBackend> m_watchlists;
     std::unique_ptr<DrugInteractionsBackend> m_interactions;
+    std::unique_ptr<DrugsBackend> m_drugs;
 };
 
 } // namespace zqv::test

@@ -214,6 +214,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("upc");
         QTest::newRow("dot") << ".";
         QTest::newRow("dot dot") << "..";
+        QTest::newRow("encoded dot") << "%2e";
+        QTest::newRow("encoded dot dot") << "%2E%2e";
+        QTest::newRow("half-encoded dot dot") << ".%2E";
     }
 
     void dotSegmentParameterFailsBeforeSending()
