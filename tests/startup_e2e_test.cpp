@@ -19,7 +19,7 @@
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "main.h"
 #include "router/app_router.h"
-#include "router/app_routes.h"
+#include "support/all_routes.h"
 #include "router/stack_router.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"

@@ -53,7 +53,11 @@ void WatchlistsBackend::addPatient(qint64 patientId, bool withSamples)
     for (qint64 k = 0, count = 1 + patientId % 3; k < count; ++k) {
         Entry& added = m_entries[create(patientId, QString::fromUtf8(sampleNames[std::size_t(k)])).id];
         for (qint64 j = 0; j < 4; ++j) {
-            const qint64 product = k == 0 && j < 3 ? j + 1 : (patientId * 7 + k * 11 + j) % 40 + 1;
+            // The last of each list is a product no catalogue drug has.
+            const qint64 product = k == 0 && j < 3 ? j + 1
+                : j == 3 ? SampleData::catalogueDrugCount * SampleData::productsPerDrug + 1
+                        + (patientId + k) % SampleData::vendorOnlyProductCount
+                         : (patientId * 7 + k * 11 + j) % 40 + 1;
             const WatchlistItem item = *productItem(m_data.vendorProduct(product).product.upc);
             if (!heldItem(added.items, item.upc))
                 append(added, item);

@@ -23,7 +23,7 @@ class AuthBackend;
 /// every endpoint wants a valid bearer token.
 class WatchlistsBackend {
 public:
-    static constexpr qint64 productCount = 500;
+    static constexpr qint64 productCount = SampleData::catalogueProductCount;
 
     explicit WatchlistsBackend(
         FixtureServer& server, SampleData data = SampleData(), const AuthBackend* auth = nullptr);
