@@ -160,6 +160,59 @@ private Q_SLOTS:
         QCOMPARE(local.seen->time(), QTime(10, 0));
     }
 
+    void isoDateTimes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected"); // invalid: no date-time
+
+        const QDate may1(2024, 5, 1);
+        const auto utc = [&](int h, int m, int s = 0, int ms = 0) { return QDateTime(may1, QTime(h, m, s, ms), Qt::UTC); };
+        const auto local = [&](int h, int m = 0) { return QDateTime(may1, QTime(h, m), Qt::LocalTime); };
+        QTest::newRow("utc with millis") << "2024-05-01T10:30:00.000Z" << utc(10, 30);
+        QTest::newRow("fraction is tenths") << "2024-05-01T10:30:00.5z" << utc(10, 30, 0, 500);
+        QTest::newRow("fraction past millis, comma") << "2024-05-01T10:30:00,12345Z" << utc(10, 30, 0, 123);
+        QTest::newRow("offset with colon") << "2024-05-01T10:30:00+02:00" << utc(8, 30);
+        QTest::newRow("compact time and offset") << "2024-05-01T103000+0530" << utc(5, 0);
+        QTest::newRow("offset hours only, space") << "2024-05-01 10:30:00 -01" << utc(11, 30);
+        QTest::newRow("hours alone") << "2024-05-01T10" << local(10);
+        QTest::newRow("no zone is local") << "2024-05-01 10:30" << local(10, 30);
+        QTest::newRow("date alone") << "2024-05-01" << local(0);
+        QTest::newRow("signed six-digit year") << "+002024-05-01" << local(0);
+        QTest::newRow("one final line break") << "2024-05-01T10:30Z\n" << utc(10, 30);
+        QTest::newRow("two line breaks") << "2024-05-01\n\n" << QDateTime();
+        QTest::newRow("T without time") << "2024-05-01T" << QDateTime();
+        QTest::newRow("trailing space") << "2024-05-01 " << QDateTime();
+        QTest::newRow("zone without time") << "2024-05-01Z" << QDateTime();
+        QTest::newRow("one-digit month") << "2024-5-01" << QDateTime();
+        QTest::newRow("seven-digit year") << "1234567-05-01" << QDateTime();
+        QTest::newRow("colon without minutes") << "2024-05-01T10:" << QDateTime();
+        QTest::newRow("hour 24") << "2024-05-01T24:00" << QDateTime();
+        QTest::newRow("point without fraction") << "2024-05-01T10:30:00.Z" << QDateTime();
+        QTest::newRow("one-digit offset") << "2024-05-01T10:30+2" << QDateTime();
+        QTest::newRow("other digits") << QString::fromUtf8("２０２４-05-01") << QDateTime();
+    }
+
+    void isoDateTimes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const auto parsed = parseIsoDateTime(text);
+        QCOMPARE(parsed.has_value(), expected.isValid());
+        if (parsed) {
+            QCOMPARE(*parsed, expected);
+            QCOMPARE(parsed->timeSpec(), expected.timeSpec());
+        }
+        // Decoding reads the UTF-8 of the answer by the same rules.
+        const QByteArray json = R"({"id":1,"first_name":"A","seen":)" + QByteArray::fromStdString(
+            boost::json::serialize(boost::json::value(text.toStdString()))) + "}";
+        try {
+            QVERIFY(fromJsonText<Sample>(json).seen == parsed);
+        } catch (const DecodingError& e) {
+            QVERIFY2(!parsed, qPrintable(e.text()));
+            QCOMPARE(e.path(), QStringLiteral("seen"));
+        }
+    }
+
     void encodingKeepsFieldOrderAndRoundTrips()
     {
         Sample s{.id = 3, .firstName = "Ada", .tags = {Tag{"x"}}, .colour = Colour::darkRed,

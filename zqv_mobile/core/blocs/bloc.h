@@ -54,10 +54,10 @@ protected:
     template <class Case, class Handler> void on(Handler handler)
     {
         constexpr std::size_t index = VariantIndex<Case, Event>::value;
-        m_handlers[index] = [handler = std::move(handler)](const Event& event, const State& seen) {
+        m_handlers[index] = [handler = std::move(handler)](const Event& event, State seen) {
             const Case& c = std::get<Case>(event);
             if constexpr (std::is_invocable_v<const Handler&, Case, State>)
-                return handler(c, seen);
+                return handler(c, std::move(seen));
             else
                 return handler(c);
         };
@@ -84,7 +84,7 @@ protected:
     bool hasQueuedWork() const override { return !m_queue.empty(); }
 
 private:
-    using Handler = std::function<QCoro::Task<void>(const Event&, const State&)>;
+    using Handler = std::function<QCoro::Task<void>(const Event&, State)>;
 
     void start(Event event)
     {
@@ -102,7 +102,9 @@ private:
     {
         Q_UNUSED(alive);
         try {
-            co_await (*handler)(event, seen);
+            // Handed on, not kept: a handler that lets go of its copy lets the state be
+            // edited in place.
+            co_await (*handler)(event, std::move(seen));
         } catch (...) {
             BlocBase::reportException(name, std::current_exception());
         }

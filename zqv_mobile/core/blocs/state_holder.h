@@ -41,19 +41,18 @@ protected:
         if (this->isClosed() || (m_emitted && next == m_state))
             return;
         const State previous = std::exchange(m_state, std::move(next));
-        m_emitted = true;
-        const State current = m_state; // listeners may emit again
-        {
-            BusySection busy(this, false);
-            stateEmitted(previous, current);
-            Q_EMIT this->stateChanged();
-            m_stream.publish(current);
-        }
-        // Events added by listeners of an emission outside dispatching start once the
-        // emitting handler has given control back, never inside its emit() call.
-        if (m_busy == 0 && hasQueuedWork())
-            QMetaObject::invokeMethod(
-                this, [this] { drainQueue(); }, Qt::QueuedConnection);
+        publish([](State&) {}, [&](const State& current) { stateEmitted(previous, current); });
+    }
+
+    /// Publishes the current state as `edit` changes it in place, unless the holder is closed.
+    /// What a large state grows by (a page of rows) then costs its own size: nothing keeps a
+    /// copy to compare with or to hand over as the previous state. So the holder must know
+    /// the edit changes the state, and `edit` brings the QML faces up to date itself:
+    /// stateEmitted is not called.
+    template <class Edit> void emitEdited(Edit edit)
+    {
+        if (!this->isClosed())
+            publish(edit, [](const State&) {});
     }
 
     /// Runs a coroutine as tracked work of this holder: the holder outlives it, and an
@@ -105,6 +104,24 @@ private:
         } catch (...) {
             BlocBase::reportException(name, std::current_exception());
         }
+    }
+
+    template <class Edit, class Faces> void publish(Edit edit, Faces faces)
+    {
+        m_emitted = true;
+        {
+            BusySection busy(this, false);
+            edit(m_state);
+            const State current = m_state; // listeners may emit again
+            faces(current);
+            Q_EMIT this->stateChanged();
+            m_stream.publish(current);
+        }
+        // Events added by listeners of an emission outside dispatching start once the
+        // emitting handler has given control back, never inside its emit() call.
+        if (m_busy == 0 && hasQueuedWork())
+            QMetaObject::invokeMethod(
+                this, [this] { drainQueue(); }, Qt::QueuedConnection);
     }
 
     State m_state;

@@ -127,7 +127,7 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
     } else if constexpr (std::is_same_v<T, QDateTime>) {
         return decodeDateTime(v, owner, path);
     } else if constexpr (std::is_same_v<T, json::value>) {
-        return v;
+        return json::value(v, json::storage_ptr{}); // on the heap: the parse may use an arena
     } else if constexpr (std::is_same_v<T, CaseTag>) {
         return CaseTag{decodeText(v, owner, path)};
     } else if constexpr (Enumeration<T>) {
@@ -238,8 +238,12 @@ T fromJson(const json::value& v)
 template <class T>
 T fromJsonText(const QByteArray& text)
 {
+    // The parsed tree lives only until it is decoded: one arena, freed at once, in place of
+    // an allocation per string, array and object.
+    json::monotonic_resource arena;
     boost::system::error_code ec;
-    const json::value v = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
+    const json::value v = parseJsonText(
+        std::string_view(text.constData(), std::size_t(text.size())), ec, &arena);
     if (ec)
         failDecoding("JSON", JsonPath{}, "malformed JSON");
     return fromJson<T>(v);

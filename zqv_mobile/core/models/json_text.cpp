@@ -103,10 +103,10 @@ struct PreciseHandler {
 
 } // namespace
 
-json::value parseJsonText(std::string_view text, boost::system::error_code& ec)
+json::value parseJsonText(std::string_view text, boost::system::error_code& ec, json::storage_ptr storage)
 {
     json::basic_parser<PreciseHandler> parser(json::parse_options{}, json::storage_ptr{});
-    parser.handler().st.reset();
+    parser.handler().st.reset(std::move(storage));
     const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
     if (ec)
         return nullptr;

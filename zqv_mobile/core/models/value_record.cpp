@@ -1,7 +1,6 @@
 #include "core/models/value_record.h"
 
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QTimeZone>
 #include <limits>
 
@@ -58,9 +57,121 @@ bool decodeBoolean(const json::value& v, const char* owner, const JsonPath& path
     return v.get_bool();
 }
 
+namespace {
+
+// A hand-written reader of the ISO-8601 forms parseIsoDateTime takes: dates sit in every
+// record of a listing, and a regular expression costs more than the rest of their decoding.
+// Only ASCII is ever matched, so it reads UTF-8 and UTF-16 text alike.
+template <class Char> class IsoReader {
+public:
+    IsoReader(const Char* begin, const Char* end)
+        : m_at(begin)
+        , m_end(end)
+    {
+    }
+
+    std::optional<QDateTime> read()
+    {
+        int sign = 1;
+        if (m_at < m_end && (*m_at == '+' || *m_at == '-'))
+            sign = *m_at++ == '-' ? -1 : 1;
+        int year = 0;
+        const int yearDigits = digits(6, year);
+        int month = 0, day = 0;
+        if (yearDigits < 4 || !take('-') || digits(2, month) != 2 || !take('-')
+            || digits(2, day) != 2)
+            return std::nullopt;
+        int hour = 0, minute = 0, second = 0, ms = 0;
+        int zoneSign = 0, zoneMinutes = 0;
+        if (m_at < m_end && (*m_at == 'T' || *m_at == ' ') && isDigitPair(m_at + 1)) {
+            ++m_at;
+            digits(2, hour);
+            if (optionalPair(minute) && optionalPair(second) && m_at + 1 < m_end
+                && (*m_at == '.' || *m_at == ',') && isDigit(m_at[1])) {
+                ++m_at;
+                // Milliseconds: the first three digits, ".5" being 500.
+                int places = 0;
+                for (; m_at < m_end && isDigit(*m_at); ++m_at)
+                    if (places < 3) {
+                        ms = ms * 10 + (*m_at - '0');
+                        ++places;
+                    }
+                for (; places < 3; ++places)
+                    ms *= 10;
+            }
+            if (m_at < m_end && isSpace(*m_at))
+                ++m_at;
+            if (m_at < m_end && (*m_at == 'Z' || *m_at == 'z')) {
+                ++m_at;
+                zoneSign = 1;
+            } else if (m_at < m_end && (*m_at == '+' || *m_at == '-') && isDigitPair(m_at + 1)) {
+                zoneSign = *m_at++ == '-' ? -1 : 1;
+                int hours = 0, minutes = 0;
+                digits(2, hours);
+                optionalPair(minutes);
+                zoneMinutes = hours * 60 + minutes;
+            }
+        }
+        // Anything but one final line break after the value makes it no date.
+        if (m_at < m_end && !(*m_at == '\n' && m_at + 1 == m_end))
+            return std::nullopt;
+        const QDate date(sign * year, month, day);
+        const QTime time(hour, minute, second, ms);
+        if (!date.isValid() || !time.isValid())
+            return std::nullopt;
+        if (zoneSign == 0)
+            return QDateTime(date, time, Qt::LocalTime);
+        return QDateTime(date, time, Qt::UTC).addSecs(-zoneSign * zoneMinutes * 60);
+    }
+
+private:
+    static bool isDigit(Char c) { return c >= '0' && c <= '9'; }
+    static bool isSpace(Char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    bool isDigitPair(const Char* at) const { return at + 1 < m_end && isDigit(at[0]) && isDigit(at[1]); }
+    bool take(char c)
+    {
+        if (m_at >= m_end || *m_at != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+    /// Reads up to `most` digits into `value`; returns how many.
+    int digits(int most, int& value)
+    {
+        int n = 0;
+        value = 0;
+        for (; n < most && m_at < m_end && isDigit(*m_at); ++n)
+            value = value * 10 + (*m_at++ - '0');
+        return n;
+    }
+    /// An optional colon and two digits; false (nothing read) when they are not there.
+    bool optionalPair(int& value)
+    {
+        const Char* from = m_at < m_end && *m_at == ':' ? m_at + 1 : m_at;
+        if (!isDigitPair(from))
+            return false;
+        m_at = from;
+        digits(2, value);
+        return true;
+    }
+
+    const Char* m_at;
+    const Char* m_end;
+};
+
+template <class Char> std::optional<QDateTime> readIsoDateTime(const Char* begin, const Char* end)
+{
+    return IsoReader<Char>(begin, end).read();
+}
+
+} // namespace
+
 QDateTime decodeDateTime(const json::value& v, const char* owner, const JsonPath& path)
 {
-    const auto parsed = parseIsoDateTime(decodeText(v, owner, path));
+    if (!v.is_string())
+        failDecoding(owner, path, "expected a text");
+    const auto& s = v.get_string();
+    const auto parsed = readIsoDateTime(s.data(), s.data() + s.size());
     if (!parsed)
         failDecoding(owner, path, "expected an ISO-8601 date-time");
     return *parsed;
@@ -68,32 +179,7 @@ QDateTime decodeDateTime(const json::value& v, const char* owner, const JsonPath
 
 std::optional<QDateTime> parseIsoDateTime(QStringView text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^([+-]?\d{4,6})-(\d{2})-(\d{2})(?:[T ](\d{2})(?::?(\d{2})(?::?(\d{2})(?:[.,](\d+))?)?)?)"
-        R"(\s?(Z|z|[+-]\d{2}(?::?\d{2})?)?)?$)"));
-    const auto m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    if (!date.isValid())
-        return std::nullopt;
-    QString fraction = m.captured(7);
-    const int ms = fraction.isEmpty() ? 0 : fraction.left(3).leftJustified(3, u'0').toInt();
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
-    if (!time.isValid())
-        return std::nullopt;
-    const QString zone = m.captured(8);
-    if (zone.isEmpty())
-        return QDateTime(date, time, Qt::LocalTime);
-    QDateTime utc(date, time, Qt::UTC);
-    if (zone != u"Z" && zone != u"z") {
-        const int sign = zone.startsWith(u'-') ? -1 : 1;
-        const QString digits = zone.mid(1).remove(u':');
-        const int hours = digits.left(2).toInt();
-        const int minutes = digits.size() > 2 ? digits.mid(2, 2).toInt() : 0;
-        utc = utc.addSecs(-sign * (hours * 3600 + minutes * 60));
-    }
-    return utc;
+    return readIsoDateTime(text.utf16(), text.utf16() + text.size());
 }
 
 QString formatIsoDateTime(const QDateTime& value)

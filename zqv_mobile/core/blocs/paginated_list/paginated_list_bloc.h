@@ -92,23 +92,49 @@ protected:
             const auto* l = std::get_if<Loaded>(&s);
             return l ? l->data : none;
         };
+        // The rows both lists start with stay; a refresh that brings the same first page
+        // changes no row. Appended pages do not come here (see appendPage).
         const QList<T>& before = dataOf(previous);
         const QList<T>& after = dataOf(current);
         qsizetype keep = 0;
         while (keep < before.size() && keep < after.size() && before[keep] == after[keep])
             ++keep;
-        QVariantList tail;
-        tail.reserve(after.size() - keep);
-        for (qsizetype i = keep; i < after.size(); ++i)
-            tail.append(toVariant(after[i]));
-        this->m_items.update(keep, std::move(tail), zqv::canLoadMore<T>(current));
-        if (!std::holds_alternative<Loading>(current))
-            ++m_settledCount;
+        showRows(keep, current);
     }
 
     QVariant stateVariant() const override { return toVariant(this->state()); }
 
 private:
+    /// Shows `current` in the rows, keeping the first `keep` items the rows show already.
+    void showRows(qsizetype keep, const State& current)
+    {
+        const auto* loaded = std::get_if<Loaded>(&current);
+        const qsizetype size = loaded ? loaded->data.size() : 0;
+        QVariantList tail;
+        tail.reserve(size - keep);
+        for (qsizetype i = keep; i < size; ++i)
+            tail.append(toVariant(loaded->data[i]));
+        this->m_items.update(keep, std::move(tail), zqv::canLoadMore<T>(current));
+        if (!std::holds_alternative<Loading>(current))
+            ++m_settledCount;
+    }
+
+    /// Appends page `page` to the loaded list in place: neither the held rows nor their
+    /// rows in the model are copied or compared, so a page costs the same at any length.
+    void appendPage(qint64 page, PaginatedResult<T> result)
+    {
+        this->emitEdited([&](State& state) {
+            auto& loaded = std::get<Loaded>(state);
+            const qsizetype keep = loaded.data.size();
+            loaded.page = page;
+            loaded.count = result.count;
+            loaded.data.append(std::move(result.results));
+            showRows(keep, state);
+        });
+        if (!this->isClosed())
+            Q_EMIT this->settled();
+    }
+
     /// The page, or none after a failure, which catchFailure has already shown (unless the
     /// request was cancelled) and sent to the crash reporter when it was no HTTP error.
     QCoro::Task<std::optional<PaginatedResult<T>>> fetchPage(QString search, qint64 page)
@@ -152,15 +178,16 @@ private:
         const auto* from = std::get_if<Loaded>(&seen);
         if (!from || from->data.size() >= from->count)
             co_return;
+        const qint64 page = from->page;
+        const qsizetype held = from->data.size();
+        seen = Initial {}; // no copy of the rows while the page loads: they grow in place
         const quint64 generation = m_generation;
-        const qint64 next = from->page + 1;
-        const auto result = co_await fetchPage(searchTerm(), next);
+        auto result = co_await fetchPage(searchTerm(), page + 1);
         const auto* now = std::get_if<Loaded>(&this->state());
-        if (generation != m_generation || !now || now->page != from->page
-            || now->data.size() != from->data.size())
+        if (generation != m_generation || !now || now->page != page || now->data.size() != held)
             co_return; // overtaken by a refresh or by another answer
         if (result)
-            publish(Loaded { next, result->count, from->data + result->results }, false);
+            appendPage(page + 1, std::move(*result));
         else
             publish(Loaded { 1, 0, {} }, false);
     }
