@@ -9,19 +9,23 @@
 // user, without touching the user's.
 #include "core/di/app_container.h"
 #include "core/di/modules/record_store_module.h"
+#include "core/blocs/environment/environment_bloc.h"
 #include "core/network/http_client.h"
 #include "core/services/keychain_secure_store.h"
+#include "core/services/package_info.h"
 #include "core/services/record_store_service.h"
 #include "core/services/secure_store.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "main.h"
 #include "router/app_router.h"
+#include "support/all_routes.h"
 #include "router/stack_router.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"
 #include "support/private_session.h"
 #include "support/sample_backend.h"
+#include "support/shell_items.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -47,14 +51,6 @@ QString topName(const StackRouter* router)
     return router && !router->pages().isEmpty() ? router->pages().last()->name() : QString();
 }
 
-/// Every item below the window's root, dialogs and pages off screen included.
-void walkItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
-{
-    visit(item);
-    for (QQuickItem* child : item->childItems())
-        walkItems(child, visit);
-}
-
 /// The first visible item called `name`, or null.
 QQuickItem* findShown(QQuickWindow* window, const QString& name)
 {
@@ -76,29 +72,6 @@ bool pageShown(QQuickWindow* window, const QString& routeName)
             shown = true;
     });
     return shown;
-}
-
-/// No page moves: every router view's stack has finished its transition.
-bool stacksSettled(QQuickWindow* window)
-{
-    bool busy = false;
-    walkItems(window->contentItem(), [&](QQuickItem* item) {
-        if (item->objectName() == QLatin1String("routerStack") && item->property("busy").toBool())
-            busy = true;
-    });
-    return !busy;
-}
-
-/// The first visible item made from the QML type `type`, or null.
-QQuickItem* findShownOfType(QQuickItem* root, const char* type)
-{
-    QQuickItem* found = nullptr;
-    walkItems(root, [&](QQuickItem* item) {
-        if (!found && item->isVisible()
-            && QByteArray(item->metaObject()->className()).startsWith(type))
-            found = item;
-    });
-    return found;
 }
 
 /// The open dialog made from the QML type `type` (a popup, not an item), or null.
@@ -200,7 +173,7 @@ private:
                 && findShown(m_window, QStringLiteral("passwordField"))
                 && findShown(m_window, QStringLiteral("loginButton")),
             patience);
-        QTRY_VERIFY_WITH_TIMEOUT(stacksSettled(m_window), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(stacksSettled(m_window->contentItem()), patience);
     }
 
     void signIn(const SampleSignIn& account)
@@ -214,7 +187,7 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(
             topName(mainRouter()), QStringLiteral("AuthorizedRoute"), patience);
         QTRY_VERIFY_WITH_TIMEOUT(pageShown(m_window, QStringLiteral("AuthorizedRoute")), patience);
-        QTRY_VERIFY_WITH_TIMEOUT(stacksSettled(m_window), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(stacksSettled(m_window->contentItem()), patience);
         // The signed-out stack is gone, not merely covered.
         QVERIFY(!pageShown(m_window, QStringLiteral("NonAuthorizedRoute")));
         QVERIFY(!findShown(m_window, QStringLiteral("loginButton")));
@@ -238,6 +211,67 @@ private:
             if (signIn.userType == userType)
                 return signIn;
         return {};
+    }
+
+    /// Opens the drawer of the page on top with its bar's menu button; null when none opens.
+    QObject* openTheDrawer()
+    {
+        QObject* drawer = nullptr;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(stacksSettled(m_window->contentItem()), patience);
+            click(QStringLiteral("leadingButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(openDrawer(m_window->contentItem()), patience);
+            drawer = openDrawer(m_window->contentItem());
+            QTRY_COMPARE_WITH_TIMEOUT(drawer->property("position").toDouble(), 1.0, patience);
+        }();
+        return drawer;
+    }
+
+    void choose(QObject* drawer, const QString& label)
+    {
+        clickItem(drawerTile(drawer, label), label);
+    }
+
+    /// The drawer's footer: the user's name, the version of this build and, off production,
+    /// the environment line.
+    void checkFooter(QObject* drawer, const QString& environmentLine)
+    {
+        auto* content = drawer->property("contentItem").value<QQuickItem*>();
+        QTRY_VERIFY_WITH_TIMEOUT(shownNamed(content, QStringLiteral("versionLine")), patience);
+        const PackageInfo build = BuildPackageInfoSource::compiledIn();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shownNamed(content, QStringLiteral("versionLine"))->property("text").toString(),
+            QStringLiteral("Version: %1 (%2)").arg(build.version, build.buildNumber), patience);
+        QVERIFY(shownNamed(content, QStringLiteral("nameRow")));
+        QQuickItem* line = shownNamed(content, QStringLiteral("environmentLine"));
+        if (environmentLine.isEmpty())
+            QVERIFY(!line);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(
+                shownNamed(content, QStringLiteral("environmentLine"))->property("text").toString(),
+                environmentLine, patience);
+    }
+
+    /// Selects an environment as the sign-in page's hidden dialog does, then points the
+    /// client back at the sample back end.
+    void selectEnvironment(const QString& type)
+    {
+        EnvironmentBloc* bloc = m_runtime->root->environmentBloc();
+        QVERIFY(bloc->send(QStringLiteral("environmentSet"), { { "env", type } }));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            bloc->stateValue().toMap().value("environment").toMap().value("type").toString(), type,
+            patience);
+        AppContainer::locator().get<HttpClient>()->setBaseUrl(m_server.baseUrl());
+    }
+
+    void signOutThroughTheDrawer()
+    {
+        QObject* drawer = openTheDrawer();
+        if (!drawer)
+            return;
+        choose(drawer, QStringLiteral("drawer.logout"));
+        waitForSignInScreen();
+        QTRY_VERIFY_WITH_TIMEOUT(!storedAccessToken(), patience);
     }
 
 private Q_SLOTS:
@@ -312,6 +346,23 @@ private Q_SLOTS:
         QCOMPARE(m_errors->size(), 0);
     }
 
+    // A tap anywhere outside the focused field puts the keyboard away: the field gives up
+    // its focus. A tap on the field keeps it.
+    void tapsOutsideTheFieldPutTheKeyboardAway()
+    {
+        auto* input = findShown(m_window, QStringLiteral("emailField"))
+                          ->property("field")
+                          .value<QQuickItem*>();
+        QVERIFY(input);
+        input->forceActiveFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(input->hasActiveFocus(), patience);
+        clickItem(input, QStringLiteral("the e-mail field"));
+        QVERIFY(input->hasActiveFocus());
+        // The page's empty margin, on top of which the page host lies.
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(4, m_window->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!input->hasActiveFocus(), patience);
+    }
+
     void aPatientSignsIn()
     {
         const SampleSignIn patient = account(QStringLiteral("Patient"));
@@ -332,7 +383,7 @@ private Q_SLOTS:
                                ->property("contentItem")
                                .value<QQuickItem*>();
         QVERIFY(dialogItem);
-        clickItem(findShownOfType(dialogItem, "ZQVDialogCloseButton"),
+        clickItem(shownOfType(dialogItem, "ZQVDialogCloseButton").value(0),
             QStringLiteral("the disclaimer's button"));
         if (QTest::currentTestFailed())
             return;
@@ -340,14 +391,78 @@ private Q_SLOTS:
         QCOMPARE(m_errors->size(), 0);
     }
 
+    // Every signed-in page can be left: the search page's bar opens the drawer, whose entries
+    // replace the page; the settings page (which no entry leads to) has the same drawer;
+    // the report preview goes back; and the drawer signs out.
+    void thePatientGoesWhereTheDrawerLeads()
+    {
+        QCOMPARE(topName(innerRouter()), QStringLiteral("SearchRoute"));
+        // The disclaimer has gone: its closing no longer covers the page.
+        QTRY_VERIFY_WITH_TIMEOUT(std::ranges::none_of(m_window->findChildren<QObject*>(),
+                                     [](const QObject* o) {
+                                         return QByteArray(o->metaObject()->className())
+                                                    .startsWith("DisclaimerDialog")
+                                             && o->property("visible").toBool();
+                                     }),
+            patience);
+        QObject* drawer = openTheDrawer();
+        QVERIFY(drawer);
+        const QStringList entries { "drawer.home", "drawer.disease", "drawer.drugs",
+            "SCAN HISTORY", "drawer.watchlists", "ACCOUNT", "drawer.logout" };
+        QCOMPARE(drawerLabels(drawer), entries);
+        checkFooter(drawer, QString());
+        if (QTest::currentTestFailed())
+            return;
+
+        choose(drawer, QStringLiteral("ACCOUNT"));
+        QTRY_COMPARE_WITH_TIMEOUT(topName(innerRouter()), QStringLiteral("DeleteAccountRoute"), patience);
+        QCOMPARE(innerRouter()->pages().size(), 1); // replaced, not pushed
+        QTRY_VERIFY_WITH_TIMEOUT(findShown(m_window, QStringLiteral("deleteAccountButton")), patience);
+        drawer = openTheDrawer();
+        QVERIFY(drawer);
+        QCOMPARE(selectedTiles(drawer), QStringList { "ACCOUNT" });
+
+        // The watchlists of the patient's own record.
+        choose(drawer, QStringLiteral("drawer.watchlists"));
+        QTRY_COMPARE_WITH_TIMEOUT(topName(innerRouter()), QStringLiteral("WatchlistRoute"), patience);
+        const auto* state = std::get_if<AuthAuthenticated>(&authBloc()->state());
+        QVERIFY(state && state->account.patientId());
+        QCOMPARE(pathValueInt(innerRouter()->pages().last()->params().value("patientId")).value_or(-1),
+            *state->account.patientId());
+
+        innerRouter()->push(SettingsRoute());
+        QTRY_VERIFY_WITH_TIMEOUT(pageShown(m_window, QStringLiteral("SettingsRoute")), patience);
+        drawer = openTheDrawer();
+        QVERIFY(drawer);
+        QCOMPARE(drawerLabels(drawer), entries);
+        selectEnvironment(QStringLiteral("demo"));
+        checkFooter(drawer, QStringLiteral("Environment: Demo"));
+        selectEnvironment(QStringLiteral("production"));
+        checkFooter(drawer, QString());
+        if (QTest::currentTestFailed())
+            return;
+        choose(drawer, QStringLiteral("drawer.disease"));
+        QTRY_COMPARE_WITH_TIMEOUT(topName(innerRouter()), QStringLiteral("DiseasesRoute"), patience);
+        QCOMPARE(innerRouter()->pages().size(), 2);
+
+        mainRouter()->push(PdfPreviewRoute());
+        QTRY_VERIFY_WITH_TIMEOUT(pageShown(m_window, QStringLiteral("PdfPreviewRoute")), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(stacksSettled(m_window->contentItem()), patience);
+        click(QStringLiteral("leadingButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(topName(mainRouter()), QStringLiteral("AuthorizedRoute"), patience);
+        QCOMPARE(topName(innerRouter()), QStringLiteral("DiseasesRoute"));
+
+        signOutThroughTheDrawer();
+        QCOMPARE(m_errors->size(), 0);
+    }
+
     void aClinicianSignsInAfterTheSignOut()
     {
-        authBloc()->add(AuthLogoutRequested {});
+        if (!std::holds_alternative<AuthUnauthenticated>(authBloc()->state()))
+            authBloc()->add(AuthLogoutRequested {});
         waitForSignInScreen();
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY_WITH_TIMEOUT(!storedAccessToken(), patience);
-
         const SampleSignIn clinician = account(QStringLiteral("Doctor"));
         QVERIFY(!clinician.email.isEmpty());
         signIn(clinician);
@@ -356,8 +471,29 @@ private Q_SLOTS:
         QCOMPARE(signedInType(), QStringLiteral("Doctor"));
         QCOMPARE(m_mainRoutes,
             (QStringList { "SplashRoute", "NonAuthorizedRoute", "AuthorizedRoute",
-                "NonAuthorizedRoute", "AuthorizedRoute" }));
+                "PdfPreviewRoute", "AuthorizedRoute", "NonAuthorizedRoute", "AuthorizedRoute" }));
         QCOMPARE(m_disclaimers->size(), 1); // not for a clinician
+        QCOMPARE(m_errors->size(), 0);
+    }
+
+    // A clinician's drawer leads to the patient list, not to watchlists; its account page
+    // and its sign-out work as the patient's.
+    void theClinicianGoesWhereTheDrawerLeads()
+    {
+        QObject* drawer = openTheDrawer();
+        QVERIFY(drawer);
+        QCOMPARE(drawerLabels(drawer),
+            (QStringList { "drawer.patient", "drawer.disease", "drawer.drugs", "SCAN HISTORY",
+                "ACCOUNT", "drawer.logout" }));
+        checkFooter(drawer, QString());
+        choose(drawer, QStringLiteral("drawer.patient"));
+        QTRY_COMPARE_WITH_TIMEOUT(topName(innerRouter()), QStringLiteral("PatientsRouter"), patience);
+        drawer = openTheDrawer();
+        QVERIFY(drawer);
+        QCOMPARE(selectedTiles(drawer), QStringList { "drawer.patient" });
+        choose(drawer, QStringLiteral("ACCOUNT"));
+        QTRY_VERIFY_WITH_TIMEOUT(findShown(m_window, QStringLiteral("deleteAccountButton")), patience);
+        signOutThroughTheDrawer();
         QCOMPARE(m_errors->size(), 0);
     }
 

@@ -37,7 +37,6 @@ ApplicationWindow {
                 BlocProvider {
                     anchors.fill: parent
                     type: "AppInfoBloc"
-                    create: () => AppInfoServices.appInfoBloc()
 
                     BlocProvider {
                         anchors.fill: parent
@@ -53,34 +52,20 @@ ApplicationWindow {
         }
     }
 
-    // A tap outside the focused field hides the on-screen keyboard.
-    TapHandler {
-        onTapped: OnScreenKeyboard.hide()
+    // The keyboard dismisser: a tap anywhere outside the focused field puts the keyboard
+    // away.
+    KeyboardDismisser {
+        window: window
+        onTapped: position => {
+            const focused = window.activeFocusItem;
+            if (focused && focused.contains(focused.mapFromItem(null, position)))
+                return;
+            OnScreenKeyboard.hide();
+        }
     }
 
-    Component {
-        id: errorDialog
-
-        ZQVDialog {
-            id: dialog
-
-            property string message
-
-            onClosed: destroy()
-
-            Text {
-                width: parent.width
-                text: dialog.message
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: AppTheme.bodyMedium
-                color: AppTheme.textColor
-            }
-
-            actions: [
-                ZQVDialogCloseButton { label: Translations.translate("button.ok") }
-            ]
-        }
+    ErrorDialogs {
+        id: errorDialogs
     }
 
     Component {
@@ -95,7 +80,7 @@ ApplicationWindow {
         target: window.app
 
         function onErrorRaised(text: string) {
-            (errorDialog.createObject(window.contentItem, { message: text }) as ZQVDialog).show()
+            errorDialogs.show(text)
         }
 
         function onDisclaimerRequested() {
@@ -103,5 +88,8 @@ ApplicationWindow {
         }
     }
 
-    Component.onCompleted: window.app.windowReady()
+    Component.onCompleted: {
+        OnScreenKeyboard.window = window;
+        window.app.windowReady();
+    }
 }

@@ -12,6 +12,7 @@
 #include "core/services/desktop_splash.h"
 #include "core/services/translations.h"
 #include "core/services/window_control.h"
+#include "di_config.h"
 #include "flavors.h"
 #include "styles/app_fonts.h"
 
@@ -89,7 +90,7 @@ QCoro::Task<void> startUp(Runtime& runtime, std::optional<QString> link)
     const AppSettings* settings = nullptr;
     try {
         settings = &appSettings();
-        co_await AppContainer::init();
+        co_await initServiceLocator(&AppContainer::locator());
     } catch (const std::exception& e) {
         showStartupError(runtime, QString::fromUtf8(e.what()));
         co_return;

@@ -219,13 +219,10 @@ Rectangle {
 
     ZQVDrawer {
         id: drawer
-        authState: "signedIn"
-        account: ({ userType: "Patient", canSeeAllPatients: false, canSeeAssignedPatients: false, patientId: 3 })
-        firstName: "Ann"
-        lastName: "Lee"
-        versionText: "Version: 1.0.0 (1)"
-        environmentType: "demo"
-        environmentName: "Demo"
+        authBloc: null
+        environmentBloc: null
+        authState: ({ case: "authenticated", user: { firstName: "Ann", lastName: "Lee" }, account: { userType: "Patient", patients: [3] } })
+        environment: ({ type: "demo", name: "Demo" })
         matchedPaths: ["", "drugs"]
     }
     AreYouSureDialog { id: areYouSure; message: "Do you really want to delete your account? This cannot be undone." }

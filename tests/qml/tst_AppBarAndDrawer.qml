@@ -80,27 +80,44 @@ Item {
             return drawer.entries.map(e => e.label)
         }
 
+        // A drawer fed by hand: an AuthBloc's and an EnvironmentBloc's states as QML reads them.
+        function makeDrawer(properties) {
+            const fed = Object.assign({ authBloc: null, environmentBloc: null, router: null }, properties)
+            return createTemporaryObject(drawerComponent, page, fed)
+        }
+
+        function tilesOf(drawer) {
+            const tiles = []
+            const collect = item => {
+                if (item instanceof DrawerTile)
+                    tiles.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            collect(drawer.contentItem)
+            return tiles
+        }
+
         function test_drawerSignedOut() {
-            const drawer = createTemporaryObject(drawerComponent, page, { authState: "signedOut", versionText: "Version: 1.0.0 (1)" })
+            const drawer = makeDrawer({ authState: { case: "unauthenticated" }, environment: { type: "production", name: "Production" } })
             compare(drawerLabels(drawer), ["LOGIN", "SIGN UP"])
             drawer.open()
             tryCompare(drawer, "position", 1)
             const texts = findTexts(drawer.contentItem, [])
             verify(texts.indexOf("Disclaimer") >= 0)
-            verify(texts.indexOf("Version: 1.0.0 (1)") >= 0)
+            verify(texts.indexOf("Version:  ()") >= 0, "the version line shows its fixed parts")
             compare(findChild(drawer.contentItem, "nameRow").visible, false)
             compare(findChild(drawer.contentItem, "environmentLine").visible, false)
         }
 
-        function test_drawerSignedInSelectsAndSignsOut() {
-            const drawer = createTemporaryObject(drawerComponent, page, {
-                authState: "signedIn",
-                account: { userType: "Patient", canSeeAllPatients: false, canSeeAssignedPatients: false, patientId: 12 },
-                firstName: "Ann", lastName: "Lee",
-                environmentType: "demo", environmentName: "Demo",
+        function test_drawerSignedInSelectsAndCloses() {
+            const drawer = makeDrawer({
+                authState: { case: "authenticated", user: { firstName: "Ann", lastName: "Lee" }, account: { userType: "Patient", patients: [12, 14] } },
+                environment: { type: "demo", name: "Demo" },
                 matchedPaths: ["", "drugs"]
             })
             compare(drawerLabels(drawer), ["drawer.home", "drawer.disease", "drawer.drugs", "SCAN HISTORY", "drawer.watchlists", "ACCOUNT", "drawer.logout"])
+            compare(drawer.entries[4].fields.patientId, 12)
             drawer.open()
             tryCompare(drawer, "position", 1)
             const texts = findTexts(drawer.contentItem, [])
@@ -108,32 +125,45 @@ Item {
             verify(texts.indexOf("Ann") >= 0 && texts.indexOf("Lee") >= 0)
             verify(texts.indexOf("DRUGS") >= 0, "labels pass through the translations")
 
-            const tiles = []
-            const collect = item => {
-                if (item.hasOwnProperty("selected") && item.hasOwnProperty("label"))
-                    tiles.push(item)
-                for (let i = 0; i < item.children.length; ++i)
-                    collect(item.children[i])
-            }
-            collect(drawer.contentItem)
-            const selected = tiles.filter(t => t.selected).map(t => t.label)
-            compare(selected, ["drawer.drugs"])
+            const tiles = tilesOf(drawer)
+            compare(tiles.filter(t => t.selected).map(t => t.label), ["drawer.drugs"])
 
-            const routes = signalSpy.createObject(page, { target: drawer, signalName: "routeRequested" })
-            const logout = signalSpy.createObject(page, { target: drawer, signalName: "logoutRequested" })
+            // A tap closes the drawer, whatever it then opens.
             mouseClick(tiles.find(t => t.label === "drawer.disease"))
-            compare(routes.count, 1)
-            compare(routes.signalArguments[0][1], "diseases")
-            mouseClick(tiles.find(t => t.label === "drawer.logout"))
-            compare(logout.count, 1)
-            compare(routes.count, 1)
+            tryCompare(drawer, "position", 0)
+        }
+
+        function test_drawerSelectionFollowsThePaths() {
+            const drawer = makeDrawer({ authState: { case: "unauthenticated" }, matchedPaths: ["", "empty-router-screen", "/"] })
+            drawer.open()
+            tryCompare(drawer, "position", 1)
+            compare(tilesOf(drawer).filter(t => t.selected).map(t => t.label), ["LOGIN"])
+            drawer.matchedPaths = ["createaccount", "empty-router-screen", "/"]
+            compare(tilesOf(drawer).filter(t => t.selected).map(t => t.label), ["SIGN UP"])
         }
 
         function test_drawerInitialShowsNoEntries() {
-            const drawer = createTemporaryObject(drawerComponent, page, { authState: "initial" })
+            const drawer = makeDrawer({ authState: { case: "initial" } })
             compare(drawer.entries.length, 0)
+        }
+
+        function test_hideKeyboardReleasesTheFocusedField() {
+            const field = createTemporaryObject(fieldComponent, page)
+            field.forceActiveFocus()
+            verify(field.activeFocus)
+            const before = OnScreenKeyboard.window
+            OnScreenKeyboard.window = page.Window.window
+            OnScreenKeyboard.hide()
+            OnScreenKeyboard.window = before
+            verify(!field.activeFocus)
+            // With nothing focused below the window it does nothing.
+            OnScreenKeyboard.window = page.Window.window
+            OnScreenKeyboard.hide()
+            OnScreenKeyboard.window = before
+            verify(!field.activeFocus)
         }
     }
 
+    Component { id: fieldComponent; TextField {} }
     Component { id: signalSpy; SignalSpy {} }
 }

@@ -26,13 +26,7 @@ Item {
     Component { id: iconText; ZQVIconTextButton { iconName: "settings" } }
     Component { id: imageDialog; ProductImageDialog { viewer: Component { Item { property int initialIndex: -1; property var productImages: null } } } }
     Component { id: spy; SignalSpy {} }
-    Component {
-        id: routerComponent
-        QtObject {
-            property int pops: 0
-            function pop() { pops++ }
-        }
-    }
+    Component { id: errorDialogs; ErrorDialogs { anchors.fill: parent } }
 
     TestCase {
         name: "DialogsAndButtons"
@@ -145,18 +139,45 @@ Item {
             compare(picked.count, 2)
         }
 
-        function test_closeButtonPopsTheRouter() {
-            const router = createTemporaryObject(routerComponent, page)
-            const button = createTemporaryObject(closePage, page, { router: router })
+        // Popping the router of the page is tried with real routers (router_view_test); off
+        // any page there is nothing to pop, and a tap does nothing.
+        function test_closeButtonOffAnyPage() {
+            const button = createTemporaryObject(closePage, page)
             compare(button.width, 32)
+            compare(button.router, null)
             mouseClick(button)
-            compare(router.pops, 1)
         }
 
         function test_iconTextButtonSize() {
             const button = createTemporaryObject(iconText, page)
             compare(button.width, 24)
             compare(button.height, 24)
+        }
+
+        function test_sameFailureOpensOneDialogAtATime() {
+            const dialogs = createTemporaryObject(errorDialogs, page)
+            const expired = "Your session has expired. Please log in again."
+            const first = dialogs.show(expired)
+            tryCompare(first, "opened", true)
+            verify(texts(first.contentItem, []).indexOf(expired) >= 0)
+            // Twenty requests failing alike while it is open add nothing.
+            for (let i = 0; i < 20; ++i)
+                compare(dialogs.show(expired), null)
+            // Another text opens its own.
+            const other = dialogs.show("Received invalid status code: 500")
+            verify(other !== null)
+            tryCompare(other, "opened", true)
+            other.close()
+            const closed = spy.createObject(page, { target: first, signalName: "closed" })
+            first.close()
+            tryCompare(closed, "count", 1)
+            // Closed: the same failure opens a dialog again.
+            const again = dialogs.show(expired)
+            verify(again !== null)
+            tryCompare(again, "opened", true)
+            const closedAgain = spy.createObject(page, { target: again, signalName: "closed" })
+            again.close()
+            tryCompare(closedAgain, "count", 1)
         }
 
         function test_productImageDialogHandsTheHolderDown() {

@@ -1,5 +1,5 @@
 #include "router/app_router.h"
-#include "router/app_routes.h"
+#include "support/all_routes.h"
 #include "router/route_matcher.h"
 
 #include <QTest>
@@ -141,10 +141,10 @@ private Q_SLOTS:
         QVERIFY(match);
         QCOMPARE(chainNames(*match), chain);
         const auto [leaf, params] = leafOf(*match);
-        if (!std::holds_alternative<std::monostate>(args)) {
+        if (!args.isNone()) {
             const auto built = argsFromParams(leaf.name, params);
             QVERIFY(built);
-            QCOMPARE(argsText(*built), argsText(args));
+            QCOMPARE(built->text(), args.text());
             QVERIFY(*built == args);
         }
         QCOMPARE(pathOf(*match).value_or(QString()), printed);
@@ -219,11 +219,11 @@ private Q_SLOTS:
         QCOMPARE(NonAuthorizedRoute().path, AuthorizedRoute().path);
         QVERIFY(!(Route(NonAuthorizedRoute()) == Route(AuthorizedRoute())));
 
-        QCOMPARE(argsText(DrugDetailsRouteArgs { 5, std::nullopt }),
+        QCOMPARE(RouteArgs(DrugDetailsRouteArgs { 5, std::nullopt }).text(),
             QStringLiteral("DrugDetailsRouteArgs{drugId: 5, pateintId: null}"));
-        QCOMPARE(argsText(ForgotPasswordConfirmationRouteArgs { "t", "u" }),
+        QCOMPARE(RouteArgs(ForgotPasswordConfirmationRouteArgs { "t", "u" }).text(),
             QStringLiteral("ForgotPasswordConfirmationRouteArgs{token: t, uid: u}"));
-        QCOMPARE(argsText(PatientDepartmentDetailsContainerArgs { 1, "Heart", "1,2", 2 }),
+        QCOMPARE(RouteArgs(PatientDepartmentDetailsContainerArgs { 1, "Heart", "1,2", 2 }).text(),
             QStringLiteral("PatientDepartmentDetailsContainerArgs{patientId: 1, "
                            "departmentName: Heart, diseaseIds: 1,2, selectedDiseaseId: 2}"));
     }
@@ -270,7 +270,7 @@ private Q_SLOTS:
             params.insert("patientId", patientId.toLongLong());
         const auto args = argsFromParams(u"DrugProductDetailsMobileRoute", params);
         QVERIFY(args);
-        QCOMPARE(textOf(std::get<DrugProductDetailsMobileRouteArgs>(*args).patientId), expected);
+        QCOMPARE(textOf(args->as<DrugProductDetailsMobileRouteArgs>()->patientId), expected);
     }
 
     void pagesAreBuiltFromRecordsOrPaths_data()
@@ -304,14 +304,14 @@ private Q_SLOTS:
         PathParams params { { "diseaseId", QString("7") }, { "departmentId", QString("3") },
             { "drugId", QString("5") } };
         if (!withRecord)
-            route->args = std::monostate();
+            route->args = RouteArgs();
         const auto page = builders[name](RouteData { *route, withRecord ? route->params : params });
         QCOMPARE(page.has_value(), builds);
         if (page && name != QLatin1String("SearchRoute")) {
             const auto field = name == QLatin1String("DiseaseDetailsRoute") ? "id"
                 : name == QLatin1String("DepartmentsManagementRoute")       ? "departmentId"
                                                                             : "drugId";
-            QVERIFY(argsProperties(page->args).contains(field));
+            QVERIFY(page->args.properties().contains(field));
         }
         if (page && page->component == AppRouter::placeholderComponent())
             QCOMPARE(page->properties.value("routeName").toString(), name);

@@ -1,12 +1,23 @@
+#include "core/blocs/environment/environment_bloc.h"
+#include "core/services/package_info.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/settings/application/blocs/app_info/app_info_bloc.h"
 #include "router/app_router.h"
-#include "router/app_routes.h"
+#include "styles/app_fonts.h"
+#include "support/accounts_harness.h"
+#include "support/all_routes.h"
+#include "support/scene_capture.h"
+#include "support/shell_items.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace zqv;
+using namespace zqv::test;
 
 namespace {
 
@@ -36,6 +47,48 @@ QString topName(QQuickItem* stack)
     return page ? page->name() : QString();
 }
 
+/// The visible bar's leading button on the page on top.
+QQuickItem* leadingButton(QQuickItem* root)
+{
+    return shownNamed(root, QStringLiteral("leadingButton"));
+}
+
+void click(QQuickWindow& window, QQuickItem* item)
+{
+    clickItem(&window, item);
+}
+
+class InstalledBuild final : public PackageInfoSource {
+public:
+    QCoro::Task<PackageInfo> read() override { co_return PackageInfo { "2.4.0", "57" }; }
+};
+
+// The routed pages below the application's holders, handed down as App.qml does.
+const QByteArray shellQml = R"(
+import QtQuick
+import Zqv
+Item {
+    id: root
+    required property StackRouter router
+    required property BlocBase authBloc
+    required property BlocBase environmentBloc
+    required property BlocBase appInfoBloc
+    BlocProvider {
+        anchors.fill: parent
+        bloc: root.environmentBloc
+        BlocProvider {
+            anchors.fill: parent
+            bloc: root.authBloc
+            BlocProvider {
+                anchors.fill: parent
+                bloc: root.appInfoBloc
+                RouterView { anchors.fill: parent; router: root.router }
+            }
+        }
+    }
+}
+)";
+
 } // namespace
 
 class RouterViewTest : public QObject {
@@ -44,7 +97,12 @@ class RouterViewTest : public QObject {
     QQmlEngine engine;
 
 private Q_SLOTS:
-    void initTestCase() { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void initTestCase()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppFonts::load();
+    }
 
     void showsEveryLevelOfTheStack()
     {
@@ -113,6 +171,175 @@ private Q_SLOTS:
         ddi->push(*routeFromMap(u"DrugDrugWatchlistInteractionRoute", {}));
         QCOMPARE(all[3]->property("depth").toInt(), 2);
         QVERIFY(!all[3]->property("busy").toBool());
+    }
+
+    void placeholderPagesCarryTheBarAndTheFedDrawer_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone") << 400;
+        QTest::newRow("desktop") << 1200;
+    }
+
+    // A signed-in patient on the pages whose screens are not written yet: each has the bar,
+    // whose menu opens the drawer that the holders feed; its entries replace the page.
+    void placeholderPagesCarryTheBarAndTheFedDrawer()
+    {
+        QFETCH(int, width);
+        AccountsHarness harness;
+        QVERIFY(harness.ok());
+        SampleSignIn patient;
+        for (const SampleSignIn& signIn : harness.backend.signIns())
+            if (signIn.userType == QLatin1String("Patient"))
+                patient = signIn;
+        harness.signIn(patient.email, patient.password);
+        auto* appInfo = new AppInfoBloc(std::make_shared<InstalledBuild>());
+        AppRouter router;
+        router.mainRouter()->setStack({ AuthorizedRoute() });
+        auto* signedIn = router.mainRouter()->pages().first()->childRouter();
+        {
+            SceneCapture scene(shellQml, QSize(width, 760),
+                { { "router", QVariant::fromValue<QObject*>(&router) },
+                    { "authBloc", QVariant::fromValue<QObject*>(harness.authBloc.get()) },
+                    { "environmentBloc",
+                        QVariant::fromValue<QObject*>(harness.environmentBloc.get()) },
+                    { "appInfoBloc", QVariant::fromValue<QObject*>(appInfo) } });
+            QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+            QTRY_VERIFY(stacksSettled(scene.root()));
+            QCOMPARE(shownOfType(scene.root(), "ZQVAppBar").size(), 1);
+            click(scene.window(), leadingButton(scene.root()));
+            QTRY_VERIFY(openDrawer(scene.root()));
+            QObject* drawer = openDrawer(scene.root());
+            QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+            QCOMPARE(drawerLabels(drawer),
+                (QStringList { "drawer.home", "drawer.disease", "drawer.drugs", "SCAN HISTORY",
+                    "drawer.watchlists", "ACCOUNT", "drawer.logout" }));
+            QVERIFY(selectedTiles(drawer).isEmpty()); // the search page has no entry
+            auto* content = drawer->property("contentItem").value<QQuickItem*>();
+            QTRY_COMPARE(shownNamed(content, "versionLine")->property("text").toString(),
+                QStringLiteral("Version: 2.4.0 (57)"));
+            QVERIFY(shownNamed(content, "nameRow"));
+            QVERIFY(!shownNamed(content, "environmentLine")); // production
+            scene.shot(QStringLiteral("shell_drawer_%1").arg(width));
+
+            // An entry replaces the page; the new page's drawer marks its own entry, through
+            // the nested router of the diseases page.
+            click(scene.window(), drawerTile(drawer, "drawer.disease"));
+            QTRY_COMPARE(signedIn->pages().size(), 1);
+            QCOMPARE(signedIn->pages().first()->name(), QStringLiteral("DiseasesRoute"));
+            QTRY_VERIFY(stacksSettled(scene.root()) && !openDrawer(scene.root()));
+            click(scene.window(), leadingButton(scene.root()));
+            QTRY_VERIFY(openDrawer(scene.root()));
+            drawer = openDrawer(scene.root());
+            QCOMPARE(selectedTiles(drawer), QStringList { "drawer.disease" });
+
+            // From the nested stack, the entry goes to the router that knows the route.
+            QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+            click(scene.window(), drawerTile(drawer, "drawer.drugs"));
+            QTRY_COMPARE(signedIn->pages().first()->name(), QStringLiteral("DrugsScreenRoute"));
+            QCOMPARE(signedIn->pages().size(), 1);
+            QTRY_VERIFY(stacksSettled(scene.root()));
+            // The drugs page and its nested list show one bar between them.
+            QCOMPARE(shownOfType(scene.root(), "ZQVAppBar").size(), 1);
+            QTRY_VERIFY(shownNamed(scene.root(), "routeName"));
+            scene.shot(QStringLiteral("shell_placeholder_%1").arg(width));
+
+            // Off production the environment line shows.
+            harness.environmentBloc->send(QStringLiteral("environmentSet"), { { "env", "demo" } });
+            click(scene.window(), leadingButton(scene.root()));
+            QTRY_VERIFY(openDrawer(scene.root()));
+            drawer = openDrawer(scene.root());
+            content = drawer->property("contentItem").value<QQuickItem*>();
+            QTRY_VERIFY(shownNamed(content, "environmentLine"));
+            QVERIFY(shownNamed(content, "environmentLine")
+                        ->property("text")
+                        .toString()
+                        .startsWith(QStringLiteral("Environment: ")));
+            QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+            scene.shot(QStringLiteral("shell_drawer_demo_%1").arg(width));
+
+            // Signing out from it only tells the AuthBloc.
+            click(scene.window(), drawerTile(drawer, "drawer.logout"));
+            QTRY_VERIFY(std::holds_alternative<AuthUnauthenticated>(harness.authBloc->state()));
+        }
+        appInfo->close();
+    }
+
+    // The kit's back and close buttons go by the page they are on: its router and those
+    // above it, the state of which they follow as it changes.
+    void backAndCloseButtonsFollowTheStack()
+    {
+        AppRouter router;
+        router.mainRouter()->setStack({ AuthorizedRoute() });
+        auto* signedIn = router.mainRouter()->pages().first()->childRouter();
+        RoutePage* search = signedIn->pages().first();
+        SceneCapture scene(R"(
+import QtQuick
+import QtQuick.Controls
+import Zqv
+Item {
+    id: root
+    required property RoutePage routePage
+    StackRouter.page: routePage
+    ZQVAppBar { objectName: "bar"; width: 400; title: "Search" }
+    ZQVCloseButton { objectName: "close"; y: 100 }
+    Popup {
+        objectName: "popup"
+        y: 200
+        width: 100
+        height: 100
+        ZQVCloseButton { objectName: "closeInPopup" }
+    }
+}
+)",
+            QSize(400, 400), { { "routePage", QVariant::fromValue<QObject*>(search) } });
+        QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+        QObject* bar = scene.find("bar");
+        QCOMPARE(bar->property("leading").toString(), QStringLiteral("none"));
+
+        signedIn->push(SettingsRoute());
+        QCOMPARE(bar->property("leading").toString(), QStringLiteral("back"));
+        click(scene.window(), qobject_cast<QQuickItem*>(scene.find("close")));
+        QCOMPARE(signedIn->pages().size(), 1);
+        QCOMPARE(bar->property("leading").toString(), QStringLiteral("none"));
+
+        // A page above the signed-in stack makes the search page's bar a back button too;
+        // it pops the top-most page.
+        router.mainRouter()->push(PdfPreviewRoute());
+        QCOMPARE(bar->property("leading").toString(), QStringLiteral("back"));
+        click(scene.window(), leadingButton(scene.root()));
+        QCOMPARE(router.mainRouter()->pages().size(), 1);
+        QCOMPARE(bar->property("leading").toString(), QStringLiteral("none"));
+
+        // From a popup's content the nearest router is that of the place it was declared.
+        signedIn->push(SettingsRoute());
+        QObject* popup = scene.find("popup");
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(popup->property("opened").toBool());
+        click(scene.window(), qobject_cast<QQuickItem*>(scene.find("closeInPopup")));
+        QCOMPARE(signedIn->pages().size(), 1);
+        QCOMPARE(signedIn->pages().first()->name(), QStringLiteral("SearchRoute"));
+    }
+
+    // The report preview, pushed above the signed-in stack, has the back button; it leads
+    // back to the page beneath.
+    void thePreviewGoesBack()
+    {
+        AppRouter router;
+        router.mainRouter()->setStack({ AuthorizedRoute() });
+        SceneCapture scene(
+            "import QtQuick\nimport Zqv\nRouterView {}", QSize(500, 700),
+            { { "router", QVariant::fromValue<QObject*>(&router) } });
+        QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+        router.mainRouter()->push(PdfPreviewRoute());
+        QTRY_VERIFY(stacksSettled(scene.root()));
+        QTRY_VERIFY(!shownOfType(scene.root(), "PdfPreviewScreen").isEmpty());
+        const auto bars = shownOfType(scene.root(), "ZQVAppBar");
+        QCOMPARE(bars.size(), 1);
+        QCOMPARE(bars.first()->property("leading").toString(), QStringLiteral("back"));
+        click(scene.window(), leadingButton(scene.root()));
+        QCOMPARE(router.mainRouter()->pages().size(), 1);
+        QTRY_VERIFY(stacksSettled(scene.root()));
+        QVERIFY(shownOfType(scene.root(), "PdfPreviewScreen").isEmpty());
     }
 };
 

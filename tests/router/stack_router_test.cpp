@@ -1,7 +1,8 @@
 #include "router/app_router.h"
-#include "router/app_routes.h"
+#include "support/all_routes.h"
 #include "router/navigation_breadcrumbs.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zqv;
@@ -111,6 +112,41 @@ private Q_SLOTS:
         QVERIFY(!app.router.popTop());
     }
 
+    void canPopAndMatchedPathsFollowEveryRouterAbove()
+    {
+        App app;
+        auto* signedIn = app.open(AuthorizedRoute());
+        signedIn->push(DiseasesRoute());
+        auto* diseases = childOf(signedIn);
+        QCOMPARE(diseases->matchedPaths(),
+            (QStringList { "", "diseases", "empty-router-screen", "/" }));
+        QSignalSpy diseasesMoved(diseases, &StackRouter::navigated);
+
+        // A change above reaches the routers below; QML bindings on canPop follow it.
+        app.main()->push(PdfPreviewRoute());
+        QCOMPARE(diseasesMoved.size(), 1);
+        QVERIFY(diseases->property("canPop").toBool());
+        QCOMPARE(diseases->property("matchedPaths").toStringList().last(), QStringLiteral("/"));
+        QVERIFY(app.main()->pop());
+        QCOMPARE(diseasesMoved.size(), 2);
+
+        diseases->push(DiseaseDetailsRoute({ .id = 7 }));
+        QCOMPARE(diseasesMoved.size(), 3);
+        QCOMPARE(diseases->matchedPaths().first(), QStringLiteral(":diseaseId"));
+
+        // Popping the diseases page leaves the signed-in stack unable to pop, and says so.
+        QSignalSpy signedInMoved(signedIn, &StackRouter::navigated);
+        QVERIFY(signedIn->pop());
+        QCOMPARE(signedInMoved.size(), 1);
+        QVERIFY(!signedIn->property("canPop").toBool());
+        QCOMPARE(signedIn->matchedPaths().first(), QStringLiteral("search"));
+
+        // An empty root router stands for "".
+        StackRouter bare(AppRouter::routes(), AppRouter::pageBuilders());
+        QCOMPARE(bare.matchedPaths(), QStringList { "" });
+        QVERIFY(!bare.property("canPop").toBool());
+    }
+
     void replaceAndNavigate()
     {
         App app;
@@ -159,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(app.main()->pages().first()->key(), first);
         app.main()->setStack({ ForgotPasswordConfirmationRoute({ .token = "b", .uid = "1" }) });
         QVERIFY(app.main()->pages().first()->key() != first);
-        QCOMPARE(argsText(app.main()->pages().first()->spec()->args),
+        QCOMPARE(app.main()->pages().first()->spec()->args.text(),
             "ForgotPasswordConfirmationRouteArgs{token: b, uid: 1}");
     }
 
@@ -186,7 +222,7 @@ private Q_SLOTS:
         signedIn->push(PatientsRouter());
         auto* patients = childOf(signedIn);
         patients->push(PatientDetailsRouter(QList<Route> { PatientDetailsRoute(
-            { .patientId = 41, .patient = QVariantMap { { "firstName", "Ada" } } }) }));
+            { .patientId = 41, .patient = PatientListModel { .id = 41, .firstName = "Ada" } }) }));
         auto* details = childOf(patients);
         QCOMPARE(names(details), QStringList { "PatientDetailsRoute" });
         QCOMPARE(names(childOf(details)), QStringList { "PatientDetailsBody" });

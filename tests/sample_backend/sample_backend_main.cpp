@@ -64,5 +64,11 @@ int main(int argc, char* argv[])
     for (const char* kit : SampleBackend::sampleKits)
         kits << QString::fromLatin1(kit);
     out << "Sample DNA kit codes to activate: " << kits.join(QStringLiteral(", ")) << Qt::endl;
+    const DrugsBackend::SampleBarcodes codes = backend.drugs().sampleBarcodes();
+    out << "Sample barcode of a catalogue product: " << codes.catalogueProduct << Qt::endl
+        << "Sample barcode of a vendor product of a drug: " << codes.vendorProductWithDrug << Qt::endl
+        << "Sample barcode of a vendor product of no drug: " << codes.vendorProductWithoutDrug
+        << Qt::endl
+        << "Sample barcode known nowhere: " << codes.unknown << Qt::endl;
     return app.exec();
 }

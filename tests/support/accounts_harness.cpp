@@ -2,6 +2,7 @@
 
 #include "core/blocs/deep_link/deep_link_bloc.h"
 #include "core/blocs/environment/environment_bloc.h"
+#include "core/di/qml_holders.h"
 #include "core/errors/error_services.h"
 #include "core/network/http_client.h"
 #include "core/services/local_database.h"
@@ -9,7 +10,7 @@
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/data/api/auth_client.h"
-#include "features/auth/presentation/auth_forms.h"
+#include "features/auth/auth_entries.h"
 #include "features/patients/data/api/patients_client.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
@@ -18,17 +19,6 @@
 #include <QSettings>
 
 namespace zqv::test {
-
-namespace {
-
-/// Holders are closed, never deleted: they delete themselves once idle.
-template <class T>
-std::shared_ptr<T> holder(T* bloc)
-{
-    return std::shared_ptr<T>(bloc, [](T* b) { b->close(); });
-}
-
-} // namespace
 
 AccountsHarness::AccountsHarness()
 {
@@ -41,10 +31,10 @@ AccountsHarness::AccountsHarness()
     patients = std::make_shared<PatientsClientImpl>(http.get());
     storage = std::make_shared<AuthStorage>(std::make_shared<MemorySecureStore>(),
         std::make_shared<RecordStoreService>(StoreRef::main(), LocalDatabase::open(dir.filePath("zqv.db"))));
-    authBloc = holder(new AuthBloc(storage, client, http.get()));
-    deepLinkBloc = holder(new DeepLinkBloc(&links, { QString::fromLatin1(linkHost) }));
+    authBloc = own(new AuthBloc(storage, client, http.get()));
+    deepLinkBloc = own(new DeepLinkBloc(&links, { QString::fromLatin1(linkHost) }));
     auto settings = std::make_shared<QSettings>(dir.filePath("preferences.ini"), QSettings::IniFormat);
-    environmentBloc = holder(new EnvironmentBloc(std::shared_ptr<HttpClient>(http.get(), [](HttpClient*) {}),
+    environmentBloc = own(new EnvironmentBloc(std::shared_ptr<HttpClient>(http.get(), [](HttpClient*) {}),
         std::make_shared<EnvironmentRepository>(settings), ProductionEnvironment {}));
     // The environment holder pointed the client at the production origin: back to ours.
     http->setBaseUrl(server.baseUrl());
@@ -52,7 +42,13 @@ AccountsHarness::AccountsHarness()
     locator->registerSingleton<AuthClient>(client);
     locator->registerSingleton<AuthBloc>(authBloc);
     locator->registerSingleton<PatientsClient>(patients);
-    AuthForms::useLocator(locator.get());
+    // The screens' own holders, made as the application makes them.
+    registerSignInBloc(*locator);
+    registerCreateAccountBloc(*locator);
+    registerForgotPasswordBloc(*locator);
+    registerForgotPasswordConfirmBloc(*locator);
+    registerCreatePatientProfileBloc(*locator);
+    QmlHolders::useLocator(locator.get());
     provideFailureServices({ &errors, nullptr });
     m_ok = true;
 }
@@ -60,7 +56,7 @@ AccountsHarness::AccountsHarness()
 AccountsHarness::~AccountsHarness()
 {
     provideFailureServices({});
-    AuthForms::useLocator(nullptr);
+    QmlHolders::useLocator(nullptr);
     locator.reset();
     environmentBloc.reset();
     deepLinkBloc.reset();

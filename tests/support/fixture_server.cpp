@@ -54,12 +54,28 @@ FixtureResponse FixtureResponse::redirect(QByteArray location, int status)
     return {status, {{"Location", std::move(location)}}, {}};
 }
 
-FixtureReply::FixtureReply(std::shared_ptr<QHttpServerResponder> responder)
-    : m_responder(std::move(responder))
+FixtureReply::FixtureReply(std::shared_ptr<QHttpServerResponder> responder, QTcpSocket* socket)
+    : m_responder(std::move(responder)),
+      m_socket(socket)
 {
 }
 
+void FixtureReply::dropConnection(bool reset) const
+{
+    if (!m_socket)
+        return;
+    if (reset)
+        m_socket->abort();
+    else
+        m_socket->disconnectFromHost();
+}
+
 void FixtureReply::send(const FixtureResponse& response) const
+{
+    sendTruncated(response, response.body.size());
+}
+
+void FixtureReply::sendTruncated(const FixtureResponse& response, qsizetype bytes) const
 {
     if (!m_responder)
         return;
@@ -67,7 +83,9 @@ void FixtureReply::send(const FixtureResponse& response) const
     for (const auto& [name, value] : response.headers)
         m_responder->writeHeader(name, value);
     m_responder->writeHeader("Content-Length", QByteArray::number(response.body.size()));
-    m_responder->writeBody(response.body);
+    m_responder->writeBody(response.body.first(bytes));
+    if (bytes < response.body.size())
+        dropConnection();
 }
 
 FixtureServer::FixtureServer(QObject* parent) : QAbstractHttpServer(parent) { }
@@ -152,7 +170,7 @@ bool FixtureServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     m_requests.append(recorded);
 
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-    FixtureReply reply(responder);
+    FixtureReply reply(responder, socket);
     if (const Rule* rule = find(recorded.method, recorded.path)) {
         // Copy: the handler may program the server anew.
         const DeferredHandler handler = rule->handler;

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QString>
 #include <boost/json.hpp>
 #include <functional>
@@ -44,14 +46,20 @@ struct FixtureResponse {
     static FixtureResponse redirect(QByteArray location, int status = 302);
 };
 
-/// Answers a request later (a handler that holds its answer back).
+/// Answers a request later (a handler that holds its answer back), or not at all.
 class FixtureReply {
 public:
-    explicit FixtureReply(std::shared_ptr<QHttpServerResponder> responder);
+    FixtureReply(std::shared_ptr<QHttpServerResponder> responder, QTcpSocket* socket);
     void send(const FixtureResponse& response) const;
+    /// Ends the connection without an answer: closed in order, or reset.
+    void dropConnection(bool reset = false) const;
+    /// Sends the status, the headers (with the whole body's length) and the first `bytes` of
+    /// the body, then closes the connection: an answer cut short.
+    void sendTruncated(const FixtureResponse& response, qsizetype bytes) const;
 
 private:
     std::shared_ptr<QHttpServerResponder> m_responder;
+    QPointer<QTcpSocket> m_socket;
 };
 
 /// A back end on 127.0.0.1 (a free port) that a test programs per case: method and path to

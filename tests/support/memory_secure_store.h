@@ -1,18 +1,22 @@
 #pragma once
 
+#include "core/network/completion.h"
 #include "core/services/secure_store.h"
 
 #include <QHash>
 #include <QStringList>
+#include <memory>
 
 namespace zqv::test {
 
 /// A secure store in memory, for tests that are not about storage. `failing` makes every
-/// operation throw, as a keyring that refuses access does.
+/// operation throw, as a keyring that refuses access does; `removalGate` makes removals wait
+/// until it completes, as a slow keyring does.
 class MemorySecureStore final : public SecureStore {
 public:
     QHash<QString, QString> values;
     bool failing = false;
+    std::shared_ptr<Completion> removalGate;
     QStringList operations; ///< "read AccessToken", "write RefreshToken", "remove User", ...
 
     QCoro::Task<std::optional<QString>> read(QString key) override
@@ -35,6 +39,10 @@ public:
     QCoro::Task<void> remove(QString key) override
     {
         operations.append(QStringLiteral("remove ") + key);
+        if (const std::shared_ptr<Completion> gate = removalGate) {
+            auto opening = gate->wait();
+            co_await std::move(opening);
+        }
         check();
         values.remove(key);
         co_return;

@@ -1,6 +1,6 @@
 #include "support/patients_backend.h"
 
-#include "support/auth_backend.h"
+#include "support/backend_answers.h"
 
 #include <QUrl>
 #include <boost/json.hpp>
@@ -10,55 +10,6 @@ namespace zqv::test {
 namespace json = boost::json;
 
 namespace {
-
-FixtureResponse notFound()
-{
-    return FixtureResponse::json(R"({"detail":"Not found."})", 404);
-}
-
-FixtureResponse badRequest(const char* key, const char* message)
-{
-    json::object body;
-    body[key] = json::array { json::string(message) };
-    return FixtureResponse::json(QByteArray::fromStdString(json::serialize(body)), 400);
-}
-
-QString decodeComponent(QByteArray text)
-{
-    text.replace('+', ' ');
-    return QUrl::fromPercentEncoding(text);
-}
-
-/// The query pairs in order, keys and values decoded.
-QList<QPair<QString, QString>> queryPairs(const QByteArray& rawQuery)
-{
-    QList<QPair<QString, QString>> pairs;
-    for (const QByteArray& pair : rawQuery.split('&')) {
-        if (pair.isEmpty())
-            continue;
-        const qsizetype eq = pair.indexOf('=');
-        pairs.append({ decodeComponent(pair.left(eq)),
-            eq < 0 ? QString() : decodeComponent(pair.mid(eq + 1)) });
-    }
-    return pairs;
-}
-
-QStringList valuesOf(const QList<QPair<QString, QString>>& pairs, const QString& key)
-{
-    QStringList values;
-    for (const auto& [k, v] : pairs) {
-        if (k == key)
-            values.append(v);
-    }
-    return values;
-}
-
-std::optional<qint64> idOf(const QString& segment)
-{
-    bool ok = false;
-    const qint64 id = segment.toLongLong(&ok);
-    return ok && id > 0 ? std::optional(id) : std::nullopt;
-}
 
 std::optional<QList<qint64>> idsOf(const QStringList& texts)
 {
@@ -80,20 +31,6 @@ int diseaseCountOf(qint64 patientId)
 int drugCountOf(qint64 patientId)
 {
     return 1 + int(patientId % 4);
-}
-
-QStringList pathSegments(const QString& path)
-{
-    QStringList segments = path.split(u'/');
-    // A leading and a trailing slash give empty ends; inner empty segments are kept.
-    if (!segments.isEmpty() && segments.first().isEmpty())
-        segments.removeFirst();
-    return segments;
-}
-
-template <class T> FixtureResponse jsonOf(const T& value, int status = 200)
-{
-    return FixtureResponse::json(toJsonText(value), status);
 }
 
 /// The one part named "file" of a multipart form: its file name and content.
@@ -158,7 +95,7 @@ void PatientsBackend::install()
 
 FixtureServer::Handler PatientsBackend::guarded(FixtureServer::Handler handler) const
 {
-    return m_auth ? m_auth->protect(std::move(handler)) : handler;
+    return guardedBy(m_auth, std::move(handler));
 }
 
 QList<PatientListModel> PatientsBackend::patientRows(const PatientFilter& filter) const

@@ -27,6 +27,9 @@ void SampleBackend::install()
     installPatients();
     installAccountForms();
     installPatientProfiles();
+    installDiseases();
+    installWatchlists();
+    installDrugs();
 }
 
 void SampleBackend::installService()
@@ -119,6 +122,33 @@ void SampleBackend::installPatientProfiles()
     for (const char* kit : sampleKits)
         m_patientProfiles->addKit(QString::fromLatin1(kit));
     m_patientProfiles->install();
+}
+
+void SampleBackend::installDiseases()
+{
+    m_diseases = std::make_unique<DiseasesBackend>(m_server, m_auth.get());
+    m_diseases->install();
+    m_departments = std::make_unique<DepartmentsBackend>(m_server, m_auth.get());
+    m_departments->install();
+}
+
+void SampleBackend::installWatchlists()
+{
+    m_watchlists = std::make_unique<WatchlistsBackend>(m_server, m_patients->data(), m_auth.get());
+    for (qint64 id = PatientsBackend::firstPatientId;
+         id < PatientsBackend::firstPatientId + PatientsBackend::patientCount; ++id)
+        m_watchlists->addPatient(id);
+    m_watchlists->addPatient(newPatientId, false);
+    m_watchlists->install();
+    m_interactions = std::make_unique<DrugInteractionsBackend>(
+        m_server, *m_watchlists, m_patients->data(), m_auth.get());
+    m_interactions->install();
+}
+
+void SampleBackend::installDrugs()
+{
+    m_drugs = std::make_unique<DrugsBackend>(m_server, 1, m_auth.get());
+    m_drugs->install();
 }
 
 void SampleBackend::installAccountForms()

@@ -2,9 +2,14 @@
 
 #include "support/account_forms_backend.h"
 #include "support/auth_backend.h"
+#include "support/departments_backend.h"
+#include "support/diseases_backend.h"
+#include "support/drug_interactions_backend.h"
+#include "support/drugs_backend.h"
 #include "support/fixture_server.h"
 #include "support/patient_profile_backend.h"
 #include "support/patients_backend.h"
+#include "support/watchlists_backend.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +41,8 @@ public:
     /// The patient endpoints (after install()); they want a signed-in account's token.
     const PatientsBackend& patients() const { return *m_patients; }
     PatientsBackend& patients() { return *m_patients; }
+    /// The drug catalogue, products, barcode lookup and scan history (after install()).
+    DrugsBackend& drugs() { return *m_drugs; }
     /// An account whose address is not confirmed yet (sign-in is refused until it is).
     static constexpr const char* unconfirmedEmail = "unconfirmed@corvantis.example";
     static constexpr const char* unconfirmedPassword = "Sample-unconfirmed-1";
@@ -58,6 +65,13 @@ public:
     AccountFormsBackend& accountForms() { return *m_accountForms; }
     AuthBackend& auth() { return *m_auth; }
 
+    /// The disease catalogue and the departments' diseases, after install().
+    const DiseasesBackend& diseases() const { return *m_diseases; }
+    DepartmentsBackend& departments() { return *m_departments; }
+    /// The patients' watchlists and the interaction checks, after install().
+    WatchlistsBackend& watchlists() { return *m_watchlists; }
+    const DrugInteractionsBackend& interactions() const { return *m_interactions; }
+
     /// A settings file of the shape of config/settings.json with every API origin and the
     /// crash-report DSN pointing at this back end; other keys are taken from `templateJson`
     /// when it is a settings file.
@@ -70,6 +84,9 @@ private:
     void installPatients();
     void installAccountForms();
     void installPatientProfiles();
+    void installDiseases();
+    void installWatchlists();
+    void installDrugs();
 
     FixtureServer& m_server;
     QList<SampleSignIn> m_signIns;
@@ -77,6 +94,11 @@ private:
     std::unique_ptr<PatientsBackend> m_patients;
     std::unique_ptr<AccountFormsBackend> m_accountForms;
     std::unique_ptr<PatientProfileBackend> m_patientProfiles;
+    std::unique_ptr<DiseasesBackend> m_diseases;
+    std::unique_ptr<DepartmentsBackend> m_departments;
+    std::unique_ptr<WatchlistsBackend> m_watchlists;
+    std::unique_ptr<DrugInteractionsBackend> m_interactions;
+    std::unique_ptr<DrugsBackend> m_drugs;
 };
 
 } // namespace zqv::test

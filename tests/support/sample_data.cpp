@@ -1,5 +1,6 @@
 #include "support/sample_data.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zqv::test {
@@ -308,18 +309,158 @@ PatientDrug SampleData::drug(qint64 patientId, qint64 drugId, int phenotypeCount
     return d;
 }
 
+namespace {
+
+// The drug catalogue. Kinds of its own keep its streams apart from the patient records'.
+enum CatalogueKind : quint64 { kOffers = 101, kUpc, kImages };
+
+struct Generic {
+    const char* name;
+    const char* drugClass;
+    const char* area;
+};
+
+const std::array<Generic, 40> generics{{
+    {"atorvastatin", "HMG-CoA reductase inhibitor", "cardiology"},
+    {"simvastatin", "HMG-CoA reductase inhibitor", "cardiology"},
+    {"rosuvastatin", "HMG-CoA reductase inhibitor", "cardiology"},
+    {"pravastatin", "HMG-CoA reductase inhibitor", "cardiology"},
+    {"lisinopril", "ACE inhibitor", "cardiology"},
+    {"enalapril", "ACE inhibitor", "cardiology"},
+    {"losartan", "angiotensin II receptor blocker", "cardiology"},
+    {"valsartan", "angiotensin II receptor blocker", "cardiology"},
+    {"amlodipine", "calcium channel blocker", "cardiology"},
+    {"metoprolol", "beta blocker", "cardiology"},
+    {"carvedilol", "beta blocker", "cardiology"},
+    {"warfarin", "vitamin K antagonist", "hematology"},
+    {"apixaban", "factor Xa inhibitor", "hematology"},
+    {"clopidogrel", "P2Y12 inhibitor", "cardiology"},
+    {"metformin", "biguanide", "endocrinology"},
+    {"glipizide", "sulfonylurea", "endocrinology"},
+    {"sitagliptin", "DPP-4 inhibitor", "endocrinology"},
+    {"levothyroxine", "thyroid hormone", "endocrinology"},
+    {"omeprazole", "proton pump inhibitor", "gastroenterology"},
+    {"pantoprazole", "proton pump inhibitor", "gastroenterology"},
+    {"esomeprazole", "proton pump inhibitor", "gastroenterology"},
+    {"ondansetron", "5-HT3 antagonist", "gastroenterology"},
+    {"sertraline", "selective serotonin reuptake inhibitor", "psychiatry"},
+    {"citalopram", "selective serotonin reuptake inhibitor", "psychiatry"},
+    {"escitalopram", "selective serotonin reuptake inhibitor", "psychiatry"},
+    {"fluoxetine", "selective serotonin reuptake inhibitor", "psychiatry"},
+    {"paroxetine", "selective serotonin reuptake inhibitor", "psychiatry"},
+    {"amitriptyline", "tricyclic antidepressant", "psychiatry"},
+    {"bupropion", "norepinephrine-dopamine reuptake inhibitor", "psychiatry"},
+    {"venlafaxine", "serotonin-norepinephrine reuptake inhibitor", "psychiatry"},
+    {"codeine", "opioid analgesic", "pain management"},
+    {"tramadol", "opioid analgesic", "pain management"},
+    {"oxycodone", "opioid analgesic", "pain management"},
+    {"ibuprofen", "nonsteroidal anti-inflammatory drug", "pain management"},
+    {"naproxen", "nonsteroidal anti-inflammatory drug", "pain management"},
+    {"celecoxib", "COX-2 inhibitor", "rheumatology"},
+    {"acetaminophen", "analgesic", "pain management"},
+    {"tamoxifen", "selective estrogen receptor modulator", "oncology"},
+    {"abacavir", "nucleoside reverse transcriptase inhibitor", "infectious diseases"},
+    {"allopurinol", "xanthine oxidase inhibitor", "rheumatology"},
+}};
+
+struct Form {
+    const char* suffix;
+    const char* unit;
+};
+const std::array<Form, 8> forms{{{"", "tablets"},
+                                 {" extended release", "tablets"},
+                                 {" oral solution", "ml"},
+                                 {" orally disintegrating", "tablets"},
+                                 {" delayed release", "capsules"},
+                                 {" chewable", "tablets"},
+                                 {" suspension", "ml"},
+                                 {" injection", "vials"}}};
+
+const std::array<const char*, 18> areaNames{
+    "Cardiology",    "Endocrinology", "Gastroenterology", "Psychiatry", "Neurology",
+    "Pain management", "Oncology",    "Infectious diseases", "Rheumatology", "Hematology",
+    "Pulmonology",   "Nephrology",    "Dermatology",      "Urology",    "Ophthalmology",
+    "Immunology",    "Women's health", "Geriatrics"};
+const std::array<const char*, 6> vendorNames{"Northside Pharmacy", "Harbor Drug",
+                                             "CityCare Pharmacy", "MedPoint Online",
+                                             "Valley Apothecary", "QuickRx"};
+const std::array<const char*, 12> brandHeads{"Zel", "Cor", "Vax", "Lum", "Nor", "Tri",
+                                             "Pra", "Eli", "Qua", "Ost", "Ser", "Adv"};
+const std::array<const char*, 10> brandTails{"ara", "ex", "ivo", "anta", "orin",
+                                             "il", "ix", "ora", "umed", "olin"};
+const std::array<const char*, 12> sideEffects{"nausea",   "headache",     "dizziness", "fatigue",
+                                              "dry mouth", "diarrhea",    "constipation", "insomnia",
+                                              "rash",     "muscle pain", "drowsiness", "stomach upset"};
+const std::array<const char*, 5> warnings{
+    "Do not exceed the stated dose.",
+    "May cause drowsiness; do not drive until you know how it affects you.",
+    "Tell your doctor about liver or kidney problems.",
+    "Stop and seek help at once after a severe allergic reaction.",
+    "Do not stop taking it suddenly."};
+const std::array<const char*, 2> pregnancyNotes{"Use only if clearly needed.",
+                                                "Avoid during the third trimester."};
+const std::array<const char*, 2> lactationNotes{"Passes into breast milk in small amounts.",
+                                                "Not known whether it passes into breast milk."};
+const std::array<const char*, 3> diseaseInteractions{"Use with care in kidney disease.",
+                                                     "Use with care in liver disease.",
+                                                     "May worsen asthma."};
+const std::array<const char*, 5> metabolisers{"CYP2D6", "CYP2C19", "CYP2C9", "CYP3A4", "UGT1A1"};
+const std::array<const char*, 16> vendorOnlyNames{
+    "Vitamin D3 1000 IU", "Omega-3 fish oil", "Melatonin 3 mg", "Elderberry syrup",
+    "Zinc lozenges", "Probiotic blend", "Magnesium citrate", "Saline nasal spray",
+    "Antacid chews", "Electrolyte powder", "Vitamin B12 1000 mcg", "Calcium with vitamin D",
+    "Iron 65 mg", "Biotin 5000 mcg", "Glucosamine chondroitin", "Honey lemon cough drops"};
+const std::array<int, 3> packSizes{30, 90, 100};
+
+const Generic& genericOf(qint64 drugId) { return generics[std::size_t((drugId - 1) % 40)]; }
+const Form& formOf(qint64 drugId) { return forms[std::size_t((drugId - 1) / 40 % 8)]; }
+
+// UPC-A check digit of the first eleven digits.
+QChar upcCheckDigit(const QString& eleven)
+{
+    int sum = 0;
+    for (int i = 0; i < 11; ++i)
+        sum += (eleven.at(i).unicode() - u'0') * (i % 2 == 0 ? 3 : 1);
+    return QChar(u'0' + (10 - sum % 10) % 10);
+}
+
+} // namespace
+
 Drug SampleData::catalogueDrug(qint64 id) const
 {
     Rng rng = rngFor(m_seed, kCatalogue, id);
+    const Generic& generic = genericOf(id);
+    const QString genericName = text(generic.name);
     Drug d;
     d.id = id;
-    d.name = text(rng.pick(drugNames));
-    d.drugClass = maybe(rng, QStringLiteral("analgesic"));
-    d.description = maybe(rng, QStringLiteral("A prescription medicine."));
-    d.brandNames = {QStringLiteral("Brandex")};
-    d.sideEffects = {QStringLiteral("nausea"), QStringLiteral("headache")};
-    d.warning = {QStringLiteral("Do not exceed the stated dose.")};
-    d.dosage = {QStringLiteral("%1 mg daily").arg(rng.between(1, 50) * 10)};
+    // Some names come in the catalogue's upper case, as the real one has them.
+    d.name = (id % 7 == 0 ? genericName.toUpper() : genericName) + text(formOf(id).suffix);
+    d.drugClass = maybe(rng, text(generic.drugClass), 90);
+    d.description = maybe(rng, QStringLiteral("Drug class: %1. Used in %2.").arg(text(generic.drugClass), text(generic.area)));
+    d.indicationsAndUsage = maybe(rng, QStringLiteral("Prescribed in %1.").arg(text(generic.area)));
+    d.contraindications = maybe(rng, QStringLiteral("Known allergy to %1.").arg(genericName), 70);
+    for (qint64 i = 0, brands = rng.between(1, 3); i < brands; ++i)
+        d.brandNames.append(text(rng.pick(brandHeads)) + text(rng.pick(brandTails)));
+    for (qint64 i = 0, effects = rng.between(2, 4); i < effects; ++i)
+        d.sideEffects.append(text(rng.pick(sideEffects)));
+    d.adverseReactions = maybe(rng, d.sideEffects.join(QStringLiteral(", ")) + u'.', 60);
+    for (qint64 i = 0, others = rng.between(0, 3); i < others; ++i)
+        d.drugInteractions.append(text(rng.pick(generics).name));
+    d.pharmacology = {QStringLiteral("Broken down mainly by %1.").arg(text(rng.pick(metabolisers)))};
+    if (rng.chance(60))
+        d.pregnancy.append(text(rng.pick(pregnancyNotes)));
+    if (rng.chance(50))
+        d.lactation.append(text(rng.pick(lactationNotes)));
+    d.warning = {text(rng.pick(warnings))};
+    if (rng.chance(40))
+        d.warning.append(text(rng.pick(warnings)));
+    const qint64 dose = rng.between(1, 20) * 5;
+    d.dosage = {QStringLiteral("%1 mg once daily").arg(dose)};
+    if (rng.chance(30))
+        d.dosage.append(QStringLiteral("up to %1 mg twice daily").arg(dose * 2));
+    if (rng.chance(40))
+        d.drugDiseaseInteraction.append(text(rng.pick(diseaseInteractions)));
+    d.generalDosageValue = {QStringLiteral("%1 mg").arg(dose)};
     return d;
 }
 
@@ -329,23 +470,115 @@ DrugList SampleData::catalogueDrugRow(qint64 id) const
     return {d.id, d.name, d.brandNames};
 }
 
+DrugTherapeuticArea SampleData::therapeuticArea(qint64 id) const
+{
+    return {id, text(areaNames[std::size_t((id - 1) % qint64(areaNames.size()))])};
+}
+
+DrugProductVendor SampleData::vendor(qint64 id) const
+{
+    return {id, text(vendorNames[std::size_t((id - 1) % qint64(vendorNames.size()))])};
+}
+
+std::optional<qint64> SampleData::drugOfProduct(qint64 productId) const
+{
+    if (productId < 1 || productId > catalogueDrugCount * productsPerDrug)
+        return std::nullopt;
+    return (productId - 1) / productsPerDrug + 1;
+}
+
+QList<qint64> SampleData::productsOfDrug(qint64 drugId) const
+{
+    QList<qint64> ids;
+    for (qint64 k = 1; k <= productsPerDrug; ++k)
+        ids.append((drugId - 1) * productsPerDrug + k);
+    return ids;
+}
+
+bool SampleData::inCatalogue(qint64 productId) const
+{
+    // The last product of each drug is known only from a vendor's list, as are the products
+    // of no drug.
+    return drugOfProduct(productId) && productId % productsPerDrug != 0;
+}
+
+QString SampleData::productUpc(qint64 productId) const
+{
+    // "3" starts the codes of medicines; the product id makes every code unique.
+    Rng rng = rngFor(m_seed, kUpc, productId);
+    const QString eleven = QStringLiteral("3%1%2")
+                               .arg(productId, 5, 10, QChar(u'0'))
+                               .arg(rng.between(0, 99999), 5, 10, QChar(u'0'));
+    return eleven + upcCheckDigit(eleven);
+}
+
+std::optional<qint64> SampleData::productWithUpc(const QString& upc) const
+{
+    bool ok = false;
+    const qint64 id = upc.size() == 12 ? upc.mid(1, 5).toLongLong(&ok) : 0;
+    if (!ok || id < 1 || id > catalogueProductCount || productUpc(id) != upc)
+        return std::nullopt;
+    return id;
+}
+
+QString SampleData::productName(qint64 productId) const
+{
+    if (const auto drugId = drugOfProduct(productId)) {
+        Rng rng = rngFor(m_seed, kProduct, productId);
+        const qint64 k = (productId - 1) % productsPerDrug;
+        return catalogueDrug(*drugId).displayName()
+            + QStringLiteral(" %1 mg, %2 %3")
+                  .arg(rng.between(1, 10) * 5 * (k + 1))
+                  .arg(packSizes[std::size_t(k)])
+                  .arg(text(formOf(*drugId).unit));
+    }
+    const qint64 n = productId - catalogueDrugCount * productsPerDrug - 1;
+    return text(vendorOnlyNames[std::size_t(n % 16)])
+        + QStringLiteral(", %1 count").arg(30 * (n / 16 + 1));
+}
+
+QList<DrugProductImage> SampleData::productImages(qint64 productId) const
+{
+    Rng rng = rngFor(m_seed, kImages, productId);
+    QList<DrugProductImage> images;
+    for (qint64 n = 1, count = rng.between(1, 3); n <= count; ++n) {
+        const QString stem = QStringLiteral("%1/products/%2-%3").arg(m_mediaBase).arg(productId).arg(n);
+        images.append({stem + QStringLiteral(".png"), maybe(rng, stem + QStringLiteral("-thumb.png"), 85)});
+    }
+    return images;
+}
+
 DrugVendorProduct SampleData::vendorProduct(qint64 id) const
 {
-    Rng rng = rngFor(m_seed, kProduct, id);
+    Rng rng = rngFor(m_seed, kOffers, id);
     DrugVendorProduct p;
+    // One vendor product per product, under the same id.
     p.id = id;
-    std::optional<qint64> drugId;
-    if (rng.chance(70))
-        drugId = rng.between(1, 500);
-    p.product = {id + 10000, QStringLiteral("0%1").arg(rng.between(100000000, 999999999)), drugId};
-    p.name = text(rng.pick(drugNames)) + QStringLiteral(" %1 mg, 100 tablets").arg(rng.between(1, 50) * 25);
-    p.url = maybe(rng, QStringLiteral("https://shop.example.org/p/%1").arg(id));
-    const double value = double(rng.between(150, 9999)) / 100;
-    p.price = DrugProductPrice{value, QString::number(value, 'f', 2)};
-    p.prices = {{QStringLiteral("Northside Pharmacy"), *p.price, maybe(rng, QStringLiteral("https://northside.example.org/%1").arg(id))}};
-    p.images = {{QStringLiteral("https://img.example.org/%1.jpg").arg(id), QStringLiteral("https://img.example.org/%1_t.jpg").arg(id)}};
-    p.vendors = {rng.between(1, 9)};
+    p.product = {id, productUpc(id), drugOfProduct(id)};
+    p.name = productName(id);
+    p.description = maybe(rng, QStringLiteral("Store below 25 °C, out of the reach of children."), 70);
+    p.url = maybe(rng, QStringLiteral("https://shop.example.org/p/%1").arg(id), 70);
+    // One to three vendors, distinct: a step of 1 or 5 visits all six before repeating.
+    const qint64 first = rng.between(0, 5), step = rng.chance(50) ? 1 : 5;
+    const qint64 cents = rng.between(199, 8999);
+    for (qint64 i = 0, count = rng.between(1, 3); i < count; ++i) {
+        const qint64 vendorId = (first + i * step) % 6 + 1;
+        const double value = double(cents + rng.between(-150, 150)) / 100;
+        const DrugProductPrice price{value, maybe(rng, QString::number(value, 'f', 2), 85)};
+        p.prices.append({vendor(vendorId).name, price,
+                         maybe(rng, QStringLiteral("https://vendor%1.example.org/products/%2").arg(vendorId).arg(p.product.upc))});
+        p.vendors.append(vendorId);
+        if (!p.price || *price.value < *p.price->value)
+            p.price = price;
+    }
+    std::sort(p.vendors.begin(), p.vendors.end());
+    p.images = productImages(id);
     return p;
+}
+
+DrugProduct SampleData::productRow(qint64 id) const
+{
+    return {id, productUpc(id), {id, productName(id), productImages(id)}, drugOfProduct(id)};
 }
 
 } // namespace zqv::test

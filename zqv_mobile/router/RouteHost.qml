@@ -4,11 +4,15 @@ import QtQuick.Controls
 
 // One page of a RouterView: loads the page's component with its properties. A component
 // that declares `routePage` gets the page, and with it its router (`routePage.router`) and
-// the nested router it hosts (`routePage.childRouter`).
+// the nested router it hosts (`routePage.childRouter`). Anything on the page finds the
+// page's router as `StackRouter.router`.
 Item {
     id: host
 
     property RoutePage page: null
+
+    StackRouter.page: host.page
+
     // Pages are opaque: what lies beneath is neither seen nor tapped.
     Rectangle {
         anchors.fill: parent

@@ -1,14 +1,25 @@
 import QtQuick
-import Zqv
 import QtQuick.Controls
+import Zqv
 
-// The page of a route whose screen is not written yet: its name and, for a route with
-// children, the nested stack below it.
-Item {
+// The page of a route whose screen is not written yet: the bar with the drawer, so that the
+// page can be left, its name and, for a route with children, the nested stack below it. A
+// placeholder in the nested stack of another leaves the bar and the drawer to that one.
+Page {
     id: placeholder
 
     property string routeName
     property RoutePage routePage: null
+
+    readonly property bool nested: !!routePage && !!routePage.router.host
+        && routePage.router.host.component === routePage.component
+
+    header: ZQVAppBar {
+        visible: !placeholder.nested
+        title: placeholder.routeName
+        hasDrawer: true
+        onMenuRequested: drawer.open()
+    }
 
     Label {
         id: title
@@ -28,5 +39,11 @@ Item {
         anchors.bottom: parent.bottom
         visible: router !== null
         router: placeholder.routePage ? placeholder.routePage.childRouter : null
+    }
+
+    ZQVDrawer {
+        id: drawer
+        parent: placeholder
+        interactive: !placeholder.nested && placeholder.visible
     }
 }

@@ -21,8 +21,7 @@ public:
     static const QList<RouteEntry>& routes();
     /// Route name → page builder, over the whole table.
     static PageBuilders pageBuilders();
-    /// Route name → the QML component of its page; routes not listed show a placeholder.
-    static const QHash<QString, QString>& components();
+    /// The page of a route whose screen is not written yet.
     static QString placeholderComponent();
 };
 

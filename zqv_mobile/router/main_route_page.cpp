@@ -2,7 +2,8 @@
 
 #include "core/blocs/deep_link/deep_link_bloc.h"
 #include "core/services/splash_control.h"
-#include "router/app_routes.h"
+#include "features/auth/presentation/router/auth_routes.h"
+#include "router/root_routes.h"
 #include "router/stack_router.h"
 
 #include <QPointer>

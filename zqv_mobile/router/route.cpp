@@ -32,9 +32,9 @@ std::optional<qint64> pathValueInt(const PathValue& value)
 
 QString Route::text() const
 {
-    if (std::holds_alternative<std::monostate>(args))
+    if (args.isNone())
         return name + QStringLiteral("()");
-    return name + u'(' + argsText(args) + u')';
+    return name + u'(' + args.text() + u')';
 }
 
 } // namespace zqv

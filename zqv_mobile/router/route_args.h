@@ -4,193 +4,98 @@
 
 #include <QString>
 #include <QVariantMap>
-#include <optional>
-#include <variant>
+#include <memory>
+#include <typeinfo>
 
 namespace zqv {
 
-/// The patient handed to the patient details page when it is opened from a list. Until the
-/// patient models land it travels as their QML view (`toVariant` of the patient), which is
-/// all the page reads of it.
-using RoutePatient = QVariantMap;
-
-struct ForgotPasswordConfirmationRouteArgs {
-    QString token;
-    QString uid;
-    bool operator==(const ForgotPasswordConfirmationRouteArgs&) const = default;
-    static constexpr const char* typeName = "ForgotPasswordConfirmationRouteArgs";
-    static const auto& fields()
+/// The argument record of a route value, of whatever record type the route declares; none
+/// for routes without arguments. Records are plain structs with a field table; the router
+/// reads them only through that table (text form, QML properties, equality).
+class RouteArgs {
+public:
+    RouteArgs() = default;
+    template <Record R>
+    RouteArgs(R record) // NOLINT(google-explicit-constructor): a record is an argument
+        : m_value(std::make_shared<const Holder<R>>(std::move(record)))
     {
-        static const auto table
-            = std::tuple { field("token", nullptr, &ForgotPasswordConfirmationRouteArgs::token),
-                  field("uid", nullptr, &ForgotPasswordConfirmationRouteArgs::uid) };
-        return table;
     }
-};
 
-struct DdiRouteArgs {
-    qint64 drugId = 0;
-    bool operator==(const DdiRouteArgs&) const = default;
-    static constexpr const char* typeName = "DdiRouteArgs";
-    static const auto& fields()
+    bool isNone() const { return !m_value; }
+    /// The record when it is of type `R`, else null.
+    template <class R> const R* as() const
     {
-        static const auto table = std::tuple { field("drugId", nullptr, &DdiRouteArgs::drugId) };
-        return table;
+        return m_value && m_value->type() == typeid(R)
+            ? &static_cast<const Holder<R>&>(*m_value).record
+            : nullptr;
     }
-};
 
-struct DrugDetailsRouteArgs {
-    qint64 drugId = 0;
-    std::optional<qint64> pateintId;
-    bool operator==(const DrugDetailsRouteArgs&) const = default;
-    static constexpr const char* typeName = "DrugDetailsRouteArgs";
-    static const auto& fields()
+    /// The diagnostic text: "DdiRouteArgs{drugId: 5}" (braces, unlike the text form of
+    /// models); "null" for none. A field holding a record shows only its type name: route
+    /// texts go to logs, and records carry patient data.
+    QString text() const { return m_value ? m_value->text() : QStringLiteral("null"); }
+    /// The fields as the page's component receives them (name → QML value); empty for none.
+    QVariantMap properties() const { return m_value ? m_value->properties() : QVariantMap(); }
+
+    bool operator==(const RouteArgs& other) const
     {
-        static const auto table
-            = std::tuple { field("drugId", nullptr, &DrugDetailsRouteArgs::drugId),
-                  field("pateintId", nullptr, &DrugDetailsRouteArgs::pateintId) };
-        return table;
+        if (!m_value || !other.m_value)
+            return !m_value && !other.m_value;
+        return m_value->type() == other.m_value->type() && m_value->equals(*other.m_value);
     }
-};
 
-struct DrugProductListMobileRouteArgs {
-    qint64 drugId = 0;
-    bool operator==(const DrugProductListMobileRouteArgs&) const = default;
-    static constexpr const char* typeName = "DrugProductListMobileRouteArgs";
-    static const auto& fields()
+private:
+    struct Value {
+        virtual ~Value() = default;
+        virtual const std::type_info& type() const = 0;
+        virtual QString text() const = 0;
+        virtual QVariantMap properties() const = 0;
+        virtual bool equals(const Value& other) const = 0;
+    };
+
+    template <class R> struct Holder final : Value {
+        explicit Holder(R r)
+            : record(std::move(r))
+        {
+        }
+        const std::type_info& type() const override { return typeid(R); }
+        QString text() const override
+        {
+            QStringList parts;
+            forEachField<R>([&](const auto& f) {
+                parts.append(QString::fromUtf8(f.name) + QStringLiteral(": ")
+                    + fieldText(record.*(f.member)));
+            });
+            return QString::fromUtf8(R::typeName) + u'{' + parts.join(QStringLiteral(", ")) + u'}';
+        }
+        QVariantMap properties() const override
+        {
+            QVariantMap map;
+            forEachField<R>([&](const auto& f) {
+                map.insert(QString::fromUtf8(f.name), toVariant(record.*(f.member)));
+            });
+            return map;
+        }
+        bool equals(const Value& other) const override
+        {
+            return record == static_cast<const Holder&>(other).record;
+        }
+        R record;
+    };
+
+    template <class T> static QString fieldText(const T& value)
     {
-        static const auto table
-            = std::tuple { field("drugId", nullptr, &DrugProductListMobileRouteArgs::drugId) };
-        return table;
+        if constexpr (isOptional<T>)
+            return value ? fieldText(*value) : QStringLiteral("null");
+        else if constexpr (isVariant<T>)
+            return QString::fromUtf8(std::variant_alternative_t<0, T>::sumName);
+        else if constexpr (Record<T>)
+            return QString::fromUtf8(T::typeName);
+        else
+            return textOf(value);
     }
+
+    std::shared_ptr<const Value> m_value;
 };
-
-struct DrugProductDetailsMobileRouteArgs {
-    qint64 drugId = 0;
-    QString upc;
-    std::optional<qint64> patientId;
-    bool operator==(const DrugProductDetailsMobileRouteArgs&) const = default;
-    static constexpr const char* typeName = "DrugProductDetailsMobileRouteArgs";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("drugId", nullptr, &DrugProductDetailsMobileRouteArgs::drugId),
-                  field("upc", nullptr, &DrugProductDetailsMobileRouteArgs::upc),
-                  field("patientId", nullptr, &DrugProductDetailsMobileRouteArgs::patientId) };
-        return table;
-    }
-};
-
-struct DrugProductNotFoundMobileRouteArgs {
-    QString upc;
-    bool operator==(const DrugProductNotFoundMobileRouteArgs&) const = default;
-    static constexpr const char* typeName = "DrugProductNotFoundMobileRouteArgs";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("upc", nullptr, &DrugProductNotFoundMobileRouteArgs::upc) };
-        return table;
-    }
-};
-
-struct DrugProductExternalMobileRouteArgs {
-    QString upc;
-    bool operator==(const DrugProductExternalMobileRouteArgs&) const = default;
-    static constexpr const char* typeName = "DrugProductExternalMobileRouteArgs";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("upc", nullptr, &DrugProductExternalMobileRouteArgs::upc) };
-        return table;
-    }
-};
-
-struct DiseaseDetailsRouteArgs {
-    qint64 id = 0;
-    std::optional<qint64> pateintId;
-    bool operator==(const DiseaseDetailsRouteArgs&) const = default;
-    static constexpr const char* typeName = "DiseaseDetailsRouteArgs";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field("id", nullptr, &DiseaseDetailsRouteArgs::id),
-            field("pateintId", nullptr, &DiseaseDetailsRouteArgs::pateintId) };
-        return table;
-    }
-};
-
-struct PatientDetailsRouteArgs {
-    qint64 patientId = 0;
-    std::optional<RoutePatient> patient;
-    bool operator==(const PatientDetailsRouteArgs&) const = default;
-    static constexpr const char* typeName = "PatientDetailsRouteArgs";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("patientId", nullptr, &PatientDetailsRouteArgs::patientId),
-                  field("patient", nullptr, &PatientDetailsRouteArgs::patient) };
-        return table;
-    }
-};
-
-struct PatientDepartmentDetailsContainerArgs {
-    qint64 patientId = 0;
-    QString departmentName;
-    /// The disease ids joined by ",", as the caller builds it.
-    QString diseaseIds;
-    qint64 selectedDiseaseId = 0;
-    bool operator==(const PatientDepartmentDetailsContainerArgs&) const = default;
-    static constexpr const char* typeName = "PatientDepartmentDetailsContainerArgs";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {
-            field("patientId", nullptr, &PatientDepartmentDetailsContainerArgs::patientId),
-            field(
-                "departmentName", nullptr, &PatientDepartmentDetailsContainerArgs::departmentName),
-            field("diseaseIds", nullptr, &PatientDepartmentDetailsContainerArgs::diseaseIds),
-            field("selectedDiseaseId", nullptr,
-                &PatientDepartmentDetailsContainerArgs::selectedDiseaseId)
-        };
-        return table;
-    }
-};
-
-struct DepartmentsManagementRouteArgs {
-    qint64 departmentId = 0;
-    bool operator==(const DepartmentsManagementRouteArgs&) const = default;
-    static constexpr const char* typeName = "DepartmentsManagementRouteArgs";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field(
-            "departmentId", nullptr, &DepartmentsManagementRouteArgs::departmentId) };
-        return table;
-    }
-};
-
-struct WatchlistRouteArgs {
-    qint64 patientId = 0;
-    bool operator==(const WatchlistRouteArgs&) const = default;
-    static constexpr const char* typeName = "WatchlistRouteArgs";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("patientId", nullptr, &WatchlistRouteArgs::patientId) };
-        return table;
-    }
-};
-
-/// The argument record of a route value; `std::monostate` for routes without arguments.
-using RouteArgs = std::variant<std::monostate, ForgotPasswordConfirmationRouteArgs, DdiRouteArgs,
-    DrugDetailsRouteArgs, DrugProductListMobileRouteArgs, DrugProductDetailsMobileRouteArgs,
-    DrugProductNotFoundMobileRouteArgs, DrugProductExternalMobileRouteArgs, DiseaseDetailsRouteArgs,
-    PatientDetailsRouteArgs, PatientDepartmentDetailsContainerArgs, DepartmentsManagementRouteArgs,
-    WatchlistRouteArgs>;
-
-/// The diagnostic text of an argument record: "DdiRouteArgs{drugId: 5}" (braces, unlike the
-/// text form of models); "null" for a route without arguments.
-QString argsText(const RouteArgs& args);
-
-/// The fields of the record as the page's component receives them (name → QML value); an
-/// empty map for a route without arguments.
-QVariantMap argsProperties(const RouteArgs& args);
 
 } // namespace zqv

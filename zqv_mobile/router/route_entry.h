@@ -7,6 +7,8 @@
 
 namespace zqv {
 
+struct RouteDefinition;
+
 /// One row of a route table: a named route with its path pattern (relative to its parent),
 /// its page kind and its children; or a redirect that matches only an empty remaining path.
 struct RouteEntry {
@@ -16,6 +18,8 @@ struct RouteEntry {
     bool fullMatch = false;
     QString redirectTo;
     QList<RouteEntry> children;
+    /// The route's definition (page component, argument record); null for a redirect.
+    const RouteDefinition* definition = nullptr;
 
     bool isRedirect() const { return !redirectTo.isEmpty(); }
     /// A route with children hosts a nested router for them.

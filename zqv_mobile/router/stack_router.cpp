@@ -1,9 +1,11 @@
 #include "router/stack_router.h"
 
-#include "router/app_routes.h"
+#include "core/blocs/bloc_provider.h"
+#include "router/route_definition.h"
 #include "router/route_matcher.h"
 
 #include <QLoggingCategory>
+#include <QtQml/qqml.h>
 
 namespace zqv {
 
@@ -58,6 +60,7 @@ StackRouter::StackRouter(
     , m_shared(std::move(shared))
     , m_host(host)
 {
+    connect(host->router(), &StackRouter::navigated, this, &StackRouter::navigated);
 }
 
 StackRouter::~StackRouter() = default;
@@ -161,7 +164,7 @@ void StackRouter::push(Route route)
     const Route& pushed = m_pages.last()->route();
     notify([&](NavigatorObserver& o) { o.didPush(pushed, routeBelowTop()); });
     openNested(m_pages.last());
-    Q_EMIT stackChanged();
+    changed();
 }
 
 bool StackRouter::canPop() const
@@ -170,6 +173,24 @@ bool StackRouter::canPop() const
         return true;
     const StackRouter* above = parentRouter();
     return above && above->canPop();
+}
+
+QStringList StackRouter::matchedPaths() const
+{
+    QStringList paths;
+    for (const StackRouter* router = this; router; router = router->parentRouter()) {
+        if (!router->m_pages.isEmpty())
+            paths.append(router->m_pages.last()->path());
+        else
+            paths.append(router->m_host ? router->m_host->path() : QString());
+    }
+    return paths;
+}
+
+void StackRouter::changed()
+{
+    Q_EMIT stackChanged();
+    Q_EMIT navigated();
 }
 
 bool StackRouter::pop()
@@ -184,7 +205,7 @@ bool StackRouter::pop()
         o.didPop(popped, m_pages.isEmpty() ? nullptr : &m_pages.last()->route());
     });
     dropPage(top);
-    Q_EMIT stackChanged();
+    changed();
     return true;
 }
 
@@ -212,7 +233,7 @@ void StackRouter::replace(Route route)
     notify([&](NavigatorObserver& o) { o.didReplace(added, &replaced); });
     openNested(m_pages.last());
     dropPage(old);
-    Q_EMIT stackChanged();
+    changed();
 }
 
 void StackRouter::navigate(Route route)
@@ -242,7 +263,7 @@ void StackRouter::navigate(Route route)
         openNested(m_pages.last());
         dropPage(old);
     }
-    Q_EMIT stackChanged();
+    changed();
 }
 
 void StackRouter::setStack(QList<Route> routes)
@@ -273,7 +294,7 @@ void StackRouter::setStack(QList<Route> routes)
         notify([&](NavigatorObserver& o) { o.didPush(pushed, routeBelowTop()); });
         openNested(m_pages.last());
     }
-    Q_EMIT stackChanged();
+    changed();
 }
 
 bool StackRouter::setPath(QStringView path)
@@ -301,8 +322,11 @@ void StackRouter::removeObserver(NavigatorObserver* observer)
 bool StackRouter::goNamed(
     const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route))
 {
-    auto route = routeFromMap(name, fields);
-    if (!route || !routerFor(name))
+    StackRouter* taker = routerFor(name);
+    const RouteEntry* entry = taker ? findEntry(taker->entries(), name) : nullptr;
+    auto route = entry && entry->definition ? entry->definition->fromFields(fields, std::nullopt)
+                                            : std::nullopt;
+    if (!route)
         return false;
     (this->*go)(std::move(*route));
     return true;
@@ -321,6 +345,44 @@ bool StackRouter::replaceNamed(const QString& name, const QVariantMap& fields)
 bool StackRouter::navigateNamed(const QString& name, const QVariantMap& fields)
 {
     return goNamed(name, fields, &StackRouter::navigate);
+}
+
+StackRouterAttached* StackRouter::qmlAttachedProperties(QObject* object)
+{
+    return new StackRouterAttached(object);
+}
+
+StackRouterAttached::StackRouterAttached(QObject* attachee)
+    : QObject(attachee)
+{
+}
+
+RoutePage* StackRouterAttached::page() const
+{
+    if (m_page)
+        return m_page;
+    for (QObject* object = BlocProvider::nextUp(parent()); object;
+        object = BlocProvider::nextUp(object)) {
+        const auto* attached = qobject_cast<StackRouterAttached*>(
+            qmlAttachedPropertiesObject<StackRouter>(object, false));
+        if (attached && attached->m_page)
+            return attached->m_page;
+    }
+    return nullptr;
+}
+
+void StackRouterAttached::setPage(RoutePage* page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    Q_EMIT pageChanged();
+}
+
+StackRouter* StackRouterAttached::router() const
+{
+    const RoutePage* shown = page();
+    return shown ? shown->router() : nullptr;
 }
 
 } // namespace zqv

@@ -13,6 +13,7 @@
 namespace zqv {
 
 class StackRouter;
+class StackRouterAttached;
 
 /// One page of a router's stack: its route value, the page built for it and, for a route
 /// with children, the nested router it hosts. A page keeps its identity (`key`) for as
@@ -26,6 +27,7 @@ class RoutePage : public QObject {
     Q_PROPERTY(QString component READ component CONSTANT)
     Q_PROPERTY(QVariantMap properties READ properties CONSTANT)
     Q_PROPERTY(QString kind READ kindName CONSTANT)
+    Q_PROPERTY(QString path READ path CONSTANT)
     Q_PROPERTY(QString error READ error CONSTANT)
     Q_PROPERTY(zqv::StackRouter* router READ router CONSTANT)
     Q_PROPERTY(zqv::StackRouter* childRouter READ childRouter CONSTANT)
@@ -35,6 +37,8 @@ public:
 
     int key() const { return m_key; }
     QString name() const { return m_route.name; }
+    /// The route's path pattern.
+    QString path() const { return m_route.path; }
     const Route& route() const { return m_route; }
     /// The path parameters of this route and of the routes above it.
     const PathParams& params() const { return m_params; }
@@ -71,8 +75,11 @@ class StackRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("routers are made by the application router")
+    QML_ATTACHED(zqv::StackRouterAttached)
     Q_PROPERTY(QQmlListProperty<zqv::RoutePage> pages READ pageList NOTIFY stackChanged)
     Q_PROPERTY(zqv::RoutePage* host READ host CONSTANT)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY navigated)
+    Q_PROPERTY(QStringList matchedPaths READ matchedPaths NOTIFY navigated)
 
 public:
     struct Shared {
@@ -98,6 +105,10 @@ public:
     /// Pops the top page of the nearest router that has more than one; false when none has.
     bool pop();
     bool canPop() const;
+    /// The path of each router's top page from this one outwards; a router without pages
+    /// stands for its host's path (the root router for ""). The drawer highlights the
+    /// entry whose path is among them.
+    QStringList matchedPaths() const;
     /// Replaces the top page (pushes when the stack is empty).
     void replace(Route route);
     /// Pops back to the route's page when it is in the stack (replacing it when its
@@ -119,10 +130,13 @@ public:
     Q_INVOKABLE bool replaceNamed(const QString& name, const QVariantMap& fields = {});
     Q_INVOKABLE bool navigateNamed(const QString& name, const QVariantMap& fields = {});
     Q_INVOKABLE bool popPage() { return pop(); }
-    Q_INVOKABLE bool canPopPage() const { return canPop(); }
+
+    static StackRouterAttached* qmlAttachedProperties(QObject* object);
 
 Q_SIGNALS:
     void stackChanged();
+    /// The stack of this router or of one above it changed.
+    void navigated();
 
 private:
     StackRouter(const QList<RouteEntry>& entries, std::shared_ptr<Shared> shared, RoutePage* host);
@@ -131,6 +145,7 @@ private:
     void dropPage(RoutePage* page);
     const Route* routeBelowTop() const;
     template <class F> void notify(F&& f);
+    void changed();
     /// True when `route` is not this router's to take: it went to the router that takes it,
     /// through `go`, or nowhere (with a warning) when no router knows it.
     bool handedOn(Route& route, void (StackRouter::*go)(Route));
@@ -142,6 +157,31 @@ private:
     RoutePage* m_host = nullptr;
     QList<RoutePage*> m_pages;
     QQmlListProperty<RoutePage> pageList();
+};
+
+/// `StackRouter.router` of an item: the router of the page the item is shown on, found up
+/// the item tree (from a popup's content, through the place where the popup is declared) to
+/// the page's host, which sets `StackRouter.page`. What the kit's buttons and the drawer
+/// navigate with.
+class StackRouterAttached : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(zqv::RoutePage* page READ page WRITE setPage NOTIFY pageChanged)
+    Q_PROPERTY(zqv::StackRouter* router READ router NOTIFY pageChanged)
+
+public:
+    explicit StackRouterAttached(QObject* attachee);
+
+    /// The page of the nearest host at or above the attachee; null outside any.
+    RoutePage* page() const;
+    void setPage(RoutePage* page);
+    StackRouter* router() const;
+
+Q_SIGNALS:
+    void pageChanged();
+
+private:
+    QPointer<RoutePage> m_page;
 };
 
 } // namespace zqv

@@ -1,6 +1,7 @@
 #include "core/blocs/bloc.h"
 #include "core/blocs/bloc_provider.h"
 #include "core/blocs/cubit.h"
+#include "core/di/qml_holders.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -167,14 +168,19 @@ public:
     Gate gate;
 };
 
-class Factory : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QObject* make()
+// QML's locator for the test's life, whose one holder is a CounterBloc; `made` is the last
+// one it made.
+struct Factory {
+    Factory()
     {
-        made = new CounterBloc;
-        return made;
+        registerHolderFactory<CounterBloc>(locator, [this](ServiceLocator&) {
+            made = new CounterBloc;
+            return own(made.data());
+        });
+        QmlHolders::useLocator(&locator);
     }
+    ~Factory() { QmlHolders::useLocator(nullptr); }
+    ServiceLocator locator;
     QPointer<CounterBloc> made;
 };
 
@@ -389,7 +395,6 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         Factory factory;
-        engine.rootContext()->setContextProperty(QStringLiteral("factory"), &factory);
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
@@ -399,12 +404,10 @@ private Q_SLOTS:
                 BlocProvider {
                     id: outer
                     type: "CounterBloc"
-                    create: () => factory.make()
                     Item {
                         BlocProvider {
                             objectName: "unrelated"
                             type: "SomethingElse"
-                            create: () => null
                             Item {
                                 objectName: "consumer"
                                 readonly property var holder: BlocProvider.of("CounterBloc")
@@ -448,14 +451,12 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         Factory factory;
-        engine.rootContext()->setContextProperty(QStringLiteral("factory"), &factory);
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
             import Zqv
             BlocProvider {
                 type: "CounterBloc"
-                create: () => factory.make()
             }
         )",
             QUrl(QStringLiteral("qrc:/bloc_lazy_test.qml")));
@@ -476,7 +477,7 @@ private Q_SLOTS:
         eager.setData(R"(
             import QtQuick
             import Zqv
-            BlocProvider { lazy: false; create: () => factory.make() }
+            BlocProvider { lazy: false; type: "CounterBloc" }
         )",
             QUrl(QStringLiteral("qrc:/bloc_eager_test.qml")));
         root.reset(eager.create());

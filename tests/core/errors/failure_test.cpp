@@ -182,6 +182,8 @@ private Q_SLOTS:
         QCOMPARE(m_handler.shown.size(), 1);
         QCOMPARE(m_handler.shown.first(), result.error());
 
+        // Delivered on its own, after the call has returned.
+        spinUntil([&] { return m_crashes->isIdle(); });
         const auto reports = crashReports();
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports.first().header("x-sentry-auth").contains("sentry_key=pub"));
@@ -189,6 +191,24 @@ private Q_SLOTS:
         const auto& exception = event.at("exception").at("values").at(0);
         QCOMPARE(exception.at("type").as_string(), "zqv::DecodingError");
         QVERIFY(!exception.at("stacktrace").at("frames").as_array().empty());
+    }
+
+    void silentCrashServiceHoldsNothingUp()
+    {
+        // The service accepts the connection and never answers: the failure is still shown
+        // and the call returns at once.
+        QList<FixtureReply> held;
+        m_server.onDeferred("POST", QString::fromLatin1(storePath),
+                            [&](const RecordedRequest&, FixtureReply reply) { held.append(reply); });
+        m_crashes->setDeliveryTimeout(std::chrono::milliseconds(50));
+        m_server.on("GET", QStringLiteral("/note/"), FixtureResponse::empty(200));
+        const auto result = awaitTask(catchFailure(
+            m_client->fetch<Note>(m_client->compose(HttpMethod::Get, QStringLiteral("/note/")))));
+        QVERIFY(!result);
+        QCOMPARE(m_handler.shown.size(), 1);
+        QVERIFY(!m_crashes->isIdle()); // the report is still on its way
+        spinUntil([&] { return m_crashes->isIdle(); });
+        m_server.on("POST", QString::fromLatin1(storePath), FixtureResponse::json(R"({"id":"x"})"));
     }
 
     void httpErrorIsNotReported()

@@ -214,6 +214,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("upc");
         QTest::newRow("dot") << ".";
         QTest::newRow("dot dot") << "..";
+        QTest::newRow("encoded dot") << "%2e";
+        QTest::newRow("encoded dot dot") << "%2E%2e";
+        QTest::newRow("half-encoded dot dot") << ".%2E";
     }
 
     void dotSegmentParameterFailsBeforeSending()
@@ -541,6 +544,60 @@ private Q_SLOTS:
         QCOMPARE(error.kind(), HttpError::Kind::Other);
     }
 
+    void requestReachesTheServerAtMostOnce_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("body"); // JSON text, "-" for none declared, "file" an upload
+        QTest::addColumn<bool>("reused");     // the connection answered a request before
+        QTest::addColumn<bool>("reset");      // reset instead of closed
+
+        QTest::newRow("sign-in POST, reused connection closed")
+            << int(HttpMethod::Post) << QByteArray(R"({"email":"a"})") << true << false;
+        QTest::newRow("POST, reused connection reset")
+            << int(HttpMethod::Post) << QByteArray(R"({"email":"a"})") << true << true;
+        QTest::newRow("POST, new connection closed")
+            << int(HttpMethod::Post) << QByteArray(R"({"email":"a"})") << false << false;
+        QTest::newRow("GET, reused connection closed") << int(HttpMethod::Get) << QByteArray("-") << true << false;
+        QTest::newRow("DELETE, new connection closed") << int(HttpMethod::Delete) << QByteArray("-") << false << false;
+        QTest::newRow("upload, reused connection closed") << int(HttpMethod::Post) << QByteArray("file") << true << false;
+    }
+
+    void requestReachesTheServerAtMostOnce()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, reused);
+        QFETCH(bool, reset);
+
+        const QByteArray verb = methodName(HttpMethod(method));
+        m_server.on("GET", QStringLiteral("/warm/"), FixtureResponse::json("{}"));
+        // Reads the request, then ends the connection without an answer.
+        m_server.onDeferred(verb, QStringLiteral("/once/"),
+                            [reset](const RecordedRequest&, FixtureReply reply) { reply.dropConnection(reset); });
+        if (reused)
+            awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/warm/"))));
+
+        QTemporaryDir dir;
+        HttpBody declared = NoBody{};
+        if (body == "file") {
+            QFile file(dir.filePath("photo.jpg"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("jpeg");
+            declared = MultipartFile{"file", file.fileName()};
+        } else if (body != "-") {
+            declared = boost::json::parse(body.toStdString());
+        }
+        const HttpError error = sendFailing(
+            *m_client, m_client->compose(HttpMethod(method), QStringLiteral("/once/"), {}, declared));
+        QCOMPARE(error.kind(), HttpError::Kind::Other);
+        QCOMPARE(toFailure(error).messages, QList<QString>{QStringLiteral("Server is not reachable")});
+        // The call fails only after the transport has given up, so a resend would be here.
+        QCOMPARE(m_server.requestsTo(QStringLiteral("/once/")).size(), 1);
+
+        // The client stays usable.
+        awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/warm/"))));
+    }
+
     void multipartUpload_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -573,14 +630,42 @@ private Q_SLOTS:
         const RecordedRequest& sent = m_server.requests().first();
         const QByteArray type = sent.header("content-type");
         QVERIFY2(type.startsWith("multipart/form-data; boundary="), type);
-        QByteArray boundary = type.mid(type.indexOf('=') + 1);
-        if (boundary.startsWith('"'))
-            boundary = boundary.mid(1, boundary.size() - 2);
+        // The boundary follows "boundary=" as it is, unquoted.
+        const QByteArray boundary = type.mid(type.indexOf('=') + 1);
+        QVERIFY2(!boundary.isEmpty() && !boundary.contains('"'), type);
         QCOMPARE(sent.header("content-length"), QByteArray::number(sent.body.size()));
         const QByteArray expectedPart = "--" + boundary + "\r\n"
             "Content-Disposition: form-data; name=\"file\"; filename=\"" + sentName + "\"\r\n"
             "Content-Type: application/octet-stream\r\n\r\n" + content + "\r\n--" + boundary + "--\r\n";
         QCOMPARE(sent.body, expectedPart);
+    }
+
+    void answersAboveTheLimitAreRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << 200 << qsizetype(maxAnswerBytes) << true;
+        QTest::newRow("one byte above") << 200 << qsizetype(maxAnswerBytes + 1) << false;
+        QTest::newRow("failing answer above") << 500 << qsizetype(maxAnswerBytes + 1) << false;
+    }
+
+    void answersAboveTheLimitAreRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(qsizetype, size);
+        QFETCH(bool, read);
+        m_server.on("GET", QStringLiteral("/big/"),
+                    FixtureResponse::text(QByteArray(size, 'x'), status, "text/plain"));
+        const HttpRequest request = m_client->compose(HttpMethod::Get, QStringLiteral("/big/"));
+        if (read) {
+            QCOMPARE(awaitTask(m_client->fetch<QString>(request)).size(), size);
+            return;
+        }
+        const HttpError error = sendFailing(*m_client, request);
+        QCOMPARE(error.kind(), HttpError::Kind::Other);
+        QVERIFY(!error.response());
+        QCOMPARE(toFailure(error).messages, QList<QString>{QStringLiteral("Server is not reachable")});
     }
 
     void unreadableUploadFailsBeforeSending()

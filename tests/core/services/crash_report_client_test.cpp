@@ -84,6 +84,31 @@ private Q_SLOTS:
         QCOMPARE(server.requests().size(), 1);
     }
 
+    void silentServiceIsGivenUp()
+    {
+        // The service accepts the connection and never answers the first report.
+        FixtureServer server;
+        QVERIFY(server.start());
+        QList<FixtureReply> held;
+        server.onDeferred("POST", QStringLiteral("/api/3/store/"), [&](const RecordedRequest& r, FixtureReply reply) {
+            if (r.json().at("exception").at("values").at(0).at("value") == "first")
+                held.append(reply);
+            else
+                reply.send(FixtureResponse::json(R"({"id":"2"})"));
+        });
+        CrashReportClient client(QStringLiteral("http://key@127.0.0.1:%1/3").arg(server.port()));
+        client.setDeliveryTimeout(std::chrono::milliseconds(300));
+        auto first = client.captureException({QStringLiteral("x"), QStringLiteral("first"), {}});
+        auto second = client.captureException({QStringLiteral("x"), QStringLiteral("second"), {}});
+        awaitTask(std::move(first)); // given up
+        // The report queued behind it still goes out.
+        awaitTask(std::move(second));
+        QVERIFY(client.isIdle());
+        const auto reports = server.requests();
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(reports.last().json().at("exception").at("values").at(0).at("value").as_string(), "second");
+    }
+
     void withoutDsnOnlyLogs()
     {
         CrashReportClient client(QString{});

@@ -6,6 +6,8 @@
 #include "support/await_task.h"
 #include "support/fixture_server.h"
 
+#include "core/blocs/holder_ptr.h"
+
 #include <QTest>
 
 using namespace zqv;
@@ -18,10 +20,6 @@ class RecordingErrorHandler final : public ErrorHandler {
 public:
     void handleError(Failure failure) override { shown << failure; }
     QList<Failure> shown;
-};
-
-struct Closer {
-    void operator()(DeleteAccountPageCubit* cubit) const { cubit->close(); }
 };
 
 } // namespace
@@ -83,8 +81,7 @@ private Q_SLOTS:
 
         int signOuts = 0;
         bool answeredBeforeSignOut = false;
-        std::unique_ptr<DeleteAccountPageCubit, Closer> cubit(
-            new DeleteAccountPageCubit(client, [&] {
+        const auto cubit = own(new DeleteAccountPageCubit(client, [&] {
                 ++signOuts;
                 answeredBeforeSignOut = status == 0 || !pending;
             }));

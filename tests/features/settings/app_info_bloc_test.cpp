@@ -2,6 +2,8 @@
 #include "features/settings/application/blocs/app_info/app_info_bloc.h"
 #include "support/await_task.h"
 
+#include "core/blocs/holder_ptr.h"
+
 #include <QTest>
 
 using namespace zqv;
@@ -24,10 +26,6 @@ public:
 
 private:
     std::optional<PackageInfo> m_info;
-};
-
-struct Closer {
-    void operator()(AppInfoBloc* bloc) const { bloc->close(); }
 };
 
 } // namespace
@@ -59,7 +57,7 @@ private Q_SLOTS:
         QFETCH(std::optional<PackageInfo>, platform);
         QFETCH(AppInfoState, expected);
         auto source = std::make_shared<FixedPackageInfo>(platform);
-        std::unique_ptr<AppInfoBloc, Closer> bloc(new AppInfoBloc(source));
+        const auto bloc = own(new AppInfoBloc(source));
         QList<AppInfoState> seen;
         auto subscription = bloc->listen([&](const AppInfoState& s) { seen << s; });
 

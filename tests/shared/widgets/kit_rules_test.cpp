@@ -132,8 +132,9 @@ private Q_SLOTS:
         QFETCH(bool, seesAssigned);
         QFETCH(bool, hasPatientId);
         QFETCH(QStringList, expected);
-        const auto entries = zqv::drawerEntries(
-            DrawerAuth(auth), { userType, seesAll, seesAssigned, hasPatientId });
+        const auto entries = zqv::drawerEntries(DrawerAuth(auth),
+            { userType, seesAll, seesAssigned,
+                hasPatientId ? std::optional<qint64>(12) : std::nullopt });
         QCOMPARE(labels(entries), expected);
         // Only the last signed-in entry signs out, and it has no route.
         for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -143,18 +144,49 @@ private Q_SLOTS:
         }
     }
 
+    void drawerEntriesFromQml_data()
+    {
+        QTest::addColumn<QVariantMap>("state");
+        QTest::addColumn<QStringList>("expected");
+        const auto signedIn = [](const QString& userType, const QVariantList& patients) {
+            return QVariantMap { { "case", "authenticated" },
+                { "account", QVariantMap { { "userType", userType }, { "patients", patients } } } };
+        };
+        const QStringList common { "drawer.disease", "drawer.drugs", "SCAN HISTORY" };
+        const QStringList tail { "ACCOUNT", "drawer.logout" };
+        QTest::newRow("initial") << QVariantMap { { "case", "initial" } } << QStringList {};
+        QTest::newRow("no state") << QVariantMap {} << QStringList {};
+        QTest::newRow("signed out") << QVariantMap { { "case", "unauthenticated" } }
+                                    << QStringList { "LOGIN", "SIGN UP" };
+        QTest::newRow("manager") << signedIn("Manager", {})
+                                 << QStringList { "drawer.patient" } + common + tail;
+        QTest::newRow("doctor with patients") << signedIn("Doctor", { 3, 4 })
+                                              << QStringList { "drawer.patient" } + common + tail;
+        QTest::newRow("patient with record")
+            << signedIn("Patient", { 7, 9 })
+            << QStringList { "drawer.home" } + common + QStringList { "drawer.watchlists" } + tail;
+        QTest::newRow("patient without record")
+            << signedIn("Patient", {}) << QStringList { "drawer.home" } + common + tail;
+        QTest::newRow("lower-case patient") << signedIn("patient", { 7 }) << common + tail;
+    }
+
     void drawerEntriesFromQml()
     {
-        ZqvKit kit;
-        const auto withId
-            = kit.drawerEntries("signedIn", { { "userType", "Patient" }, { "patientId", 7 } });
-        QVERIFY(std::any_of(withId.begin(), withId.end(),
-            [](const QVariant& e) { return e.toMap().value("label") == "drawer.watchlists"; }));
-        const auto nullId = kit.drawerEntries("signedIn",
-            { { "userType", "Patient" }, { "patientId", QVariant::fromValue(nullptr) } });
-        QVERIFY(std::none_of(nullId.begin(), nullId.end(),
-            [](const QVariant& e) { return e.toMap().value("label") == "drawer.watchlists"; }));
-        QCOMPARE(kit.drawerEntries("nonsense", {}).size(), 0);
+        QFETCH(QVariantMap, state);
+        QFETCH(QStringList, expected);
+        const auto entries = ZqvKit().drawerEntries(state);
+        QStringList got;
+        for (const QVariant& e : entries) {
+            const QVariantMap entry = e.toMap();
+            got.append(entry.value("label").toString());
+            // The watchlist entry opens the patient's own record, the first of the account's.
+            const QVariantMap fields = entry.value("fields").toMap();
+            if (entry.value("route") == "WatchlistRoute")
+                QCOMPARE(fields, (QVariantMap { { "patientId", qint64(7) } }));
+            else
+                QVERIFY(fields.isEmpty());
+        }
+        QCOMPARE(got, expected);
     }
 
     void routeSelected_data()

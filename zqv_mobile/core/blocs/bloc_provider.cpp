@@ -1,5 +1,7 @@
 #include "core/blocs/bloc_provider.h"
 
+#include "core/di/qml_holders.h"
+
 #include <QJSEngine>
 #include <QQmlEngine>
 
@@ -17,10 +19,8 @@ BlocProvider::~BlocProvider()
 
 BlocBase* BlocProvider::bloc()
 {
-    if (!m_bloc && m_lazy) {
-        m_asked = true;
+    if (!m_bloc && m_lazy)
         createNow();
-    }
     return m_bloc;
 }
 
@@ -33,13 +33,12 @@ void BlocProvider::setBloc(BlocBase* bloc)
     Q_EMIT blocChanged();
 }
 
-void BlocProvider::setCreate(const QJSValue& create)
+void BlocProvider::setArgs(const QVariantList& args)
 {
-    m_create = create;
-    Q_EMIT createChanged();
-    // A lookup that came before the function was set gets its holder now.
-    if (m_lazy && m_asked && !m_bloc)
-        Q_EMIT blocChanged();
+    if (m_args == args)
+        return;
+    m_args = args;
+    Q_EMIT argsChanged();
 }
 
 void BlocProvider::setType(const QString& type)
@@ -118,35 +117,25 @@ void BlocProvider::componentComplete()
 
 void BlocProvider::createNow()
 {
-    if (m_creating || !m_create.isCallable())
+    // A holder is made once, and only from a declared type; a lookup from inside the
+    // making finds nothing rather than a second one.
+    if (m_creating || m_owned || m_type.isEmpty())
         return;
     m_creating = true;
-    const QJSValue made = m_create.call();
+    m_owned = QmlHolders::make(m_type, m_args);
     m_creating = false;
-    if (made.isError()) {
-        qWarning("BlocProvider: create failed: %s", qPrintable(made.toString()));
+    if (!m_owned)
         return;
-    }
-    auto* holder = qobject_cast<BlocBase*>(made.toQObject());
-    if (!holder) {
-        qWarning("BlocProvider: create returned no state holder");
-        return;
-    }
-    // The provider decides when the holder ends; neither a parent nor the JS collector may.
-    holder->setParent(nullptr);
-    QJSEngine::setObjectOwnership(holder, QJSEngine::CppOwnership);
-    // No change signal here: the reader that caused the creation gets the holder, and
-    // earlier readers were told by setCreate.
-    m_bloc = holder;
-    m_owned = holder;
+    m_bloc = m_owned.get();
+    // No change signal here: the reader that caused the creation gets the holder.
+    Q_EMIT created(m_bloc);
 }
 
 void BlocProvider::releaseOwned()
 {
     if (m_owned) {
-        BlocBase* owned = m_owned;
-        m_owned = nullptr;
-        owned->close();
+        m_bloc = nullptr;
+        m_owned.reset();
     }
 }
 

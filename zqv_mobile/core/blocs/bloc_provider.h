@@ -2,7 +2,9 @@
 
 #include "core/blocs/bloc_base.h"
 
-#include <QJSValue>
+#include "core/blocs/holder_ptr.h"
+
+#include <QVariantList>
 #include <QPointer>
 #include <QQuickItem>
 #include <functional>
@@ -16,23 +18,24 @@ class BlocProviderAttached;
 /// whose holder is of that type (its class or a base class has that name).
 ///
 /// Two ways to supply the holder:
-/// - `create`: a function returning a new holder. The provider owns it and closes it when
-///   the provider leaves the tree. With `lazy` (the default) it is called at the first
-///   lookup that reaches the provider; set `type` so that lookups can match it before it
-///   exists. Without `lazy` it is called when the provider is complete.
-/// - `bloc`: a holder owned elsewhere (a singleton of the service locator); never closed here.
+/// - `type` (with `args` when its factory takes values): the provider makes the holder
+///   through the service locator's entry registered for that class name (see QmlHolders),
+///   owns it and closes it when the provider leaves the tree. With `lazy` (the default) it is
+///   made at the first lookup that reaches the provider, else when the provider is complete;
+///   `created` is emitted then, for the screen's first event.
+/// - `bloc`: a holder owned elsewhere (the root component's); never closed here.
 ///
 ///     BlocProvider {
-///         type: "PatientsListBloc"
-///         create: () => Services.patientsListBloc()
-///         PatientsListView { anchors.fill: parent }
+///         type: "PatientDiseaseListBloc"
+///         args: [patientId]
+///         PatientDiseaseListView { anchors.fill: parent }
 ///     }
 class BlocProvider : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     QML_ATTACHED(zqv::BlocProviderAttached)
     Q_PROPERTY(zqv::BlocBase* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
-    Q_PROPERTY(QJSValue create READ create WRITE setCreate NOTIFY createChanged)
+    Q_PROPERTY(QVariantList args READ args WRITE setArgs NOTIFY argsChanged)
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(bool lazy READ lazy WRITE setLazy NOTIFY lazyChanged)
 
@@ -43,8 +46,8 @@ public:
     /// The holder; a lazy provider creates it here.
     BlocBase* bloc();
     void setBloc(BlocBase* bloc);
-    QJSValue create() const { return m_create; }
-    void setCreate(const QJSValue& create);
+    QVariantList args() const { return m_args; }
+    void setArgs(const QVariantList& args);
     QString type() const { return m_type; }
     void setType(const QString& type);
     bool lazy() const { return m_lazy; }
@@ -66,7 +69,9 @@ public:
 
 Q_SIGNALS:
     void blocChanged();
-    void createChanged();
+    void argsChanged();
+    /// The provider has made its holder.
+    void created(zqv::BlocBase* bloc);
     void typeChanged();
     void lazyChanged();
 
@@ -78,12 +83,11 @@ private:
     void releaseOwned();
 
     QPointer<BlocBase> m_bloc;
-    QPointer<BlocBase> m_owned;
-    QJSValue m_create;
+    HolderPtr<BlocBase> m_owned;
+    QVariantList m_args;
     QString m_type;
     bool m_lazy = true;
     bool m_creating = false;
-    bool m_asked = false;
 };
 
 /// `BlocProvider.of("TypeName")` from any object in the tree.

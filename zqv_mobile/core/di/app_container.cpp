@@ -1,7 +1,5 @@
 #include "core/di/app_container.h"
 
-#include "core/di/di_config.h"
-
 namespace zqv {
 
 ServiceLocator& AppContainer::locator()
@@ -10,11 +8,6 @@ ServiceLocator& AppContainer::locator()
     // application object is gone (static destruction) would outlive what they rely on.
     static ServiceLocator* const instance = new ServiceLocator;
     return *instance;
-}
-
-QCoro::Task<void> AppContainer::init()
-{
-    co_await initServiceLocator(&locator());
 }
 
 } // namespace zqv

@@ -10,8 +10,8 @@ namespace zqv {
 
 namespace detail {
 
-QCoro::Task<Failure> failureOf(std::exception_ptr error,
-                               std::optional<boost::stacktrace::stacktrace> trace, bool handle)
+Failure failureOf(std::exception_ptr error, std::optional<boost::stacktrace::stacktrace> trace,
+                  bool handle)
 {
     const CaughtError caught = CaughtError::from(error);
     Failure failure;
@@ -19,11 +19,12 @@ QCoro::Task<Failure> failureOf(std::exception_ptr error,
         failure = toFailure(*http, caught);
     } else {
         if (CrashReporter* reporter = resolveFailureServices().crashReporter) {
-            // Built before the co_await: g++ 12 destroys temporaries inside one twice.
             CrashReport report{caught.typeName(), caught.textForm(), {}};
             if (trace)
                 report.trace = std::move(*trace);
-            co_await reporter->captureException(std::move(report));
+            // Delivered on its own: a slow or silent service holds up neither this call nor
+            // the failure's dialog.
+            reporter->captureException(std::move(report));
         }
         failure = Failure::message(caught.textForm(), caught);
     }
@@ -32,7 +33,7 @@ QCoro::Task<Failure> failureOf(std::exception_ptr error,
         if (ErrorHandler* handler = resolveFailureServices().errorHandler)
             handler->handleError(failure);
     }
-    co_return failure;
+    return failure;
 }
 
 } // namespace detail

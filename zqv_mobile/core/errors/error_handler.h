@@ -23,11 +23,12 @@ using Result = std::expected<T, Failure>;
 
 namespace detail {
 
-/// The failure of a caught error: an HTTP error by its rules, any other error reported to
-/// the crash reporter (awaited) and turned into a one-message failure; then shown when the
-/// code is "500", or when `handle` is set and the request was not cancelled.
-QCoro::Task<Failure> failureOf(std::exception_ptr error,
-                               std::optional<boost::stacktrace::stacktrace> trace, bool handle);
+/// The failure of a caught error: an HTTP error by its rules, any other error sent to the
+/// crash reporter (without waiting for the delivery) and turned into a one-message failure;
+/// then shown when the code is "500", or when `handle` is set and the request was not
+/// cancelled.
+Failure failureOf(std::exception_ptr error, std::optional<boost::stacktrace::stacktrace> trace,
+                  bool handle);
 
 } // namespace detail
 
@@ -53,7 +54,7 @@ QCoro::Task<Result<T>> catchingFuture(QCoro::Task<T> call, bool handle = true)
         // Where the error surfaced; the throw site's frames are gone by now.
         trace.emplace();
     }
-    co_return std::unexpected(co_await detail::failureOf(error, std::move(trace), handle));
+    co_return std::unexpected(detail::failureOf(error, std::move(trace), handle));
 }
 
 /// The messages of a rejected form: the answer's body read as a JSON object, each list

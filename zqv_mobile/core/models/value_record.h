@@ -6,4 +6,5 @@
 #include "core/models/json_codec.h"
 #include "core/models/qml_view.h"
 #include "core/models/record.h"
+#include "core/models/record_macros.h"
 #include "core/models/text_form.h"

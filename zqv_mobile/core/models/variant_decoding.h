@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors/decoding_error.h"
+#include "core/models/case_tag.h"
 #include "core/models/enum_traits.h"
 #include "core/models/record.h"
 
@@ -42,21 +43,27 @@ template <Record T> T recordFromVariantMap(const QVariantMap& map, const QString
     T record {};
     forEachField<T>([&](const auto& f) {
         using Member = typename std::decay_t<decltype(f)>::MemberType;
-        const QString here = detail::childPath(path, f.name);
-        const QVariant v = map.value(QString::fromUtf8(f.name));
-        if (detail::isNothing(v)) {
-            switch (f.presence) {
-            case Presence::Required:
-                detail::failVariant(T::typeName, here, "required value missing");
-            case Presence::Optional:
-                record.*(f.member) = Member {};
-                return;
-            case Presence::Default:
+        if constexpr (std::is_same_v<Member, CaseTag>) {
+            // No part of the QML view: the tag takes its fallback, as a value made in code does.
+            if (f.presence == Presence::Default)
                 record.*(f.member) = *f.fallback;
-                return;
+        } else {
+            const QString here = detail::childPath(path, f.name);
+            const QVariant v = map.value(QString::fromUtf8(f.name));
+            if (detail::isNothing(v)) {
+                switch (f.presence) {
+                case Presence::Required:
+                    detail::failVariant(T::typeName, here, "required value missing");
+                case Presence::Optional:
+                    record.*(f.member) = Member {};
+                    return;
+                case Presence::Default:
+                    record.*(f.member) = *f.fallback;
+                    return;
+                }
             }
+            record.*(f.member) = fromVariant<Member>(v, T::typeName, here);
         }
-        record.*(f.member) = fromVariant<Member>(v, T::typeName, here);
     });
     return record;
 }

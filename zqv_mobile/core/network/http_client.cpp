@@ -5,11 +5,13 @@
 
 #include <QCoroNetworkReply>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QUuid>
+
+#include <cstring>
 
 namespace zqv {
 
@@ -61,22 +63,90 @@ QString fileNameOf(const QString& path)
     return path.section(separator, -1);
 }
 
-/// The form's one file part; the file is streamed when the request goes out.
-QHttpMultiPart* multipartOf(const MultipartFile& upload)
+/// A request body that can be read once, front to back: bytes, then optionally a file's
+/// first `fileLength` bytes, then more bytes. Qt sends a request a second time on its own
+/// when a kept-alive connection it reused is closed under it (a sign-in would reach the back
+/// end twice); it can only do that by rewinding the body, and this one refuses, so such a
+/// request fails instead.
+class OnePassBody final : public QIODevice {
+public:
+    explicit OnePassBody(QByteArray head, std::unique_ptr<QFile> file = {}, qint64 fileLength = 0,
+                         QByteArray tail = {})
+        : m_head(std::move(head)),
+          m_file(std::move(file)),
+          m_fileLength(m_file ? fileLength : 0),
+          m_tail(std::move(tail))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    qint64 length() const { return m_head.size() + m_fileLength + m_tail.size(); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return length() - m_offset; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override
+    {
+        const qint64 fileEnd = m_head.size() + m_fileLength;
+        qint64 done = 0;
+        while (done < max && m_offset < length()) {
+            qint64 n = 0;
+            if (m_offset < m_head.size()) {
+                n = std::min(max - done, m_head.size() - m_offset);
+                std::memcpy(out + done, m_head.constData() + m_offset, std::size_t(n));
+            } else if (m_offset < fileEnd) {
+                n = m_file->read(out + done, std::min(max - done, fileEnd - m_offset));
+                if (n <= 0) // the file shrank or broke while being sent
+                    return done > 0 ? done : -1;
+            } else {
+                const qint64 at = m_offset - fileEnd;
+                n = std::min(max - done, m_tail.size() - at);
+                std::memcpy(out + done, m_tail.constData() + at, std::size_t(n));
+            }
+            done += n;
+            m_offset += n;
+        }
+        return done;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    std::unique_ptr<QFile> m_file;
+    qint64 m_fileLength;
+    QByteArray m_tail;
+    qint64 m_offset = 0;
+};
+
+/// A multipart form (RFC 7578) with the one file part, and its content type naming the
+/// boundary unquoted. The file's length is taken now; its bytes are read as they are sent.
+std::pair<std::unique_ptr<OnePassBody>, QByteArray> multipartOf(const MultipartFile& upload)
 {
     auto file = std::make_unique<QFile>(upload.filePath);
     if (!file->open(QIODevice::ReadOnly))
         throw RequestError(QStringLiteral("the file to upload cannot be read"));
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", "form-data; name=\"" + escapeFormName(upload.partName)
-                                                 + "\"; filename=\""
-                                                 + escapeFormName(fileNameOf(upload.filePath)) + '"');
-    part.setRawHeader("Content-Type", "application/octet-stream");
-    file->setParent(form);
-    part.setBodyDevice(file.release());
-    form->append(part);
-    return form;
+    const QByteArray boundary
+        = "zqv-boundary-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    const QByteArray head = "--" + boundary + "\r\n"
+        "Content-Disposition: form-data; name=\"" + escapeFormName(upload.partName)
+        + "\"; filename=\"" + escapeFormName(fileNameOf(upload.filePath)) + "\"\r\n"
+        "Content-Type: application/octet-stream\r\n\r\n";
+    const QByteArray tail = "\r\n--" + boundary + "--\r\n";
+    const qint64 length = file->size();
+    return {std::make_unique<OnePassBody>(head, std::move(file), length, tail),
+            "multipart/form-data; boundary=" + boundary};
+}
+
+/// What a request sends: a GET nothing, another method without a body "{}".
+std::unique_ptr<OnePassBody> bodyOf(const HttpRequest& request)
+{
+    if (const auto* json = std::get_if<boost::json::value>(&request.body))
+        return std::make_unique<OnePassBody>(QByteArray::fromStdString(boost::json::serialize(*json)));
+    return std::make_unique<OnePassBody>(request.method == HttpMethod::Get ? QByteArray()
+                                                                           : QByteArray("{}"));
 }
 
 HttpError::Kind transportKind(QNetworkReply::NetworkError error)
@@ -191,7 +261,7 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest request)
                                 request);
             if (response.status == 303
                 || ((response.status == 301 || response.status == 302)
-                    && hop.method != HttpMethod::Get && hop.method != HttpMethod::Head)) {
+                    && hop.method != HttpMethod::Get)) {
                 hop.method = HttpMethod::Get;
                 hop.body = NoBody{};
             }
@@ -213,43 +283,49 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest request)
 QCoro::Task<HttpResponse> HttpClient::exchange(QUrl url, HttpRequest request)
 {
     QNetworkRequest outgoing(url);
-    const bool multipart = std::holds_alternative<MultipartFile>(request.body);
+    std::unique_ptr<OnePassBody> body;
+    QByteArray formType;
+    if (const auto* upload = std::get_if<MultipartFile>(&request.body))
+        std::tie(body, formType) = multipartOf(*upload);
+    else
+        body = bodyOf(request);
     for (const auto& [name, value] : request.headers) {
-        // The form sets its own content type with the boundary.
-        if (multipart && name.compare("content-type", Qt::CaseInsensitive) == 0)
+        // The form names its boundary in its own content type.
+        if (!formType.isEmpty() && name.compare("content-type", Qt::CaseInsensitive) == 0)
             continue;
         outgoing.setRawHeader(name, value);
     }
+    if (!formType.isEmpty())
+        outgoing.setRawHeader("Content-Type", formType);
+    outgoing.setHeader(QNetworkRequest::ContentLengthHeader, body->length());
+    // Qt may neither copy the body (the copy could be sent again) nor wait for a redirect.
+    outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           QNetworkRequest::ManualRedirectPolicy);
     outgoing.setTransferTimeout(0);
 
-    const QByteArray verb = methodName(request.method);
-    QNetworkReply* sent = std::visit(
-        overloaded{
-            [&](const NoBody&) {
-                if (request.method == HttpMethod::Get)
-                    return m_network->get(outgoing);
-                if (request.method == HttpMethod::Head)
-                    return m_network->head(outgoing);
-                return m_network->sendCustomRequest(outgoing, verb, QByteArray("{}"));
-            },
-            [&](const boost::json::value& json) {
-                return m_network->sendCustomRequest(
-                    outgoing, verb, QByteArray::fromStdString(boost::json::serialize(json)));
-            },
-            [&](const MultipartFile& upload) {
-                QHttpMultiPart* form = multipartOf(upload);
-                QNetworkReply* reply = m_network->sendCustomRequest(outgoing, verb, form);
-                form->setParent(reply);
-                return reply;
-            },
-        },
-        request.body);
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(sent);
+    // Every method goes out with its one-pass body, a GET with an empty one: a request
+    // without a body is one that Qt would send again by itself.
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        m_network->sendCustomRequest(outgoing, methodName(request.method), body.get()));
+    body.release()->setParent(reply.get());
+
+    // An answer above the limit is refused as soon as its size is declared or reached.
+    bool tooLarge = false;
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [&tooLarge, sent = reply.get()](qint64 received, qint64 total) {
+                         if (received > maxAnswerBytes || total > maxAnswerBytes) {
+                             tooLarge = true;
+                             sent->abort();
+                         }
+                     });
 
     co_await reply.get();
 
+    if (tooLarge)
+        throw HttpError(HttpError::Kind::Other,
+                        QStringLiteral("The answer is larger than %1 MB").arg(maxAnswerBytes >> 20),
+                        std::nullopt, std::move(request));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || isTransportError(reply->error()))
         throw HttpError(transportKind(reply->error()), reply->errorString(), std::nullopt,

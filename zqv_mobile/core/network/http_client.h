@@ -16,6 +16,10 @@ class QNetworkReply;
 
 namespace zqv {
 
+/// The largest answer body the application reads (API answers and images alike); a larger
+/// one is refused before it is read whole into memory.
+inline constexpr qint64 maxAnswerBytes = 20 * 1024 * 1024;
+
 /// The options every request starts from.
 struct HttpOptions {
     /// Empty until the selected API environment is applied; read when a request is composed.
@@ -29,7 +33,9 @@ struct HttpOptions {
 /// query strings by its own rules (not Qt's), accepts only statuses 200 to 299, decodes
 /// bodies by content type (failing answers too, so their messages can be shown), follows
 /// at most five redirects within the same origin, sends "Authorization" only to the current
-/// API origin, has no time-outs, and leaves certificate checks to the platform.
+/// API origin, has no time-outs, and leaves certificate checks to the platform. It retries
+/// nothing: a request reaches the server at most once, and answers above maxAnswerBytes
+/// are refused.
 class HttpClient : public QObject {
     Q_OBJECT
 public:

@@ -15,8 +15,6 @@ QByteArray methodName(HttpMethod method)
         return "PATCH";
     case HttpMethod::Delete:
         return "DELETE";
-    case HttpMethod::Head:
-        return "HEAD";
     }
     return "GET";
 }

@@ -12,7 +12,7 @@
 
 namespace zqv {
 
-enum class HttpMethod { Get, Post, Put, Patch, Delete, Head };
+enum class HttpMethod { Get, Post, Put, Patch, Delete };
 
 /// "GET", "POST", ...
 QByteArray methodName(HttpMethod method);
@@ -70,7 +70,7 @@ struct HeaderParameter {
     std::optional<QString> value;
 };
 
-/// No body declared: a GET or HEAD sends nothing, any other method the text "{}".
+/// No body declared: a GET sends nothing, any other method the text "{}".
 struct NoBody {
     bool operator==(const NoBody&) const = default;
 };

@@ -41,7 +41,7 @@ ResponseType responseTypeFor(ResponseType current)
 }
 
 /// The declared result of an endpoint from its answer:
-/// a record (a JSON object), a list of records or of whole numbers (a JSON array), a self-
+/// a record or a sum type (a JSON object), a list of records or of whole numbers (a JSON array), a self-
 /// decoding page, text (the body as received), the raw decoded value, or nothing (void).
 /// A body of another shape throws DecodingError.
 template <class T>
@@ -55,7 +55,7 @@ T decodeResult(const HttpResponse& response)
         return response.data;
     } else if constexpr (SelfDecodingResult<T>) {
         return T::fromJson(response.data);
-    } else if constexpr (Record<T>) {
+    } else if constexpr (Record<T> || CustomSum<T>) {
         return fromJson<T>(response.data);
     } else if constexpr (isList<T>) {
         using Element = typename T::value_type;

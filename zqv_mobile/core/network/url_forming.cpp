@@ -44,7 +44,9 @@ QString encodePathSegment(QStringView value)
 
 QString pathSegment(const QString& value)
 {
-    if (value == u"." || value == u"..")
+    // The encoded forms too: a server or proxy that decodes twice would resolve them.
+    const QString decoded = QUrl::fromPercentEncoding(value.toUtf8());
+    if (decoded == u"." || decoded == u"..")
         throw RequestError(QStringLiteral("a path parameter must not be a dot segment"));
     return encodePathSegment(value);
 }

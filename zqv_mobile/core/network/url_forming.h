@@ -9,7 +9,8 @@ namespace zqv {
 
 /// A path parameter as one RFC 3986 path segment: unreserved characters, sub-delimiters,
 /// ":" and "@" stay, every other UTF-8 byte becomes %XX (upper-case hex). A value that is "."
-/// or ".." would change the path once dot segments are resolved, so it throws RequestError.
+/// or ".." (plain or percent-encoded) would change the path once dot segments are resolved,
+/// so it throws RequestError.
 QString pathSegment(const QString& value);
 QString pathSegment(qint64 value);
 

@@ -2,11 +2,14 @@
 
 #include "core/network/completion.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 #include <boost/json.hpp>
 
 namespace zqv {
@@ -37,7 +40,9 @@ QString releaseName()
 } // namespace
 
 struct CrashReportClient::Pending {
-    QByteArray event;
+    CrashReport report;
+    QList<Breadcrumb> breadcrumbs; ///< as they were when the report was made
+    QDateTime madeAt;
     Completion delivered;
 };
 
@@ -60,7 +65,8 @@ void CrashReportClient::addNavigationBreadcrumb(QString routeName)
         m_breadcrumbs.removeFirst();
 }
 
-QByteArray CrashReportClient::eventOf(const CrashReport& report) const
+QByteArray CrashReportClient::eventOf(const CrashReport& report, const QList<Breadcrumb>& crumbs,
+                                      const QDateTime& madeAt)
 {
     namespace json = boost::json;
     json::array frames;
@@ -81,7 +87,7 @@ QByteArray CrashReportClient::eventOf(const CrashReport& report) const
     exception["stacktrace"] = json::object{{"frames", std::move(frames)}};
 
     json::array breadcrumbs;
-    for (const Breadcrumb& crumb : m_breadcrumbs) {
+    for (const Breadcrumb& crumb : crumbs) {
         breadcrumbs.push_back(json::object{
             {"timestamp", jsonString(timestampText(crumb.timestamp))},
             {"type", "navigation"},
@@ -92,7 +98,7 @@ QByteArray CrashReportClient::eventOf(const CrashReport& report) const
 
     json::object event;
     event["event_id"] = jsonString(QUuid::createUuid().toString(QUuid::Id128));
-    event["timestamp"] = jsonString(timestampText(QDateTime::currentDateTimeUtc()));
+    event["timestamp"] = jsonString(timestampText(madeAt));
     event["platform"] = "native";
     event["level"] = "error";
     event["logger"] = "zqv";
@@ -113,7 +119,9 @@ QCoro::Task<void> CrashReportClient::captureException(CrashReport report)
         co_return;
     }
     auto pending = std::make_shared<Pending>();
-    pending->event = eventOf(report);
+    pending->report = std::move(report);
+    pending->breadcrumbs = m_breadcrumbs;
+    pending->madeAt = QDateTime::currentDateTimeUtc();
     m_queue.enqueue(pending);
     if (!m_draining)
         drain();
@@ -122,16 +130,26 @@ QCoro::Task<void> CrashReportClient::captureException(CrashReport report)
 
 QCoro::Task<void> CrashReportClient::drain()
 {
+    const QPointer<CrashReportClient> self(this);
     m_draining = true;
     while (!m_queue.isEmpty()) {
         const std::shared_ptr<Pending> next = m_queue.dequeue();
-        co_await post(next->event);
+        // Naming the frames runs a tool per frame: that happens off the UI thread.
+        auto building = QtConcurrent::run(
+            [report = next->report, crumbs = next->breadcrumbs, at = next->madeAt] {
+                return eventOf(report, crumbs, at);
+            });
+        const QByteArray event = co_await std::move(building);
+        auto delivery = post(event, m_deliveryTimeout);
+        co_await std::move(delivery);
         next->delivered.complete();
+        if (!self)
+            co_return; // the client ended while the report was on its way
     }
     m_draining = false;
 }
 
-QCoro::Task<void> CrashReportClient::post(QByteArray event)
+QCoro::Task<void> CrashReportClient::post(QByteArray event, std::chrono::milliseconds timeout)
 {
     QNetworkRequest request(m_dsn->endpoint);
     request.setRawHeader("Content-Type", "application/json");
@@ -141,9 +159,21 @@ QCoro::Task<void> CrashReportClient::post(QByteArray event)
                              + m_dsn->publicKey.toUtf8());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
-        m_network->post(request, event), [](QNetworkReply* r) { r->deleteLater(); });
-    co_await reply.get();
+    // Guarded: the network manager may end first and take the reply with it.
+    const QPointer<QNetworkReply> reply = m_network->post(request, event);
+    // Locals, not temporaries of the co_await: g++ 12 destroys some of those twice.
+    auto awaitable = qCoro(reply.data());
+    auto finishing = awaitable.waitForFinished(timeout);
+    const bool answered = co_await std::move(finishing);
+    if (!reply)
+        co_return;
+    reply->deleteLater();
+    if (!answered) {
+        // A service that accepts the connection and never answers holds up no later report.
+        reply->abort();
+        qWarning().noquote() << "Crash report not delivered: no answer in time";
+        co_return;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299)
         qWarning().noquote() << "Crash report not delivered:"

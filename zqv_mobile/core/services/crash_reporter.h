@@ -20,7 +20,8 @@ class CrashReporter {
 public:
     virtual ~CrashReporter() = default;
 
-    /// Sends one report; completes once it was delivered or given up. Never throws.
+    /// Sends one report; completes once it was delivered or given up, which a delivery
+    /// time-out bounds. Failure handling does not wait for it. Never throws.
     virtual QCoro::Task<void> captureException(CrashReport report) = 0;
 
     /// Records a navigation step for later reports: the route's name only, never its

@@ -21,14 +21,9 @@ Page {
     readonly property real maxZoom: 5
     readonly property int pageCount: pdfReport.pageCount
 
-    /// The route page this screen is shown on (set by the router).
-    property RoutePage routePage: null
-
     header: ZQVAppBar {
         title: "Report preview"
         toolbarHeight: 60
-        canPop: !!screen.routePage && screen.routePage.router.canPopPage()
-        onBackRequested: screen.routePage.router.popPage()
     }
 
     PdfReport {

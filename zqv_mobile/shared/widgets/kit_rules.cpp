@@ -1,5 +1,7 @@
 #include "shared/widgets/kit_rules.h"
 
+#include "features/auth/data/models/account/account.h"
+
 #include <QTextBoundaryFinder>
 
 namespace zqv {
@@ -67,9 +69,10 @@ QList<DrawerEntry> drawerEntries(DrawerAuth auth, const DrawerAccount& account)
         QStringLiteral("DrugsScreenRoute"), QStringLiteral("drugs") });
     entries.append({ QStringLiteral("qr_code"), QStringLiteral("SCAN HISTORY"),
         QStringLiteral("ProductScanHistoryRoute"), QStringLiteral("scanhistory") });
-    if (patient && account.hasPatientId)
+    if (patient && account.patientId)
         entries.append({ QStringLiteral("visibility"), QStringLiteral("drawer.watchlists"),
-            QStringLiteral("WatchlistRoute"), QStringLiteral("watchlists") });
+            QStringLiteral("WatchlistRoute"), QStringLiteral("watchlists"), false,
+            { { QStringLiteral("patientId"), *account.patientId } } });
     entries.append({ QStringLiteral("person"), QStringLiteral("ACCOUNT"),
         QStringLiteral("DeleteAccountRoute"), QStringLiteral("account") });
     entries.append(
@@ -106,23 +109,26 @@ QStringList selectableEnvironments(const QStringList& types)
     return out;
 }
 
-QVariantList ZqvKit::drawerEntries(const QString& auth, const QVariantMap& account) const
+QVariantList ZqvKit::drawerEntries(const QVariantMap& authState) const
 {
-    const DrawerAuth phase = auth == QLatin1String("signedIn") ? DrawerAuth::SignedIn
-        : auth == QLatin1String("signedOut")                   ? DrawerAuth::SignedOut
-                                                               : DrawerAuth::Initial;
-    const QVariant patientId = account.value(QStringLiteral("patientId"));
-    const DrawerAccount a {
-        account.value(QStringLiteral("userType")).toString(),
-        account.value(QStringLiteral("canSeeAllPatients")).toBool(),
-        account.value(QStringLiteral("canSeeAssignedPatients")).toBool(),
-        patientId.isValid() && !patientId.isNull() && !patientId.toString().isEmpty(),
-    };
+    const QString phase = authState.value(QStringLiteral("case")).toString();
+    const DrawerAuth auth = phase == QLatin1String("authenticated") ? DrawerAuth::SignedIn
+        : phase == QLatin1String("unauthenticated")                 ? DrawerAuth::SignedOut
+                                                                    : DrawerAuth::Initial;
+    // The account's own rules decide, from the fields they read.
+    const QVariantMap view = authState.value(QStringLiteral("account")).toMap();
+    Account account;
+    account.userType = view.value(QStringLiteral("userType")).toString();
+    for (const QVariant& id : view.value(QStringLiteral("patients")).toList())
+        account.patients.append(id.toLongLong());
+    const DrawerAccount drawer { account.userType, account.canSeeAllPatients(),
+        account.canSeeAssignedPatients(), account.patientId() };
     QVariantList out;
-    for (const DrawerEntry& e : zqv::drawerEntries(phase, a))
+    for (const DrawerEntry& e : zqv::drawerEntries(auth, drawer))
         out.append(QVariantMap { { QStringLiteral("icon"), e.icon },
             { QStringLiteral("label"), e.label }, { QStringLiteral("route"), e.route },
-            { QStringLiteral("path"), e.path }, { QStringLiteral("logout"), e.logout } });
+            { QStringLiteral("path"), e.path }, { QStringLiteral("logout"), e.logout },
+            { QStringLiteral("fields"), e.fields } });
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace zqv {
 
@@ -29,16 +30,18 @@ struct DrawerAccount {
     QString userType;
     bool canSeeAllPatients = false;
     bool canSeeAssignedPatients = false;
-    bool hasPatientId = false;
+    std::optional<qint64> patientId;
 };
 
-/// One drawer entry: a route entry has a `path`; the logout entry has `logout` set.
+/// One drawer entry: a route entry has a `path` and its route record's `fields`; the
+/// logout entry has `logout` set.
 struct DrawerEntry {
     QString icon;
     QString label;
     QString route;
     QString path;
     bool logout = false;
+    QVariantMap fields;
 
     bool operator==(const DrawerEntry&) const = default;
 };
@@ -77,10 +80,10 @@ public:
     {
         return zqv::breakAnywhere(text);
     }
-    /// `auth` is "initial", "signedOut" or "signedIn"; `account` holds userType,
-    /// canSeeAllPatients, canSeeAssignedPatients and patientId. Each entry is a map of
-    /// icon, label, route, path and logout.
-    Q_INVOKABLE QVariantList drawerEntries(const QString& auth, const QVariantMap& account) const;
+    /// The drawer's entries for `authState`, an AuthBloc's state as QML reads it (its
+    /// "case" and, when authenticated, its "account"). Each entry is a map of icon, label,
+    /// route, path, logout and fields.
+    Q_INVOKABLE QVariantList drawerEntries(const QVariantMap& authState) const;
     Q_INVOKABLE bool routeSelected(const QStringList& matchedPaths, const QString& path) const
     {
         return isRouteSelected(matchedPaths, path);

@@ -93,26 +93,38 @@ class AuthBlocTest : public QObject {
         emitted.clear();
     }
 
-    /// Three requests under way at once; their outcomes as "ok <token>" or "error <kind>".
-    QStringList sendThree()
-    {
-        QStringList outcomes(3);
+    /// Requests under way at once, to protectedPath + i; their outcomes as "ok <answer>" or
+    /// "error <kind>".
+    struct Burst {
+        QStringList outcomes;
         int done = 0;
         std::vector<QCoro::Task<void>> running;
-        for (int i = 0; i < 3; ++i) {
-            running.push_back([](HttpClient* http, int i, QStringList* outcomes, int* done) -> QCoro::Task<void> {
+    };
+
+    std::unique_ptr<Burst> startBurst(int count)
+    {
+        auto burst = std::make_unique<Burst>();
+        burst->outcomes.resize(count);
+        for (int i = 0; i < count; ++i) {
+            burst->running.push_back([](HttpClient* http, int i, Burst* burst) -> QCoro::Task<void> {
                 try {
                     const json::value v = co_await http->fetch<json::value>(
                         http->compose(HttpMethod::Get, protectedPath + QString::number(i) + u'/'));
-                    (*outcomes)[i] = QStringLiteral("ok ") + QString::fromStdString(json::serialize(v));
+                    burst->outcomes[i] = QStringLiteral("ok ") + QString::fromStdString(json::serialize(v));
                 } catch (const HttpError& e) {
-                    (*outcomes)[i] = QStringLiteral("error ") + HttpError::kindName(e.kind());
+                    burst->outcomes[i] = QStringLiteral("error ") + HttpError::kindName(e.kind());
                 }
-                ++*done;
-            }(http, i, &outcomes, &done));
+                ++burst->done;
+            }(http, i, burst.get()));
         }
-        spinUntil([&] { return done == 3; });
-        return outcomes;
+        return burst;
+    }
+
+    QStringList sendThree()
+    {
+        const auto burst = startBurst(3);
+        spinUntil([&] { return burst->done == 3; });
+        return burst->outcomes;
     }
 
 private Q_SLOTS:
@@ -359,6 +371,89 @@ private Q_SLOTS:
         backend->expireAccessTokens();
         sendThree();
         QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
+    }
+
+    void failedRefreshEndsTheSessionAtOnce_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+        const QString expired = QStringLiteral("Your session has expired. Please log in again.");
+        QTest::newRow("token_not_valid") << "token_not_valid" << expired;
+        QTest::newRow("HTML 500") << "HTML 500" << "Received invalid status code: 500";
+        QTest::newRow("truncated answer") << "truncated" << "Server is not reachable";
+        QTest::newRow("reset connection") << "reset" << "Server is not reachable";
+    }
+
+    void failedRefreshEndsTheSessionAtOnce()
+    {
+        // A burst of 20 requests with an expired token. Sixteen are rejected at once and wait
+        // for the refresh, which fails; the other four are rejected only after that, while the
+        // sign-out still waits for a slow keyring. One refresh, one dialog, one sign-out.
+        // (Four held answers leave two of the client's six connections for the rest.)
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        signIn();
+        backend->expireAccessTokens();
+        auto keyring = std::make_shared<Completion>();
+        secure->removalGate = keyring;
+        QList<FixtureReply> late;
+        server->onDeferred("GET", protectedPath + u'*', [&](const RecordedRequest& r, FixtureReply reply) {
+            if (r.path.section(u'/', 4, 4).toInt() >= 16)
+                late.append(reply);
+            else
+                reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
+        });
+        // The first refresh is held; any later one would be refused at once.
+        std::optional<FixtureReply> refresh;
+        server->onDeferred("POST", "/api/v1/auth/token/refresh/", [&](const RecordedRequest&, FixtureReply reply) {
+            if (!refresh)
+                refresh = reply;
+            else
+                reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
+        });
+
+        const auto burst = startBurst(20);
+        spinUntil([&] { return refresh && bloc->waitingForRefresh() == 16 && late.size() == 4; });
+        if (failure == u"token_not_valid")
+            refresh->send(FixtureResponse::json(R"({"detail":"Token is invalid","code":"token_not_valid"})", 403));
+        else if (failure == u"HTML 500")
+            refresh->send(FixtureResponse::text("<h1>Server Error</h1>", 500, "text/html"));
+        else if (failure == u"truncated")
+            refresh->sendTruncated(FixtureResponse::json(R"({"access":"a.b.c","access_token_expiration":"2030-01-01"})"), 10);
+        else
+            refresh->dropConnection(true);
+        spinUntil([&] { return burst->done == 16; });
+        QVERIFY(signedIn()); // the sign-out waits for the keyring
+
+        for (const FixtureReply& reply : late)
+            reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
+        spinUntil([&] { return burst->done == 20; });
+        QCOMPARE(burst->outcomes, QStringList(20, QStringLiteral("error cancelled")));
+        QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
+        QCOMPARE(errors.shown.size(), 1);
+        QCOMPARE(errors.shown[0].messages, QList<QString>{shown});
+
+        // Meanwhile a new request carries no token and starts no refresh.
+        server->on("GET", protectedPath + u'*', backend->protect([](const RecordedRequest&) {
+            return FixtureResponse::json("{}");
+        }));
+        server->clearRequests();
+        QCOMPARE(sendThree().value(0), QStringLiteral("error cancelled"));
+        QVERIFY(!server->requestsTo(protectedPath + "0/").value(0).hasHeader("authorization"));
+        QVERIFY(server->requestsTo("/api/v1/auth/token/refresh/").isEmpty());
+        QVERIFY(signedIn());
+
+        keyring->complete();
+        spinUntil([&] { return std::holds_alternative<AuthUnauthenticated>(bloc->state()); });
+        QCOMPARE(emitted, QList<AuthState>{AuthUnauthenticated{}});
+        QVERIFY(secure->values.isEmpty());
+        QCOMPARE(errors.shown.size(), 1);
+
+        // A new sign-in starts a new session with its token.
+        signIn();
+        QVERIFY(sendThree().value(0).startsWith(u"ok"));
+        QCOMPARE(server->requestsTo(protectedPath + "0/").value(0).header("authorization"),
+                 ("Bearer " + signedIn()->accessToken).toUtf8());
     }
 
     void otherRejectionsPassUnchanged_data()

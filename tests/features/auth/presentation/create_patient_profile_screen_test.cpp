@@ -3,7 +3,7 @@
 #include "core/services/translations.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "router/app_router.h"
-#include "router/app_routes.h"
+#include "support/all_routes.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
 #include "support/scene_capture.h"

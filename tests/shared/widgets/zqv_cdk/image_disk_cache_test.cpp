@@ -1,4 +1,6 @@
 #include <QHttpServer>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QSignalSpy>
@@ -72,6 +74,34 @@ private Q_SLOTS:
         missing.setUrl(base + "/missing.png");
         QTRY_VERIFY(missing.failed());
         QVERIFY(missing.source().isEmpty());
+    }
+
+    void networkEndsWithTheLastSource()
+    {
+        QTemporaryDir dir;
+        ImageDiskCache cache(dir.path());
+        QHttpServer server;
+        server.route("/<arg>", [](const QString&) { return QHttpServerResponse("image/png", QByteArray("\x89PNG")); });
+        const quint16 port = server.listen(QHostAddress::LocalHost);
+        QVERIFY(port != 0);
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+
+        QPointer<QNetworkAccessManager> network;
+        {
+            CachedImageSource a;
+            a.setCache(&cache);
+            a.setUrl(base + "/a.png");
+            CachedImageSource b;
+            b.setCache(&cache);
+            b.setUrl(base + "/b.png");
+            // The sources share one manager of their own.
+            QVERIFY(a.network());
+            QCOMPARE(a.network(), b.network());
+            network = a.network();
+            QTRY_VERIFY(a.source().isLocalFile() && b.source().isLocalFile());
+        }
+        // Gone with the last source, so it cannot outlive the application object.
+        QVERIFY(network.isNull());
     }
 
     void badUrls_data()

@@ -6,42 +6,21 @@ namespace zqv {
 
 /// Read the link that opened the application.
 struct DeepLinkStarted {
-    bool operator==(const DeepLinkStarted&) const = default;
-    static constexpr const char* typeName = "_Started";
-    static constexpr const char* sumName = "DeepLinkEvent";
-    static constexpr const char* caseName = "started";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {};
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(DeepLinkStarted, "_Started", "DeepLinkEvent", "started")
+    ZQV_FIELDS()
 };
 
 /// A link to interpret; `uri` is a link that parsed as a valid URI, in its encoded form.
 struct DeepLinkUriRequested {
     QString uri;
-    bool operator==(const DeepLinkUriRequested&) const = default;
-    static constexpr const char* typeName = "_UriRequested";
-    static constexpr const char* sumName = "DeepLinkEvent";
-    static constexpr const char* caseName = "uriRequested";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field("uri", nullptr, &DeepLinkUriRequested::uri) };
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(DeepLinkUriRequested, "_UriRequested", "DeepLinkEvent", "uriRequested")
+    ZQV_FIELDS(field("uri", nullptr, &DeepLinkUriRequested::uri))
 };
 
 /// The pending request has been dealt with.
 struct DeepLinkResolved {
-    bool operator==(const DeepLinkResolved&) const = default;
-    static constexpr const char* typeName = "_Resolved";
-    static constexpr const char* sumName = "DeepLinkEvent";
-    static constexpr const char* caseName = "resolved";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {};
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(DeepLinkResolved, "_Resolved", "DeepLinkEvent", "resolved")
+    ZQV_FIELDS()
 };
 
 using DeepLinkEvent = std::variant<DeepLinkStarted, DeepLinkUriRequested, DeepLinkResolved>;

@@ -5,47 +5,23 @@
 namespace zqv {
 
 struct DeepLinkInitial {
-    bool operator==(const DeepLinkInitial&) const = default;
-    static constexpr const char* typeName = "_Initial";
-    static constexpr const char* sumName = "DeepLinkState";
-    static constexpr const char* caseName = "initial";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {};
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(DeepLinkInitial, "_Initial", "DeepLinkState", "initial")
+    ZQV_FIELDS()
 };
 
 /// A password-reset link is pending: show the reset confirmation with these.
 struct ForgotPasswordRequested {
     QString token;
     QString uid;
-    bool operator==(const ForgotPasswordRequested&) const = default;
-    static constexpr const char* typeName = "ForgotPasswordRequested";
-    static constexpr const char* sumName = "DeepLinkState";
-    static constexpr const char* caseName = "forgotPasswordRequested";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("token", nullptr, &ForgotPasswordRequested::token),
-                  field("uid", nullptr, &ForgotPasswordRequested::uid) };
-        return table;
-    }
+    ZQV_SUM_CASE(ForgotPasswordRequested, "DeepLinkState", "forgotPasswordRequested")
+    ZQV_FIELDS(field("token", nullptr, &ForgotPasswordRequested::token), field("uid", nullptr, &ForgotPasswordRequested::uid))
 };
 
 /// An e-mail confirmation link is pending; `token` is the confirmation key.
 struct EmailConfirmationRequested {
     QString token;
-    bool operator==(const EmailConfirmationRequested&) const = default;
-    static constexpr const char* typeName = "EmailConfirmationRequested";
-    static constexpr const char* sumName = "DeepLinkState";
-    static constexpr const char* caseName = "emailConfirmationRequested";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("token", nullptr, &EmailConfirmationRequested::token) };
-        return table;
-    }
+    ZQV_SUM_CASE(EmailConfirmationRequested, "DeepLinkState", "emailConfirmationRequested")
+    ZQV_FIELDS(field("token", nullptr, &EmailConfirmationRequested::token))
 };
 
 using DeepLinkState

@@ -9,32 +9,16 @@ namespace zqv {
 struct EnvironmentEventEnvironmentSet {
     EnvironmentType env = EnvironmentType::production;
 
-    bool operator==(const EnvironmentEventEnvironmentSet&) const = default;
-    static constexpr const char* typeName = "_EnvironmentSet";
-    static constexpr const char* sumName = "EnvironmentEvent";
-    static constexpr const char* caseName = "environmentSet";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("env", nullptr, &EnvironmentEventEnvironmentSet::env) };
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(EnvironmentEventEnvironmentSet, "_EnvironmentSet", "EnvironmentEvent", "environmentSet")
+    ZQV_FIELDS(field("env", nullptr, &EnvironmentEventEnvironmentSet::env))
 };
 
 /// Show `env` as picked, without storing or applying it.
 struct EnvironmentEventEnvironmentChange {
     EnvironmentType env = EnvironmentType::production;
 
-    bool operator==(const EnvironmentEventEnvironmentChange&) const = default;
-    static constexpr const char* typeName = "_EnvironmentChange";
-    static constexpr const char* sumName = "EnvironmentEvent";
-    static constexpr const char* caseName = "environmentChange";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("env", nullptr, &EnvironmentEventEnvironmentChange::env) };
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(EnvironmentEventEnvironmentChange, "_EnvironmentChange", "EnvironmentEvent", "environmentChange")
+    ZQV_FIELDS(field("env", nullptr, &EnvironmentEventEnvironmentChange::env))
 };
 
 using EnvironmentEvent

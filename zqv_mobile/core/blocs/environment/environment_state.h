@@ -8,14 +8,8 @@ namespace zqv {
 struct EnvironmentState {
     AppEnvironment environment;
 
-    bool operator==(const EnvironmentState&) const = default;
-    static constexpr const char* typeName = "EnvironmentState";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("environment", nullptr, &EnvironmentState::environment) };
-        return table;
-    }
+    ZQV_RECORD(EnvironmentState)
+    ZQV_FIELDS(field("environment", nullptr, &EnvironmentState::environment))
 };
 
 } // namespace zqv

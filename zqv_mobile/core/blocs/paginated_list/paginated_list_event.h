@@ -11,28 +11,14 @@ struct PaginatedListEventName {
 
 /// Load page 1 again.
 template <class T> struct PaginatedListRefreshRequested {
-    bool operator==(const PaginatedListRefreshRequested&) const = default;
-    static constexpr const char* typeName = "_RefreshRequested";
-    static constexpr const char* sumName = GenericName<PaginatedListEventName, T>::value;
-    static constexpr const char* caseName = "refreshRequested";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {};
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(PaginatedListRefreshRequested, "_RefreshRequested", (GenericName<PaginatedListEventName, T>::value), "refreshRequested")
+    ZQV_FIELDS()
 };
 
 /// Load the page after the last one loaded.
 template <class T> struct PaginatedListNextPageRequested {
-    bool operator==(const PaginatedListNextPageRequested&) const = default;
-    static constexpr const char* typeName = "_NextPageRequested";
-    static constexpr const char* sumName = GenericName<PaginatedListEventName, T>::value;
-    static constexpr const char* caseName = "nextRequested";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {};
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(PaginatedListNextPageRequested, "_NextPageRequested", (GenericName<PaginatedListEventName, T>::value), "nextRequested")
+    ZQV_FIELDS()
 };
 
 template <class T>

@@ -11,28 +11,14 @@ struct PaginatedListStateName {
 
 /// Nothing loaded; also the state of a list that needs a search term while it has none.
 template <class T> struct PaginatedListInitial {
-    bool operator==(const PaginatedListInitial&) const = default;
-    static constexpr const char* typeName = "PaginatedListInitial";
-    static constexpr const char* sumName = GenericName<PaginatedListStateName, T>::value;
-    static constexpr const char* caseName = "initial";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {};
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(PaginatedListInitial, "PaginatedListInitial", (GenericName<PaginatedListStateName, T>::value), "initial")
+    ZQV_FIELDS()
 };
 
 /// Page 1 is being loaded.
 template <class T> struct PaginatedListLoading {
-    bool operator==(const PaginatedListLoading&) const = default;
-    static constexpr const char* typeName = "PaginatedListLoading";
-    static constexpr const char* sumName = GenericName<PaginatedListStateName, T>::value;
-    static constexpr const char* caseName = "loading";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {};
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(PaginatedListLoading, "PaginatedListLoading", (GenericName<PaginatedListStateName, T>::value), "loading")
+    ZQV_FIELDS()
 };
 
 /// The list to show: every item loaded so far, in the order received.
@@ -41,17 +27,8 @@ template <class T> struct PaginatedListLoaded {
     qint64 count = 0; ///< the total reported by the last page received
     QList<T> data;
 
-    bool operator==(const PaginatedListLoaded&) const = default;
-    static constexpr const char* typeName = "PaginatedListLoaded";
-    static constexpr const char* sumName = GenericName<PaginatedListStateName, T>::value;
-    static constexpr const char* caseName = "loaded";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field("page", nullptr, &PaginatedListLoaded::page),
-            field("count", nullptr, &PaginatedListLoaded::count),
-            field("data", nullptr, &PaginatedListLoaded::data) };
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(PaginatedListLoaded, "PaginatedListLoaded", (GenericName<PaginatedListStateName, T>::value), "loaded")
+    ZQV_FIELDS(field("page", nullptr, &PaginatedListLoaded::page), field("count", nullptr, &PaginatedListLoaded::count), field("data", nullptr, &PaginatedListLoaded::data))
 };
 
 template <class T>

@@ -8,15 +8,8 @@ namespace zqv {
 struct SearchEventSearch {
     QString term;
 
-    bool operator==(const SearchEventSearch&) const = default;
-    static constexpr const char* typeName = "_Search";
-    static constexpr const char* sumName = "SearchEvent";
-    static constexpr const char* caseName = "search";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple { field("term", nullptr, &SearchEventSearch::term) };
-        return table;
-    }
+    ZQV_NAMED_SUM_CASE(SearchEventSearch, "_Search", "SearchEvent", "search")
+    ZQV_FIELDS(field("term", nullptr, &SearchEventSearch::term))
 };
 
 using SearchEvent = std::variant<SearchEventSearch>;

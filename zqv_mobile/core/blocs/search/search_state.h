@@ -8,14 +8,8 @@ namespace zqv {
 struct SearchState {
     QString searchTerm;
 
-    bool operator==(const SearchState&) const = default;
-    static constexpr const char* typeName = "SearchState";
-    static const auto& fields()
-    {
-        static const auto table
-            = std::tuple { field("searchTerm", nullptr, &SearchState::searchTerm) };
-        return table;
-    }
+    ZQV_RECORD(SearchState)
+    ZQV_FIELDS(field("searchTerm", nullptr, &SearchState::searchTerm))
 };
 
 } // namespace zqv

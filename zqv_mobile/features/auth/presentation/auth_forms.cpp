@@ -1,18 +1,8 @@
 #include "features/auth/presentation/auth_forms.h"
 
-#include "core/di/app_container.h"
 #include "core/models/app_settings.h"
-#include "features/auth/applications/blocs/auth/auth_bloc.h"
-#include "features/auth/applications/blocs/create_account/create_account_bloc.h"
-#include "features/auth/applications/blocs/create_patient_profile/create_patient_profile_bloc.h"
-#include "features/auth/applications/blocs/forgot_password/forgot_password_bloc.h"
-#include "features/auth/applications/blocs/forgot_password_confirm/forgot_password_confirm_bloc.h"
-#include "features/auth/applications/blocs/sign_in/sign_in_bloc.h"
-#include "features/auth/data/api/auth_client.h"
-#include "features/patients/data/api/patients_client.h"
 
 #include <QDesktopServices>
-#include <QJSEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -23,29 +13,6 @@
 namespace zqv {
 
 namespace {
-
-ServiceLocator* chosenLocator = nullptr;
-
-ServiceLocator& locator()
-{
-    return chosenLocator ? *chosenLocator : AppContainer::locator();
-}
-
-std::shared_ptr<AuthClient> authClient()
-{
-    if (!locator().isRegistered<AuthClient>()) {
-        qWarning("AuthForms: no AuthClient registered");
-        return nullptr;
-    }
-    return locator().get<AuthClient>();
-}
-
-BlocBase* handedOver(BlocBase* holder)
-{
-    if (holder)
-        QJSEngine::setObjectOwnership(holder, QJSEngine::CppOwnership);
-    return holder;
-}
 
 QUrl settingsLink(QString AppLinks::*link)
 {
@@ -66,55 +33,6 @@ AuthForms::AuthForms(QObject* parent)
 AuthForms* AuthForms::create(QQmlEngine*, QJSEngine*)
 {
     return new AuthForms;
-}
-
-void AuthForms::useLocator(ServiceLocator* locator)
-{
-    chosenLocator = locator;
-}
-
-BlocBase* AuthForms::signInBloc() const
-{
-    auto client = authClient();
-    if (!client || !locator().isRegistered<AuthBloc>())
-        return nullptr;
-    return handedOver(new SignInBloc(locator().get<AuthBloc>().get(), std::move(client)));
-}
-
-BlocBase* AuthForms::createAccountBloc() const
-{
-    auto client = authClient();
-    return client ? handedOver(new CreateAccountBloc(std::move(client))) : nullptr;
-}
-
-BlocBase* AuthForms::forgotPasswordBloc() const
-{
-    auto client = authClient();
-    return client ? handedOver(new ForgotPasswordBloc(std::move(client))) : nullptr;
-}
-
-BlocBase* AuthForms::forgotPasswordConfirmBloc(const QString& token, const QString& uid) const
-{
-    auto client = authClient();
-    return client ? handedOver(new ForgotPasswordConfirmBloc(std::move(client), token, uid)) : nullptr;
-}
-
-BlocBase* AuthForms::createPatientProfileBloc(BlocBase* authBloc) const
-{
-    auto client = authClient();
-    if (!client)
-        return nullptr;
-    if (!locator().isRegistered<PatientsClient>()) {
-        qWarning("AuthForms: no PatientsClient registered");
-        return nullptr;
-    }
-    auto* auth = qobject_cast<AuthBloc*>(authBloc);
-    if (!auth && locator().isRegistered<AuthBloc>())
-        auth = locator().get<AuthBloc>().get();
-    if (!auth)
-        return nullptr;
-    return handedOver(
-        new CreatePatientProfileBloc(auth, std::move(client), locator().get<PatientsClient>()));
 }
 
 QObject* AuthForms::openLastingDialog(

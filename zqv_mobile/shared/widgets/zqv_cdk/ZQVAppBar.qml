@@ -5,7 +5,8 @@ import Zqv
 // The top bar of every screen: a flat band in the brand colour with the leading button,
 // the title at the start, the actions and an optional bottom row (`bottomRow`) inside `toolbarHeight`.
 // The leading button opens the drawer when the screen has one (`hasDrawer`), else it is
-// the back button, shown only when some router above can pop (`canPop`).
+// the back button, shown only while the page's router or one above it can pop, and
+// popping the top-most page.
 Rectangle {
     id: root
 
@@ -18,12 +19,21 @@ Rectangle {
     property Item bottomRow: null
     property real toolbarHeight: 60
     property bool hasDrawer: false
-    property bool canPop: false
+    readonly property StackRouter router: StackRouter.router
+    property bool canPop: !!router && router.canPop
 
     readonly property string leading: hasDrawer ? "menu" : (canPop ? "back" : "none")
 
     signal menuRequested()
+    /// The back button was pressed. On a routed page the bar pops by itself; elsewhere
+    /// (a full-window popup) the owner closes.
     signal backRequested()
+
+    function back() {
+        backRequested();
+        if (router && !router.popTop())
+            router.popPage();
+    }
 
     implicitWidth: 400
     implicitHeight: toolbarHeight
@@ -50,14 +60,18 @@ Rectangle {
             ToolTip.delay: 800
             ToolTip.text: root.leading === "menu" ? qsTr("Open navigation menu") : qsTr("Back")
             Accessible.name: ToolTip.text
-            contentItem: ZqvIcon {
-                name: root.leading === "menu" ? "menu" : "arrow_back"
-                color: "#FFFFFF"
-                implicitWidth: 24
-                implicitHeight: 24
+            // The icon at its own size in the middle of the button's tap target.
+            contentItem: Item {
+                ZqvIcon {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    name: root.leading === "menu" ? "menu" : "arrow_back"
+                    color: "#FFFFFF"
+                }
             }
             background: ZqvInk { inkColor: "#33FFFFFF"; radius: 28; enabled: false }
-            onClicked: root.leading === "menu" ? root.menuRequested() : root.backRequested()
+            onClicked: root.leading === "menu" ? root.menuRequested() : root.back()
         }
 
         Item {

@@ -1,18 +1,12 @@
 import Zqv
 
-// The close button of full-screen pages: pops the top page of `router` (anything with
-// pop()) and says so through `popRequested`.
+// The close button of full-screen pages: pops the top page of the nearest router (the
+// router of the page it is on, or the nearest one above it that can pop).
 ZQVIconElevatedButton {
     id: root
 
-    property var router: null
-
-    signal popRequested()
+    readonly property StackRouter router: StackRouter.router
 
     iconName: "close"
-    onClicked: {
-        if (root.router && typeof root.router.pop === "function")
-            root.router.pop()
-        root.popRequested()
-    }
+    onClicked: if (root.router) root.router.popPage()
 }

@@ -4,32 +4,47 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zqv
 
-// The navigation drawer of the top-level screens. Its entries follow the sign-in state
-// and account; the entry whose path is the matched path of some router's top page is
-// highlighted. It only asks: the screen opens routes and signs out.
+// The navigation drawer of the top-level screens. It feeds itself: the entries follow the
+// AuthBloc's state and account, the footer the version (AppInfoBloc) and the API
+// environment (EnvironmentBloc), all found above it; an entry replaces the top page of the
+// nearest router, and is highlighted while its path is the matched path of some router's
+// top page.
 Drawer {
     id: root
 
-    /// "initial", "signedOut" or "signedIn".
-    property string authState: "initial"
-    /// The signed-in account: userType, canSeeAllPatients, canSeeAssignedPatients, patientId.
-    property var account: ({})
-    property string firstName
-    property string lastName
-    /// The version line ("Version: 1.0.0 (1)").
-    property string versionText
-    property string environmentType: "production"
-    property string environmentName
+    property BlocBase authBloc: BlocProvider.of("AuthBloc")
+    property BlocBase environmentBloc: BlocProvider.of("EnvironmentBloc")
+    property StackRouter router: StackRouter.router
+
+    /// The AuthBloc's state: its "case" and, when signed in, "user" and "account".
+    property var authState: authBloc ? authBloc.state : ({})
+    /// The selected API environment: its "type" and "name".
+    property var environment: environmentBloc ? environmentBloc.state.environment : ({})
     /// The matched paths of the routers' top pages, nearest router first.
-    property var matchedPaths: []
+    property var matchedPaths: router ? router.matchedPaths : []
 
-    readonly property var entries: ZqvKit.drawerEntries(authState, account)
+    readonly property bool signedIn: authState.case === "authenticated"
+    readonly property var user: signedIn ? authState.user : ({})
+    readonly property bool production: (environment.type ?? "production") === "production"
+    readonly property var entries: ZqvKit.drawerEntries(authState)
 
-    signal routeRequested(string route, string path)
-    signal logoutRequested()
+    function openEntry(entry) {
+        close();
+        if (router)
+            router.replaceNamed(entry.route, entry.fields);
+    }
+
+    function logOut() {
+        close();
+        if (authBloc)
+            authBloc.send("logoutRequested");
+    }
 
     width: Math.min(304, (parent ? parent.width : 360) - 56)
     height: parent ? parent.height : 640
+    // Only the page on top opens its drawer by a swipe from the edge.
+    interactive: !!parent && parent.visible
+    onInteractiveChanged: if (!interactive) close()
     padding: 0
     background: Rectangle { color: AppColors.brand }
 
@@ -63,7 +78,7 @@ Drawer {
                     icon: modelData.icon
                     label: modelData.label
                     selected: ZqvKit.routeSelected(root.matchedPaths, modelData.path)
-                    onTapped: root.routeRequested(modelData.route, modelData.path)
+                    onTapped: root.openEntry(modelData)
                 }
             }
 
@@ -76,7 +91,7 @@ Drawer {
                     Layout.fillWidth: true
                     icon: modelData.icon
                     label: modelData.label
-                    onTapped: root.logoutRequested()
+                    onTapped: root.logOut()
                 }
             }
 
@@ -87,11 +102,11 @@ Drawer {
 
                 RowLayout {
                     objectName: "nameRow"
-                    visible: root.authState === "signedIn"
+                    visible: root.signedIn
                     spacing: 5
                     Text {
                         Layout.maximumWidth: column.width / 2 - 25
-                        text: root.firstName
+                        text: root.user.firstName ?? ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: AppTheme.bodyMedium
@@ -99,7 +114,7 @@ Drawer {
                     }
                     Text {
                         Layout.maximumWidth: column.width / 2 - 25
-                        text: root.lastName
+                        text: root.user.lastName ?? ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: AppTheme.bodyMedium
@@ -121,24 +136,23 @@ Drawer {
                     onClicked: disclaimer.open()
                 }
 
-                Text {
-                    text: root.versionText
-                    textFormat: Text.PlainText
+                VersionText {
+                    objectName: "versionLine"
                     font: AppTheme.bodyMedium
                     color: "#FFFFFF"
                 }
 
                 // The environment line, shown only off production.
-                Item { implicitHeight: root.environmentType === "production" ? 10 : 2.5 }
+                Item { implicitHeight: root.production ? 10 : 2.5 }
                 Text {
                     objectName: "environmentLine"
-                    visible: root.environmentType !== "production"
-                    text: "Environment: " + root.environmentName
+                    visible: !root.production
+                    text: "Environment: " + (root.environment.name ?? "")
                     textFormat: Text.PlainText
                     font: AppTheme.bodyMedium
                     color: "#FFFFFF"
                 }
-                Item { visible: root.environmentType !== "production"; implicitHeight: 10 }
+                Item { visible: !root.production; implicitHeight: 10 }
             }
         }
     }

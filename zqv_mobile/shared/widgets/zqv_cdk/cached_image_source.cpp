@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "core/network/http_client.h"
 #include "shared/widgets/kit_rules.h"
 #include "shared/widgets/zqv_cdk/image_disk_cache.h"
 
@@ -12,14 +13,18 @@ namespace zqv {
 namespace {
 
 // Images come from outside hosts: a manager of their own keeps the API's interceptor and
-// credentials away from them.
-QNetworkAccessManager& imageNetwork()
+// credentials away from them. The image sources own it together, so it ends with the last
+// of them (they end with the QML engine), never after the application object.
+std::shared_ptr<QNetworkAccessManager> imageNetwork()
 {
-    static QNetworkAccessManager manager;
+    static std::weak_ptr<QNetworkAccessManager> shared;
+    std::shared_ptr<QNetworkAccessManager> manager = shared.lock();
+    if (!manager) {
+        manager = std::make_shared<QNetworkAccessManager>();
+        shared = manager;
+    }
     return manager;
 }
-
-constexpr qint64 maxImageBytes = 20 * 1024 * 1024;
 
 } // namespace
 
@@ -30,8 +35,17 @@ CachedImageSource::CachedImageSource(QObject* parent)
 
 CachedImageSource::~CachedImageSource()
 {
-    if (m_reply)
-        m_reply->abort();
+    dropReply();
+}
+
+void CachedImageSource::dropReply()
+{
+    if (!m_reply)
+        return;
+    m_reply->disconnect(this);
+    m_reply->abort();
+    m_reply->deleteLater();
+    m_reply = nullptr;
 }
 
 ImageDiskCache& CachedImageSource::cache() const
@@ -57,11 +71,7 @@ void CachedImageSource::finish(const QUrl& source, bool failed)
 
 void CachedImageSource::resolve()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply = nullptr;
-    }
+    dropReply();
     const QUrl url(m_url, QUrl::StrictMode);
     if (m_url.isEmpty() || !url.isValid())
         return finish({}, true);
@@ -80,10 +90,12 @@ void CachedImageSource::resolve()
     request.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
-    QNetworkReply* reply = imageNetwork().get(request);
+    if (!m_network)
+        m_network = imageNetwork();
+    QNetworkReply* reply = m_network->get(request);
     m_reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-        if (received > maxImageBytes)
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (received > maxAnswerBytes || total > maxAnswerBytes)
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, key] {

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace zqv {
@@ -13,9 +15,10 @@ namespace zqv {
 class ImageDiskCache;
 
 /// Turns an image URL into a local file through the disk cache. An http(s) image is
-/// fetched once per cache key (the URL without its query) by a network manager of its
-/// own, so no request interceptor and no bearer token reach image hosts. Other schemes
-/// ("qrc", "file") are passed through.
+/// fetched once per cache key (the URL without its query) by a network manager of their
+/// own, which the sources share and which ends with the last of them, so no request
+/// interceptor and no bearer token reach image hosts. Other schemes ("qrc", "file") are
+/// passed through.
 class CachedImageSource : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +38,8 @@ public:
 
     /// Uses `cache` in place of the shared one (tests).
     void setCache(ImageDiskCache* cache) { m_cache = cache; }
+    /// The image network manager this source holds; null before its first fetch.
+    QNetworkAccessManager* network() const { return m_network.get(); }
 
 Q_SIGNALS:
     void urlChanged();
@@ -42,6 +47,8 @@ Q_SIGNALS:
 
 private:
     void resolve();
+    /// Stops the fetch in progress, if any, without finishing.
+    void dropReply();
     void finish(const QUrl& source, bool failed);
     ImageDiskCache& cache() const;
 
@@ -49,6 +56,7 @@ private:
     QUrl m_source;
     bool m_failed = true; // no URL yet: nothing to show
     ImageDiskCache* m_cache = nullptr;
+    std::shared_ptr<QNetworkAccessManager> m_network;
     QPointer<QNetworkReply> m_reply;
 };
 

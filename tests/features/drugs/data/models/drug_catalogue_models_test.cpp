@@ -7,6 +7,7 @@
 #include "features/drugs/data/models/drug_vendor_product/drug_vendor_product.h"
 #include "features/drugs/data/models/product_image/product_image.h"
 #include "features/drugs/data/models/product_note/product_note.h"
+#include "features/drugs/data/models/scan_history_record/scan_history_record.h"
 #include "support/json_fixture.h"
 
 #include <QTest>
@@ -46,6 +47,8 @@ DecodeOutcome decodeAs(const QString& model, const boost::json::value& json,
         return run(std::type_identity<DrugVendorProduct>{});
     if (model == u"ProductImage")
         return run(std::type_identity<ProductImage>{});
+    if (model == u"ScanHistoryRecord")
+        return run(std::type_identity<ScanHistoryRecord>{});
     return run(std::type_identity<ProductNote>{});
 }
 
@@ -87,6 +90,14 @@ private Q_SLOTS:
         fails("photo url null", "ProductImage", "url", "null", "url");
         fails("note missing", "ProductNote", "note", "-", "note");
         fails("note under its sending key only", "ProductNote", "", R"({"id": 4, "drugNote": "x"})", "note");
+        ok("scan of a code that matched nothing", "ScanHistoryRecord", "", R"({"id": 2, "upc": "0", "datetime_scanned": "2024-03-09"})",
+           "ScanHistoryRecord(id: 2, name: null, upc: 0, imageUrl: null, datetimeScanned: 2024-03-09, drugId: null, drugProductId: null)");
+        fails("scan time unreadable", "ScanHistoryRecord", "datetime_scanned", R"("yesterday")", "datetime_scanned");
+        fails("scan time out of range", "ScanHistoryRecord", "datetime_scanned", R"("2024-02-30T10:00:00Z")", "datetime_scanned");
+        fails("scan time missing", "ScanHistoryRecord", "datetime_scanned", "-", "datetime_scanned");
+        fails("scan time a number", "ScanHistoryRecord", "datetime_scanned", "1710023400", "datetime_scanned");
+        fails("scan code missing", "ScanHistoryRecord", "upc", "null", "upc");
+        fails("scan product id as text", "ScanHistoryRecord", "drug_product_id", R"("900")", "drug_product_id");
     }
 
     void rules()
@@ -143,6 +154,16 @@ private Q_SLOTS:
         QCOMPARE(DrugProductPrice(3.5, "3.50").displayPrice(), QStringLiteral("$3.50"));
         QCOMPARE(DrugProductPrice{}.displayPrice(), std::nullopt);
         QCOMPARE(enumText(DrugDetailTab::genes), QStringLiteral("DrugDetailTab.genes"));
+
+        // The scan time keeps its text; read, it is the moment it names.
+        const auto scan = fromJson<ScanHistoryRecord>(fixture().at("ScanHistoryRecord"));
+        QCOMPARE(scan.datetimeScanned, QStringLiteral("2024-03-09T23:30:00+01:00"));
+        const QDateTime utc(QDate(2024, 3, 9), QTime(22, 30), Qt::UTC);
+        QCOMPARE(scan.datetimeScannedUtc(), utc);
+        QCOMPARE(scan.datetimeScannedLocal().timeSpec(), Qt::LocalTime);
+        QCOMPARE(scan.datetimeScannedLocal(), utc);
+        QCOMPARE(ScanHistoryRecord{.datetimeScanned = "2024-03-09T22:30:00"}.datetimeScannedUtc(),
+                 QDateTime(QDate(2024, 3, 9), QTime(22, 30), Qt::LocalTime));
     }
 
     void textForm()

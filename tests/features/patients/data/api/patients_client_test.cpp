@@ -1,11 +1,11 @@
 #include "core/errors/future_extensions.h"
 #include "core/network/http_client.h"
 #include "core/network/request_error.h"
-#include "features/auth/data/api/auth_client.h"
 #include "features/patients/data/api/patients_client.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"
 #include "support/sample_backend.h"
+#include "support/signed_in_backend.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,23 +30,6 @@ template <class F> Call call(F f)
     return [f](PatientsClient& client) { return resultText(f, client); };
 }
 
-/// Stands in for the sign-in state: every request carries the signed-in account's token.
-class BearerInterceptor : public HttpInterceptor {
-public:
-    explicit BearerInterceptor(QByteArray token)
-        : m_token(std::move(token))
-    {
-    }
-    QCoro::Task<HttpRequest> onRequest(HttpRequest request) override
-    {
-        request.setHeader("Authorization", "Bearer " + m_token);
-        co_return request;
-    }
-
-private:
-    QByteArray m_token;
-};
-
 const QByteArray jpeg("\xFF\xD8\xFF\xE0 sample photo \r\n--not-a-boundary\r\n\xFF\xD9", 40);
 
 } // namespace
@@ -65,9 +48,9 @@ class PatientsClientTest : public QObject {
     FixtureServer unstarted;
     PatientsBackend expected { unstarted };
 
+    std::unique_ptr<SignedInBackend> signedIn;
     FixtureServer* server = nullptr;
-    std::unique_ptr<SampleBackend> backend;
-    HttpClient* http = nullptr;
+    SampleBackend* backend = nullptr;
     std::unique_ptr<PatientsClientImpl> client;
     QByteArray token;
 
@@ -91,27 +74,18 @@ private Q_SLOTS:
 
     void init()
     {
-        server = new FixtureServer(this);
-        QVERIFY(server->start());
-        backend = std::make_unique<SampleBackend>(*server);
-        backend->install();
-        http = new HttpClient(this);
-        http->setBaseUrl(server->baseUrl());
-
-        const SampleSignIn& clinician = backend->signIns().first();
-        AuthClientImpl auth(http);
-        token = awaitTask(auth.login(clinician.email, clinician.password)).accessToken.toUtf8();
-        http->addInterceptor(std::make_shared<BearerInterceptor>(token));
-        client = std::make_unique<PatientsClientImpl>(http);
-        server->clearRequests();
+        signedIn = std::make_unique<SignedInBackend>();
+        QVERIFY(signedIn->ok());
+        server = &signedIn->server;
+        backend = &signedIn->backend;
+        token = signedIn->token;
+        client = std::make_unique<PatientsClientImpl>(&signedIn->http);
     }
 
     void cleanup()
     {
         client.reset();
-        delete http;
-        backend.reset();
-        delete server;
+        signedIn.reset();
     }
 
     void endpointsOnTheWire_data()
@@ -256,10 +230,8 @@ private Q_SLOTS:
         if (body.startsWith("--%BOUNDARY%")) {
             QVERIFY2(
                 contentType.startsWith("multipart/form-data; boundary="), contentType.constData());
-            QByteArray boundary = contentType.mid(contentType.indexOf('=') + 1);
-            if (boundary.startsWith('"') && boundary.endsWith('"')) // Qt quotes it
-                boundary = boundary.mid(1, boundary.size() - 2);
-            body.replace("%BOUNDARY%", boundary);
+            // "boundary=" and the boundary itself, unquoted.
+            body.replace("%BOUNDARY%", contentType.mid(contentType.indexOf('=') + 1));
         } else {
             QCOMPARE(contentType, QByteArray("application/json"));
         }

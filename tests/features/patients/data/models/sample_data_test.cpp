@@ -1,5 +1,6 @@
 #include "support/sample_data.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace zqv;
@@ -42,7 +43,30 @@ private Q_SLOTS:
             QVERIFY(survivesWireForm(data.drug(id, 9, 3)));
             QVERIFY(survivesWireForm(data.catalogueDrug(id)));
             QVERIFY(survivesWireForm(data.vendorProduct(id)));
+            QVERIFY(survivesWireForm(data.productRow(id)));
         }
+    }
+
+    void productCodesAreUpcsThatReadBack()
+    {
+        const SampleData data;
+        QSet<QString> seen;
+        for (qint64 id = 1; id <= SampleData::catalogueProductCount; ++id) {
+            const QString upc = data.productUpc(id);
+            QCOMPARE(upc.size(), 12);
+            int sum = 0; // UPC-A: the digits weighted 3, 1, 3, ... add up to a multiple of 10
+            for (int i = 0; i < 12; ++i)
+                sum += upc.at(i).digitValue() * (i % 2 == 0 ? 3 : 1);
+            QCOMPARE(sum % 10, 0);
+            QCOMPARE(data.productWithUpc(upc), id);
+            seen.insert(upc);
+        }
+        QCOMPARE(seen.size(), SampleData::catalogueProductCount);
+        QCOMPARE(data.productWithUpc(data.productUpc(SampleData::catalogueProductCount + 1)),
+                 std::nullopt);
+        QString altered = data.productUpc(5);
+        altered[11] = altered[11] == u'0' ? u'1' : u'0';
+        QCOMPARE(data.productWithUpc(altered), std::nullopt);
     }
 
     void sameSeedSameRecordsWhateverTheOrder()

@@ -6,14 +6,12 @@ Item {
     id: root
 
     property RoutePage routePage: null
-    property var createBloc: () => AuthForms.createAccountBloc()
 
     BlocProvider {
         id: provider
         anchors.fill: parent
         type: "CreateAccountBloc"
         lazy: false
-        create: root.createBloc
 
         CreateAccountView {
             anchors.fill: parent

@@ -9,14 +9,13 @@ Item {
     property RoutePage routePage: null
     property string token
     property string uid
-    property var createBloc: () => AuthForms.forgotPasswordConfirmBloc(root.token, root.uid)
 
     BlocProvider {
         id: provider
         anchors.fill: parent
         type: "ForgotPasswordConfirmBloc"
         lazy: false
-        create: root.createBloc
+        args: [root.token, root.uid]
 
         ForgotPasswordConfirmView {
             anchors.fill: parent

@@ -6,14 +6,12 @@ Item {
     id: root
 
     property RoutePage routePage: null
-    property var createBloc: () => AuthForms.forgotPasswordBloc()
 
     BlocProvider {
         id: provider
         anchors.fill: parent
         type: "ForgotPasswordBloc"
         lazy: false
-        create: root.createBloc
 
         ForgotPasswordView {
             anchors.fill: parent

@@ -7,15 +7,12 @@ Item {
     id: root
 
     property RoutePage routePage: null
-    /// Makes the holder; the application's AuthForms unless a test gives another.
-    property var createBloc: () => AuthForms.signInBloc()
 
     BlocProvider {
         id: provider
         anchors.fill: parent
         type: "SignInBloc"
         lazy: false
-        create: root.createBloc
 
         SignInView {
             anchors.fill: parent

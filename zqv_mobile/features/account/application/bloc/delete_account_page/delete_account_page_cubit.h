@@ -15,7 +15,7 @@ namespace zqv {
 class DeleteAccountPageCubit : ZQV_HOLDER_BASE(zqv::BlocBase, Cubit<DeleteAccountPageState>) {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The account page's holder is made by AccountServices")
+    QML_UNCREATABLE("The account page's holder is made through the service locator")
     Q_PROPERTY(bool deleting READ isDeleting NOTIFY deletingChanged)
 
 public:

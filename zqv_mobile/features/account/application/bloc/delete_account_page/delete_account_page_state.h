@@ -6,13 +6,8 @@ namespace zqv {
 
 /// The account page has nothing to show beyond its fixed texts.
 struct DeleteAccountPageState {
-    bool operator==(const DeleteAccountPageState&) const = default;
-    static constexpr const char* typeName = "DeleteAccountPageState";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple{};
-        return table;
-    }
+    ZQV_RECORD(DeleteAccountPageState)
+    ZQV_FIELDS()
 };
 
 } // namespace zqv

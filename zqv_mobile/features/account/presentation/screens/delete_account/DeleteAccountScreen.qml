@@ -10,7 +10,6 @@ BlocProvider {
     readonly property alias view: view
 
     type: "DeleteAccountPageCubit"
-    create: () => AccountServices.deleteAccountPageCubit(screen)
 
     DeleteAccountView {
         id: view

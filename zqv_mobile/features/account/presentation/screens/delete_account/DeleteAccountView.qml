@@ -10,8 +10,6 @@ Page {
 
     /// The page's DeleteAccountPageCubit.
     property DeleteAccountPageCubit cubit: BlocProvider.of("DeleteAccountPageCubit") as DeleteAccountPageCubit
-    /// The drawer's inputs, from the screen that shows the page.
-    property alias drawer: drawer
 
     // The button's label, or the progress indicator while a deletion runs. A component of
     // its own, so that its ids do not make the button's deferred contentItem immediate.

@@ -4,38 +4,53 @@
 #include "core/network/http_client.h"
 #include "features/auth/applications/blocs/auth/auth_interceptor.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
+#include "features/auth/applications/blocs/auth/session_credentials.h"
 #include "features/auth/data/api/auth_client.h"
 #include "utils/jwt_expiry.h"
 
 namespace zqv {
 
-namespace {
-
 // Every call below is made into a local and then awaited: g++ 12 destroys some temporaries
 // of a co_await expression twice (a lambda's captured token, freed while still in use).
-
-QString bearer(const QString& token)
-{
-    return QStringLiteral("Bearer ") + token;
-}
-
-} // namespace
 
 AuthBloc::AuthBloc(std::shared_ptr<AuthStorage> storage, std::shared_ptr<AuthClient> client,
                    HttpClient* http)
     : Bloc(AuthInitial{}),
       m_storage(std::move(storage)),
-      m_client(std::move(client))
+      m_client(std::move(client)),
+      m_credentials(std::make_shared<SessionCredentials>())
 {
     on<AuthCheckAuthRequested>([this](AuthCheckAuthRequested) { return checkAuthRequested(); });
     on<AuthChanged>([this](AuthChanged event) { return authChanged(std::move(event)); });
     on<AuthLogoutRequested>([this](AuthLogoutRequested) { return logoutRequested(); });
     on<AuthTokenRefreshed>([this](AuthTokenRefreshed event) { return tokenRefreshed(std::move(event)); });
     if (http)
-        http->addInterceptor(std::make_shared<AuthInterceptor>(this, http));
+        http->addInterceptor(std::make_shared<AuthInterceptor>(m_credentials, this, http));
 }
 
-AuthBloc::~AuthBloc() = default;
+AuthBloc::~AuthBloc()
+{
+    // The interceptor outlives the holder: from now on requests carry no token.
+    m_credentials->write(std::nullopt);
+}
+
+void AuthBloc::stateEmitted(const AuthState&, const AuthState&)
+{
+    writeCredentials();
+}
+
+void AuthBloc::writeCredentials()
+{
+    const auto* signedIn = std::get_if<AuthAuthenticated>(&state());
+    m_credentials->write(signedIn && !m_ending ? std::optional(signedIn->accessToken)
+                                               : std::nullopt);
+}
+
+void AuthBloc::endSession()
+{
+    m_ending = true;
+    writeCredentials();
+}
 
 QCoro::Task<void> AuthBloc::checkAuthRequested()
 {
@@ -72,7 +87,7 @@ QCoro::Task<void> AuthBloc::checkAuthRequested()
         co_return;
     }
 
-    auto load = catchFailure(m_client->myAccount(bearer(auth->accessToken)));
+    auto load = catchFailure(m_client->myAccount(bearerAuthorization(auth->accessToken)));
     auto account = co_await std::move(load);
     if (!account) {
         // The stored sign-in stays, so that the next start tries it again.
@@ -87,7 +102,7 @@ QCoro::Task<void> AuthBloc::authChanged(AuthChanged event)
     // A store that refuses is shown, but the sign-in still holds for this run.
     auto store = catchFailure(m_storage->storeAuth(event.authResult));
     co_await std::move(store);
-    auto load = catchFailure(m_client->myAccount(bearer(event.authResult.accessToken)));
+    auto load = catchFailure(m_client->myAccount(bearerAuthorization(event.authResult.accessToken)));
     auto account = co_await std::move(load);
     if (!account) {
         emit(AuthUnauthenticated{});
@@ -98,10 +113,14 @@ QCoro::Task<void> AuthBloc::authChanged(AuthChanged event)
 
 QCoro::Task<void> AuthBloc::logoutRequested()
 {
+    // The session ends now, not once the store is cleared (two keychain entries and a
+    // record may take a while): meanwhile requests carry no token and start no refresh.
+    endSession();
     // Signed out even when the store cannot be cleared; that failure is shown.
     auto clear = catchFailure(m_storage->clear());
     co_await std::move(clear);
     emit(AuthUnauthenticated{});
+    m_ending = false;
 }
 
 QCoro::Task<void> AuthBloc::tokenRefreshed(AuthTokenRefreshed event)
@@ -124,8 +143,8 @@ QCoro::Task<std::optional<QString>> AuthBloc::refreshForRequest()
 {
     const auto alive = activity();
     const auto* signedIn = std::get_if<AuthAuthenticated>(&state());
-    if (!signedIn)
-        co_return std::nullopt;
+    if (!signedIn || !m_credentials->accessToken())
+        co_return std::nullopt; // signed out, or the session is ending
     const QString refreshToken = signedIn->refreshToken;
     ++m_waiting;
     // Shared one level up too, so that a failed refresh is shown and signs out once, however
@@ -146,6 +165,8 @@ QCoro::Task<std::optional<QString>> AuthBloc::interceptorRefresh(QString refresh
     auto refresh = catchFailure(refreshTokenInternal(refreshToken));
     auto refreshed = co_await std::move(refresh);
     if (!refreshed) {
+        // Ended before the sign-out is handled, so that a late rejection starts no refresh.
+        endSession();
         add(AuthLogoutRequested{});
         co_return std::nullopt;
     }

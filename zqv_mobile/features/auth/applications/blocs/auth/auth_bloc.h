@@ -14,11 +14,13 @@ class AuthClient;
 class AuthInterceptor;
 class AuthStorage;
 class HttpClient;
+class SessionCredentials;
 
 /// The sign-in state of the application. Building it installs the request interceptor on the
 /// shared HTTP client (it stays installed after close()): while a user is signed in every
 /// request carries the bearer token, and a request rejected for an expired token is sent once
-/// more with a refreshed one. Every waiting request shares one refresh.
+/// more with a refreshed one. Every waiting request shares one refresh. A sign-out ends the
+/// session at once: from its start requests carry no token and no refresh starts.
 class AuthBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<AuthEvent, AuthState>) {
     Q_OBJECT
     QML_ELEMENT
@@ -29,15 +31,21 @@ public:
              HttpClient* http);
     ~AuthBloc() override;
 
-    /// The interceptor's refresh: none when nobody is signed in; otherwise the shared refresh
-    /// with the state's refresh token, its failure shown once. Success sends `tokenRefreshed`
-    /// and gives the new token; failure sends `logoutRequested` and gives none.
+    /// The interceptor's refresh: none when nobody is signed in or the session is ending;
+    /// otherwise the shared refresh with the state's refresh token, its failure shown once.
+    /// Success sends `tokenRefreshed` and gives the new token; failure ends the session,
+    /// sends `logoutRequested` and gives none.
     QCoro::Task<std::optional<QString>> refreshForRequest();
 
     /// How many requests wait for the refresh in progress.
     int waitingForRefresh() const { return m_waiting; }
 
 private:
+    void stateEmitted(const AuthState& previous, const AuthState& current) override;
+    /// The credentials from the state: the access token while signed in and not ending.
+    void writeCredentials();
+    void endSession();
+
     QCoro::Task<void> checkAuthRequested();
     QCoro::Task<void> authChanged(AuthChanged event);
     QCoro::Task<void> logoutRequested();
@@ -49,6 +57,9 @@ private:
 
     std::shared_ptr<AuthStorage> m_storage;
     std::shared_ptr<AuthClient> m_client;
+    std::shared_ptr<SessionCredentials> m_credentials;
+    /// A sign-out has started and not yet emitted.
+    bool m_ending = false;
     SharedCall<RefreshTokenResult> m_refresh;
     SharedCall<std::optional<QString>> m_requestRefresh;
     int m_waiting = 0;

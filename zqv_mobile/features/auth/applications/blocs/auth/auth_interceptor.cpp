@@ -1,29 +1,27 @@
 #include "features/auth/applications/blocs/auth/auth_interceptor.h"
 
 #include "core/network/http_client.h"
-#include "core/network/url_forming.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/applications/blocs/auth/session_credentials.h"
 #include "features/auth/data/api/auth_client.h"
 
 namespace zqv {
 
-AuthInterceptor::AuthInterceptor(AuthBloc* bloc, HttpClient* http)
-    : m_bloc(bloc),
+AuthInterceptor::AuthInterceptor(std::shared_ptr<const SessionCredentials> credentials,
+                                 AuthBloc* bloc, HttpClient* http)
+    : m_credentials(std::move(credentials)),
+      m_bloc(bloc),
       m_http(http)
 {
 }
 
 QCoro::Task<HttpRequest> AuthInterceptor::onRequest(HttpRequest request)
 {
-    if (!m_bloc || request.hasHeader("authorization"))
-        co_return request;
-    const auto* signedIn = std::get_if<AuthAuthenticated>(&m_bloc->state());
-    if (!signedIn)
-        co_return request;
-    // The token is for the API only: a full URL of another host gets none.
-    if (!sameOrigin(QUrl(formUrl(request)), QUrl(request.baseUrl)))
-        co_return request;
-    request.setHeader("Authorization", "Bearer " + signedIn->accessToken.toUtf8());
+    // A header the caller set stays. A request for another origin loses the token in the
+    // client, which alone decides where credentials may go.
+    const std::optional<QString>& token = m_credentials->accessToken();
+    if (token && !request.hasHeader("authorization"))
+        request.setHeader("Authorization", bearerAuthorization(*token).toUtf8());
     co_return request;
 }
 
@@ -57,7 +55,7 @@ QCoro::Task<std::optional<HttpResponse>> AuthInterceptor::onError(HttpError erro
     if (!token)
         throw HttpError::cancelled(std::move(request));
 
-    request.setHeader("Authorization", "Bearer " + token->toUtf8());
+    request.setHeader("Authorization", bearerAuthorization(*token).toUtf8());
     request.extra.insert(QLatin1String(resentMark), true);
     // A failure of the second request reaches the caller as it is.
     auto resend = m_http->send(std::move(request));

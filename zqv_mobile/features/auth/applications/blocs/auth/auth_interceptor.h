@@ -3,21 +3,25 @@
 #include "core/network/http_interceptor.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace zqv {
 
 class AuthBloc;
 class HttpClient;
+class SessionCredentials;
 
 /// The one interceptor of the shared HTTP client, installed by AuthBloc: adds the bearer
-/// token while a user is signed in, and answers a request rejected for an expired token
-/// ("token_not_valid") by sending it once more with a refreshed token.
+/// token of the session's credentials to every request that has no "Authorization" yet
+/// (the client keeps it to the API's origin), and answers a request rejected for an expired
+/// token ("token_not_valid") by sending it once more with a refreshed token.
 class AuthInterceptor final : public HttpInterceptor {
 public:
     /// The mark of a request that was already sent again with a new token.
     static constexpr const char* resentMark = "authResent";
 
-    AuthInterceptor(AuthBloc* bloc, HttpClient* http);
+    AuthInterceptor(std::shared_ptr<const SessionCredentials> credentials, AuthBloc* bloc,
+                    HttpClient* http);
 
     QCoro::Task<HttpRequest> onRequest(HttpRequest request) override;
     QCoro::Task<std::optional<HttpResponse>> onError(HttpError error, HttpRequest request) override;
@@ -28,6 +32,7 @@ public:
     static bool isTokenNotValid(const HttpError& error);
 
 private:
+    std::shared_ptr<const SessionCredentials> m_credentials;
     QPointer<AuthBloc> m_bloc;
     HttpClient* m_http;
 };

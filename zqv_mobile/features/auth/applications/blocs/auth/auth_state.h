@@ -9,15 +9,7 @@ namespace zqv {
 
 /// The stored sign-in is being restored at start (the splash screen shows).
 struct AuthInitial {
-    bool operator==(const AuthInitial&) const = default;
-    static constexpr const char* typeName = "AuthInitial";
-    static constexpr const char* sumName = "AuthState";
-    static constexpr const char* caseName = "initial";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple{};
-        return table;
-    }
+    ZQV_EMPTY_SUM_CASE(AuthInitial, "AuthState", "initial")
 };
 
 /// A user is signed in.
@@ -27,33 +19,13 @@ struct AuthAuthenticated {
     QString accessToken;
     QString refreshToken;
 
-    bool operator==(const AuthAuthenticated&) const = default;
-    static constexpr const char* typeName = "AuthAuthenticated";
-    static constexpr const char* sumName = "AuthState";
-    static constexpr const char* caseName = "authenticated";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple{
-            field("user", nullptr, &AuthAuthenticated::user),
-            field("account", nullptr, &AuthAuthenticated::account),
-            field("accessToken", nullptr, &AuthAuthenticated::accessToken).secretValue(),
-            field("refreshToken", nullptr, &AuthAuthenticated::refreshToken).secretValue(),
-        };
-        return table;
-    }
+    ZQV_SUM_CASE(AuthAuthenticated, "AuthState", "authenticated")
+    ZQV_FIELDS(field("user", nullptr, &AuthAuthenticated::user), field("account", nullptr, &AuthAuthenticated::account), field("accessToken", nullptr, &AuthAuthenticated::accessToken).secretValue(), field("refreshToken", nullptr, &AuthAuthenticated::refreshToken).secretValue())
 };
 
 /// Nobody is signed in.
 struct AuthUnauthenticated {
-    bool operator==(const AuthUnauthenticated&) const = default;
-    static constexpr const char* typeName = "AuthUnauthenticated";
-    static constexpr const char* sumName = "AuthState";
-    static constexpr const char* caseName = "unauthenticated";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple{};
-        return table;
-    }
+    ZQV_EMPTY_SUM_CASE(AuthUnauthenticated, "AuthState", "unauthenticated")
 };
 
 using AuthState = std::variant<AuthInitial, AuthAuthenticated, AuthUnauthenticated>;

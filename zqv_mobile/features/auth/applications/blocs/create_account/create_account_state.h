@@ -22,23 +22,8 @@ struct CreateAccountState {
     /// "success" or the back end's messages.
     std::optional<QString> resultMessage;
 
-    bool operator==(const CreateAccountState&) const = default;
-    static constexpr const char* typeName = "CreateAccountState";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {
-            field("email", nullptr, &CreateAccountState::email),
-            field("password", nullptr, &CreateAccountState::password),
-            field("repeatPassword", nullptr, &CreateAccountState::repeatPassword),
-            field("firstName", nullptr, &CreateAccountState::firstName),
-            field("lastName", nullptr, &CreateAccountState::lastName),
-            field("status", nullptr, &CreateAccountState::status),
-            field("errorMessage", nullptr, &CreateAccountState::errorMessage),
-            field("confirmPrivacy", nullptr, &CreateAccountState::confirmPrivacy),
-            field("resultMessage", nullptr, &CreateAccountState::resultMessage),
-        };
-        return table;
-    }
+    ZQV_RECORD(CreateAccountState)
+    ZQV_FIELDS(field("email", nullptr, &CreateAccountState::email), field("password", nullptr, &CreateAccountState::password), field("repeatPassword", nullptr, &CreateAccountState::repeatPassword), field("firstName", nullptr, &CreateAccountState::firstName), field("lastName", nullptr, &CreateAccountState::lastName), field("status", nullptr, &CreateAccountState::status), field("errorMessage", nullptr, &CreateAccountState::errorMessage), field("confirmPrivacy", nullptr, &CreateAccountState::confirmPrivacy), field("resultMessage", nullptr, &CreateAccountState::resultMessage))
 };
 
 } // namespace zqv

@@ -32,27 +32,8 @@ struct CreatePatientProfileState {
     /// The back end's field messages after a failed request.
     std::optional<QString> resultMessage;
 
-    bool operator==(const CreatePatientProfileState&) const = default;
-    static constexpr const char* typeName = "CreatePatientProfileState";
-    static const auto& fields()
-    {
-        using S = CreatePatientProfileState;
-        static const auto table = std::tuple {
-            field("actiivationCode", nullptr, &S::actiivationCode),
-            field("phone", nullptr, &S::phone),
-            field("birthDate", nullptr, &S::birthDate),
-            field("address1", nullptr, &S::address1),
-            field("address2", nullptr, &S::address2),
-            field("city", nullptr, &S::city),
-            field("state", nullptr, &S::state),
-            field("zipCode", nullptr, &S::zipCode),
-            field("sex", nullptr, &S::sex),
-            field("status", nullptr, &S::status),
-            field("errorMessage", nullptr, &S::errorMessage),
-            field("resultMessage", nullptr, &S::resultMessage),
-        };
-        return table;
-    }
+    ZQV_RECORD(CreatePatientProfileState)
+    ZQV_FIELDS(field("actiivationCode", nullptr, &CreatePatientProfileState::actiivationCode), field("phone", nullptr, &CreatePatientProfileState::phone), field("birthDate", nullptr, &CreatePatientProfileState::birthDate), field("address1", nullptr, &CreatePatientProfileState::address1), field("address2", nullptr, &CreatePatientProfileState::address2), field("city", nullptr, &CreatePatientProfileState::city), field("state", nullptr, &CreatePatientProfileState::state), field("zipCode", nullptr, &CreatePatientProfileState::zipCode), field("sex", nullptr, &CreatePatientProfileState::sex), field("status", nullptr, &CreatePatientProfileState::status), field("errorMessage", nullptr, &CreatePatientProfileState::errorMessage), field("resultMessage", nullptr, &CreatePatientProfileState::resultMessage),)
 };
 
 } // namespace zqv

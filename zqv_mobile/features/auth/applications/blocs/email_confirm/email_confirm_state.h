@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/applications/blocs/form_event.h"
+#include "core/models/value_record.h"
 
 namespace zqv {
 

@@ -12,17 +12,8 @@ struct ForgotPasswordState {
     /// The back end's confirmation text.
     std::optional<QString> resultMessage;
 
-    bool operator==(const ForgotPasswordState&) const = default;
-    static constexpr const char* typeName = "ForgotPasswordState";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {
-            field("email", nullptr, &ForgotPasswordState::email),
-            field("status", nullptr, &ForgotPasswordState::status),
-            field("resultMessage", nullptr, &ForgotPasswordState::resultMessage),
-        };
-        return table;
-    }
+    ZQV_RECORD(ForgotPasswordState)
+    ZQV_FIELDS(field("email", nullptr, &ForgotPasswordState::email), field("status", nullptr, &ForgotPasswordState::status), field("resultMessage", nullptr, &ForgotPasswordState::resultMessage))
 };
 
 } // namespace zqv

@@ -12,18 +12,8 @@ struct ForgotPasswordConfirmState {
     FormStatus status = FormStatus::pure;
     std::optional<QString> resultMessage;
 
-    bool operator==(const ForgotPasswordConfirmState&) const = default;
-    static constexpr const char* typeName = "ForgotPasswordConfirmState";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {
-            field("password", nullptr, &ForgotPasswordConfirmState::password),
-            field("repeatPassword", nullptr, &ForgotPasswordConfirmState::repeatPassword),
-            field("status", nullptr, &ForgotPasswordConfirmState::status),
-            field("resultMessage", nullptr, &ForgotPasswordConfirmState::resultMessage),
-        };
-        return table;
-    }
+    ZQV_RECORD(ForgotPasswordConfirmState)
+    ZQV_FIELDS(field("password", nullptr, &ForgotPasswordConfirmState::password), field("repeatPassword", nullptr, &ForgotPasswordConfirmState::repeatPassword), field("status", nullptr, &ForgotPasswordConfirmState::status), field("resultMessage", nullptr, &ForgotPasswordConfirmState::resultMessage))
 };
 
 } // namespace zqv

@@ -16,18 +16,8 @@ struct SignInState {
     /// again.
     std::optional<QString> resultMessage;
 
-    bool operator==(const SignInState&) const = default;
-    static constexpr const char* typeName = "SignInState";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple {
-            field("email", nullptr, &SignInState::email),
-            field("password", nullptr, &SignInState::password),
-            field("status", nullptr, &SignInState::status),
-            field("resultMessage", nullptr, &SignInState::resultMessage),
-        };
-        return table;
-    }
+    ZQV_RECORD(SignInState)
+    ZQV_FIELDS(field("email", nullptr, &SignInState::email), field("password", nullptr, &SignInState::password), field("status", nullptr, &SignInState::status), field("resultMessage", nullptr, &SignInState::resultMessage))
 };
 
 } // namespace zqv

@@ -11,16 +11,8 @@ struct AppInfoState {
     QString version;
     QString build;
 
-    bool operator==(const AppInfoState&) const = default;
-    static constexpr const char* typeName = "AppInfoState";
-    static const auto& fields()
-    {
-        static const auto table = std::tuple{
-            field("version", nullptr, &AppInfoState::version),
-            field("build", nullptr, &AppInfoState::build),
-        };
-        return table;
-    }
+    ZQV_RECORD(AppInfoState)
+    ZQV_FIELDS(field("version", nullptr, &AppInfoState::version), field("build", nullptr, &AppInfoState::build))
 };
 
 } // namespace zqv

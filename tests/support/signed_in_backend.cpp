@@ -1,0 +1,61 @@
+#include "support/signed_in_backend.h"
+
+#include "features/auth/data/api/auth_client.h"
+#include "support/await_task.h"
+
+#include <QTest>
+
+namespace zqv::test {
+
+namespace {
+
+/// Stands in for the sign-in state: every request carries the signed-in account's token.
+class BearerInterceptor : public HttpInterceptor {
+public:
+    explicit BearerInterceptor(QByteArray token)
+        : m_token(std::move(token))
+    {
+    }
+    QCoro::Task<HttpRequest> onRequest(HttpRequest request) override
+    {
+        request.setHeader("Authorization", "Bearer " + m_token);
+        co_return request;
+    }
+
+private:
+    QByteArray m_token;
+};
+
+} // namespace
+
+SignedInBackend::SignedInBackend()
+{
+    if (!server.start())
+        return;
+    backend.install();
+    http.setBaseUrl(server.baseUrl());
+    const SampleSignIn& clinician = backend.signIns().first();
+    AuthClientImpl auth(&http);
+    token = awaitTask(auth.login(clinician.email, clinician.password)).accessToken.toUtf8();
+    http.addInterceptor(std::make_shared<BearerInterceptor>(token));
+    server.clearRequests();
+    m_ok = !token.isEmpty();
+}
+
+void compareOnlyRequest(const SignedInBackend& session, const QByteArray& method,
+    const QString& path, const QByteArray& query, const QByteArray& body)
+{
+    QCOMPARE(session.server.requests().size(), 1);
+    const RecordedRequest& sent = session.server.requests().first();
+    QCOMPARE(sent.method, method);
+    QCOMPARE(sent.path, path);
+    QCOMPARE(sent.hasQuery, !query.isEmpty());
+    QCOMPARE(sent.rawQuery, query);
+    QCOMPARE(sent.header("authorization"), "Bearer " + session.token);
+    QCOMPARE(sent.header("content-type"), QByteArray("application/json"));
+    QCOMPARE(sent.body, body);
+    if (!body.isEmpty())
+        QCOMPARE(sent.header("content-length"), QByteArray::number(body.size()));
+}
+
+} // namespace zqv::test
