@@ -7,31 +7,35 @@
 namespace zqv {
 
 namespace {
-using State = ForgotPasswordConfirmState;
+// Named apart from the other holders' aliases: unity batches share a namespace scope.
+using ConfirmState = ForgotPasswordConfirmState;
 }
 
 ForgotPasswordConfirmBloc::ForgotPasswordConfirmBloc(
     std::shared_ptr<AuthClient> client, QString token, QString uid)
-    : Bloc(State {})
+    : Bloc(ConfirmState {})
     , m_client(std::move(client))
     , m_token(std::move(token))
     , m_uid(std::move(uid))
 {
-    on<ForgotPasswordConfirmPasswordChanged>([this](ForgotPasswordConfirmPasswordChanged e, State s) {
-        return _onPasswordChanged(std::move(e), std::move(s));
-    });
+    on<ForgotPasswordConfirmPasswordChanged>(
+        [this](ForgotPasswordConfirmPasswordChanged e, ConfirmState s) {
+            return _onPasswordChanged(std::move(e), std::move(s));
+        });
     on<ForgotPasswordConfirmRepeatPasswordChanged>(
-        [this](ForgotPasswordConfirmRepeatPasswordChanged e, State s) {
+        [this](ForgotPasswordConfirmRepeatPasswordChanged e, ConfirmState s) {
             return _onRepeatPasswordChanged(std::move(e), std::move(s));
         });
     on<ForgotPasswordConfirmResetMessage>(
-        [this](ForgotPasswordConfirmResetMessage, State s) { return _onResetMessage(std::move(s)); });
+        [this](ForgotPasswordConfirmResetMessage, ConfirmState s) {
+            return _onResetMessage(std::move(s));
+        });
     on<ForgotPasswordConfirmSubmit>(
-        [this](ForgotPasswordConfirmSubmit, State s) { return _onSubmit(std::move(s)); });
+        [this](ForgotPasswordConfirmSubmit, ConfirmState s) { return _onSubmit(std::move(s)); });
 }
 
 QCoro::Task<void> ForgotPasswordConfirmBloc::_onPasswordChanged(
-    ForgotPasswordConfirmPasswordChanged event, State seen)
+    ForgotPasswordConfirmPasswordChanged event, ConfirmState seen)
 {
     seen.password = PasswordInput::dirty(event.password);
     seen.status = validateInputs(seen.password);
@@ -40,7 +44,7 @@ QCoro::Task<void> ForgotPasswordConfirmBloc::_onPasswordChanged(
 }
 
 QCoro::Task<void> ForgotPasswordConfirmBloc::_onRepeatPasswordChanged(
-    ForgotPasswordConfirmRepeatPasswordChanged event, State seen)
+    ForgotPasswordConfirmRepeatPasswordChanged event, ConfirmState seen)
 {
     seen.repeatPassword = PasswordInput::dirty(event.repeatPassword);
     seen.status = validateInputs(seen.repeatPassword);
@@ -48,14 +52,14 @@ QCoro::Task<void> ForgotPasswordConfirmBloc::_onRepeatPasswordChanged(
     co_return;
 }
 
-QCoro::Task<void> ForgotPasswordConfirmBloc::_onResetMessage(State seen)
+QCoro::Task<void> ForgotPasswordConfirmBloc::_onResetMessage(ConfirmState seen)
 {
     seen.resultMessage.reset();
     emit(std::move(seen));
     co_return;
 }
 
-QCoro::Task<void> ForgotPasswordConfirmBloc::_onSubmit(State seen)
+QCoro::Task<void> ForgotPasswordConfirmBloc::_onSubmit(ConfirmState seen)
 {
     if (!passedValidation(seen.status) || seen.status == FormStatus::submissionInProgress)
         co_return;
@@ -66,7 +70,7 @@ QCoro::Task<void> ForgotPasswordConfirmBloc::_onSubmit(State seen)
     const Result<QString> answer
         = co_await catchFailure(m_client->forgotPasswordConfirm(std::move(model)), false);
 
-    State next = state();
+    ConfirmState next = state();
     if (answer) {
         next.resultMessage = QStringLiteral("Password successfully changed");
         next.status = FormStatus::submissionSuccess;
