@@ -83,8 +83,15 @@ std::optional<QDateTime> parseIsoDateTime(QStringView text)
     if (!time.isValid())
         return std::nullopt;
     const QString zone = m.captured(8);
-    if (zone.isEmpty())
-        return QDateTime(date, time, Qt::LocalTime);
+    if (zone.isEmpty()) {
+        // A date alone is the start of that day: where the clocks go forward at midnight,
+        // local midnight does not exist and would make an invalid value.
+        const QDateTime local = m.captured(4).isEmpty() ? date.startOfDay(Qt::LocalTime)
+                                                        : QDateTime(date, time, Qt::LocalTime);
+        if (!local.isValid())
+            return std::nullopt;
+        return local;
+    }
     QDateTime utc(date, time, Qt::UTC);
     if (zone != u"Z" && zone != u"z") {
         const int sign = zone.startsWith(u'-') ? -1 : 1;
