@@ -221,8 +221,9 @@ private Q_SLOTS:
 
         QCOMPARE(argsText(DrugDetailsRouteArgs { 5, std::nullopt }),
             QStringLiteral("DrugDetailsRouteArgs{drugId: 5, pateintId: null}"));
+        // The reset link's token and user id are secrets.
         QCOMPARE(argsText(ForgotPasswordConfirmationRouteArgs { "t", "u" }),
-            QStringLiteral("ForgotPasswordConfirmationRouteArgs{token: t, uid: u}"));
+            QStringLiteral("ForgotPasswordConfirmationRouteArgs{token: ***, uid: ***}"));
         QCOMPARE(argsText(PatientDepartmentDetailsContainerArgs { 1, "Heart", "1,2", 2 }),
             QStringLiteral("PatientDepartmentDetailsContainerArgs{patientId: 1, "
                            "departmentName: Heart, diseaseIds: 1,2, selectedDiseaseId: 2}"));

@@ -21,9 +21,10 @@ struct ForgotPasswordConfirmationRouteArgs {
     static constexpr const char* typeName = "ForgotPasswordConfirmationRouteArgs";
     static const auto& fields()
     {
-        static const auto table
-            = std::tuple { field("token", nullptr, &ForgotPasswordConfirmationRouteArgs::token),
-                  field("uid", nullptr, &ForgotPasswordConfirmationRouteArgs::uid) };
+        static const auto table = std::tuple {
+            field("token", nullptr, &ForgotPasswordConfirmationRouteArgs::token).secretValue(),
+            field("uid", nullptr, &ForgotPasswordConfirmationRouteArgs::uid).secretValue()
+        };
         return table;
     }
 };

@@ -17,7 +17,8 @@ struct DeepLinkStarted {
     }
 };
 
-/// A link to interpret; `uri` is a link that parsed as a valid URI, in its encoded form.
+/// A link to interpret; `uri` is a link that parsed as a valid URI, in its encoded form. It
+/// may carry a reset token or a confirmation key, so it prints as ***.
 struct DeepLinkUriRequested {
     QString uri;
     bool operator==(const DeepLinkUriRequested&) const = default;
@@ -26,7 +27,8 @@ struct DeepLinkUriRequested {
     static constexpr const char* caseName = "uriRequested";
     static const auto& fields()
     {
-        static const auto table = std::tuple { field("uri", nullptr, &DeepLinkUriRequested::uri) };
+        static const auto table
+            = std::tuple { field("uri", nullptr, &DeepLinkUriRequested::uri).secretValue() };
         return table;
     }
 };

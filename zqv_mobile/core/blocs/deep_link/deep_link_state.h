@@ -16,7 +16,8 @@ struct DeepLinkInitial {
     }
 };
 
-/// A password-reset link is pending: show the reset confirmation with these.
+/// A password-reset link is pending: show the reset confirmation with these. Both are
+/// secrets of the link (printed as ***).
 struct ForgotPasswordRequested {
     QString token;
     QString uid;
@@ -27,13 +28,13 @@ struct ForgotPasswordRequested {
     static const auto& fields()
     {
         static const auto table
-            = std::tuple { field("token", nullptr, &ForgotPasswordRequested::token),
-                  field("uid", nullptr, &ForgotPasswordRequested::uid) };
+            = std::tuple { field("token", nullptr, &ForgotPasswordRequested::token).secretValue(),
+                  field("uid", nullptr, &ForgotPasswordRequested::uid).secretValue() };
         return table;
     }
 };
 
-/// An e-mail confirmation link is pending; `token` is the confirmation key.
+/// An e-mail confirmation link is pending; `token` is the confirmation key (printed as ***).
 struct EmailConfirmationRequested {
     QString token;
     bool operator==(const EmailConfirmationRequested&) const = default;
@@ -42,8 +43,9 @@ struct EmailConfirmationRequested {
     static constexpr const char* caseName = "emailConfirmationRequested";
     static const auto& fields()
     {
-        static const auto table
-            = std::tuple { field("token", nullptr, &EmailConfirmationRequested::token) };
+        static const auto table = std::tuple {
+            field("token", nullptr, &EmailConfirmationRequested::token).secretValue()
+        };
         return table;
     }
 };
