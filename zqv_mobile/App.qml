@@ -58,6 +58,11 @@ ApplicationWindow {
         onTapped: OnScreenKeyboard.hide()
     }
 
+    // A confirmation link while someone else is signed in asks before it signs in.
+    ReplaceSignInDialog {
+        bloc: window.app.emailConfirmBloc
+    }
+
     Component {
         id: errorDialog
 
