@@ -1,6 +1,8 @@
 #include "shared/widgets/kit_rules.h"
 
+#include <QQuickItem>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 
 namespace zqv {
 
@@ -20,6 +22,28 @@ QString imageCacheKey(const QString& url)
 {
     const qsizetype query = url.indexOf(QLatin1Char('?'));
     return query < 0 ? url : url.left(query);
+}
+
+bool isNetworkImageUrl(const QString& url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && !parsed.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+RoutePage* routePageOf(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        if (auto* page = up->property("page").value<RoutePage*>())
+            return page;
+    return nullptr;
+}
+
+bool isOnDroppedPage(const QQuickItem* item)
+{
+    RoutePage* page = routePageOf(item);
+    return page && page->router() && !page->router()->pages().contains(page);
 }
 
 QString breakAnywhere(const QString& text)
@@ -104,6 +128,12 @@ QStringList selectableEnvironments(const QStringList& types)
         if (type != QLatin1String("local"))
             out.append(type);
     return out;
+}
+
+StackRouter* ZqvKit::routerOf(QQuickItem* item) const
+{
+    const RoutePage* page = routePageOf(item);
+    return page ? page->router() : nullptr;
 }
 
 QVariantList ZqvKit::drawerEntries(const QString& auth, const QVariantMap& account) const

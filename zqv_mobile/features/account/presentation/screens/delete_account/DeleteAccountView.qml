@@ -74,7 +74,7 @@ Page {
     Flickable {
         anchors.fill: parent
         contentHeight: padding.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: ScrollBehaviorModified.scrollPhysics
 
         ResponsivePadding {
             id: padding
