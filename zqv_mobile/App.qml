@@ -64,6 +64,11 @@ ApplicationWindow {
         }
     }
 
+    // A confirmation link while someone else is signed in asks before it signs in.
+    ReplaceSignInDialog {
+        bloc: window.app.emailConfirmBloc
+    }
+
     ErrorDialogs {
         id: errorDialogs
     }

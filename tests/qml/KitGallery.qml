@@ -60,7 +60,7 @@ Rectangle {
                         height: 56
                         ZQVSearchField {
                             anchors { left: parent.left; right: parent.right; margins: 10; verticalCenter: parent.verticalCenter }
-                            searchTerm: ""
+                            bloc: null // no search behind the gallery
                         }
                     }
                 }
@@ -142,7 +142,6 @@ Rectangle {
                     UserAvatar { firstName: "Ann"; lastName: "Lee"; avatarRadius: 30 }
                     UserAvatar { firstName: "Bo"; lastName: ""; avatarRadius: 30 }
                     ZQVImage { implicitWidth: 60; implicitHeight: 60; url: "" }
-                    ZQVImage { implicitWidth: 60; implicitHeight: 60; url: "qrc:/assets/images/no_docx.png" }
                 }
 
                 DetailsTextTitleSection {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 import Zqv
 
@@ -67,6 +68,35 @@ Item {
     Component { id: tile; SimpleListTile { width: 200; Text { text: "Row" } } }
     Component { id: slide; SlideYAnimation { width: 100; duration: 0; Rectangle { width: 100; height: 40 } } }
     Component { id: switcher; SwitchAnimation {} }
+    Component {
+        id: laidOutBuilder
+        // A layout gives the builder its width only when it lays out, after creation.
+        RowLayout {
+            id: row
+            property alias builder: builder
+            property int mobileBuilds: 0
+            width: 1000
+            ScreenSizeBuilder {
+                id: builder
+                Layout.fillWidth: true
+                height: 10
+                desktop: Component { Item { objectName: "desktop" } }
+                mobile: Component { Item { objectName: "mobile"; Component.onCompleted: ++row.mobileBuilds } }
+            }
+        }
+    }
+    Component {
+        id: interspersed
+        Intersperse {
+            width: 200
+            property alias middle: middle
+            Rectangle { width: 10; height: 20 }
+            Rectangle { id: middle; width: 10; height: 30 }
+            Rectangle { width: 10; height: 40 }
+        }
+    }
+    Component { id: interspersedOne; Intersperse { width: 200; Rectangle { width: 10; height: 20 } } }
+    Component { id: interspersedNone; Intersperse { width: 200 } }
     Component { id: noDocs; NoDocumentStatusImageView { width: 400; height: 500 } }
     Component { id: teaser; UnAuthenticatedTeaser { width: 400; height: 500 } }
     Component { id: comingSoon; ComingSoonView { width: 400; height: 500 } }
@@ -97,7 +127,9 @@ Item {
             return [
                 { tag: "empty", url: "", fallback: true },
                 { tag: "broken", url: "file:///nonexistent/x.png", fallback: true },
-                { tag: "asset", url: "qrc:/assets/images/no_docx.png", fallback: false },
+                // Addresses come from the back end: never the application's files or resources.
+                { tag: "resource", url: "qrc:/assets/images/no_docx.png", fallback: true },
+                { tag: "script", url: "javascript:alert(1)", fallback: true },
             ]
         }
 
@@ -292,10 +324,41 @@ Item {
             tryCompare(s, "height", 0)
             s.shown = true
             tryCompare(s, "height", 40)
+            // Fast out, slow in.
+            compare(s.easing.type, Easing.BezierSpline)
+            compare(s.easing.bezierCurve, [0.4, 0.0, 0.2, 1.0, 1.0, 1.0])
             const w = createTemporaryObject(switcher, page, { component: mobileItem })
             compare(w.item.objectName, "mobile")
+            compare(w.leavingItem, null) // the first content appears at once
             w.component = tabletItem
             compare(w.item.objectName, "tablet")
+            // The old content stays while it fades out, then goes.
+            compare(w.leavingItem.objectName, "mobile")
+            tryCompare(w, "leavingItem", null)
+            compare(w.item.objectName, "tablet")
+            tryCompare(w.item, "opacity", 1)
+        }
+
+        function test_screenSizeWaitsForItsWidth() {
+            const row = createTemporaryObject(laidOutBuilder, page)
+            tryCompare(row.builder, "screenSize", "desktop")
+            compare(row.builder.item.objectName, "desktop")
+            compare(row.mobileBuilds, 0)
+        }
+
+        function test_intersperse() {
+            const three = createTemporaryObject(interspersed, page)
+            compare(three.dividers, 2)
+            compare(three.implicitHeight, 20 + 30 + 40 + 2 * 16)
+            three.middle.visible = false
+            compare(three.dividers, 1)
+            tryCompare(three, "implicitHeight", 20 + 40 + 16)
+            const one = createTemporaryObject(interspersedOne, page)
+            compare(one.dividers, 0)
+            compare(one.implicitHeight, 20)
+            const none = createTemporaryObject(interspersedNone, page)
+            compare(none.dividers, 0)
+            compare(none.implicitHeight, 0)
         }
 
         function test_placeholders() {
@@ -305,6 +368,10 @@ Item {
             verify(shown.indexOf("Nothing") >= 0 && shown.indexOf("Come back later") >= 0)
             const t = createTemporaryObject(teaser, page)
             verify(texts(t, []).indexOf("Please Log In To See Your Info") >= 0)
+            // Both scroll as the platform's lists do (this Linux: they stop at the edges).
+            compare(ScrollBehaviorModified.scrollPhysics, Flickable.StopAtBounds)
+            compare(t.contentItem.boundsBehavior, ScrollBehaviorModified.scrollPhysics)
+            compare(custom.contentItem.boundsBehavior, ScrollBehaviorModified.scrollPhysics)
             const c = createTemporaryObject(comingSoon, page)
             verify(texts(c, []).indexOf("COMING SOON...") >= 0)
             verify(texts(c, []).indexOf("Coming soon...") >= 0)

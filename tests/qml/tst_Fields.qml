@@ -9,7 +9,17 @@ Item {
     height: 700
 
     Component { id: textField; ZQVTextField { width: 300 } }
-    Component { id: searchField; ZQVSearchField { width: 300 } }
+    SearchBloc { id: searchHolder }
+    Component {
+        id: searchField
+        BlocProvider {
+            property alias field: field
+            width: 300
+            height: 40
+            bloc: searchHolder
+            ZQVSearchField { id: field; width: 300 }
+        }
+    }
     Component { id: other; TextField { width: 100; y: 600 } }
     Component {
         id: typeahead
@@ -92,25 +102,33 @@ Item {
             tryCompare(field.field, "selectedText", "hello")
         }
 
-        function test_searchFieldSendsOnlyOnSubmitOrFocusLoss() {
-            const field = createTemporaryObject(searchField, page, { searchTerm: "aspirin" })
+        function test_searchFieldFeedsTheNearestSearchBloc() {
+            searchHolder.send("search", { term: "aspirin" })
+            tryCompare(searchHolder, "searchTerm", "aspirin")
+            const provider = createTemporaryObject(searchField, page)
+            const field = provider.field
             const elsewhere = createTemporaryObject(other, page)
             compare(field.text, "aspirin")
             compare(field.placeholderText, Translations.translate("search.placeholder"))
-            const searches = spy.createObject(page, { target: field, signalName: "search" })
             field.forceActiveFocus()
             field.selectAll()
             keyClick(Qt.Key_I)
             keyClick(Qt.Key_B)
-            compare(searches.count, 0)
+            compare(searchHolder.searchTerm, "aspirin") // typing sends nothing
             keyClick(Qt.Key_Return)
-            compare(searches.count, 1)
-            compare(searches.signalArguments[0][0], "ib")
+            tryCompare(searchHolder, "searchTerm", "ib")
+            keyClick(Qt.Key_U)
             elsewhere.forceActiveFocus()
-            compare(searches.count, 2)
+            tryCompare(searchHolder, "searchTerm", "ibu")
             // A term set by someone else replaces the text.
-            field.searchTerm = "5901234123457"
-            compare(field.text, "5901234123457")
+            searchHolder.send("search", { term: "5901234123457" })
+            tryCompare(field, "text", "5901234123457")
+            // A field that goes away while focused asks for no search.
+            field.forceActiveFocus()
+            keyClick(Qt.Key_X)
+            provider.destroy()
+            wait(0) // runs the deferred deletion
+            compare(searchHolder.searchTerm, "5901234123457")
         }
 
         function test_typeaheadPickWritesTheItem() {

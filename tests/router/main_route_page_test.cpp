@@ -91,8 +91,8 @@ private Q_SLOTS:
         QTest::newRow("signed out") << signedOut << none << out;
         QTest::newRow("signed out, reset pending")
             << signedOut << reset
-            << "ForgotPasswordConfirmationRoute(ForgotPasswordConfirmationRouteArgs{token: tok, "
-               "uid: 42})";
+            << "ForgotPasswordConfirmationRoute(ForgotPasswordConfirmationRouteArgs{token: ***, "
+               "uid: ***})";
         QTest::newRow("signed out, confirm pending") << signedOut << confirm << out;
     }
 
@@ -102,6 +102,12 @@ private Q_SLOTS:
         QFETCH(DeepLinkState, link);
         QFETCH(QString, route);
         QCOMPARE(mainRouteFor(auth, link).text(), route);
+        // The text form hides the link's secrets: the route must still carry them.
+        if (const auto* reset = std::get_if<ForgotPasswordRequested>(&link);
+            reset && auth.status == S::signedOut)
+            QVERIFY(mainRouteFor(auth, link)
+                == Route(
+                    ForgotPasswordConfirmationRoute({ .token = reset->token, .uid = reset->uid })));
 
         Root root;
         root.controller.setDeepLink(link);

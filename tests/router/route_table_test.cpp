@@ -221,8 +221,9 @@ private Q_SLOTS:
 
         QCOMPARE(RouteArgs(DrugDetailsRouteArgs { 5, std::nullopt }).text(),
             QStringLiteral("DrugDetailsRouteArgs{drugId: 5, pateintId: null}"));
+        // The reset link's token and user id are secrets.
         QCOMPARE(RouteArgs(ForgotPasswordConfirmationRouteArgs { "t", "u" }).text(),
-            QStringLiteral("ForgotPasswordConfirmationRouteArgs{token: t, uid: u}"));
+            QStringLiteral("ForgotPasswordConfirmationRouteArgs{token: ***, uid: ***}"));
         QCOMPARE(RouteArgs(PatientDepartmentDetailsContainerArgs { 1, "Heart", "1,2", 2 }).text(),
             QStringLiteral("PatientDepartmentDetailsContainerArgs{patientId: 1, "
                            "departmentName: Heart, diseaseIds: 1,2, selectedDiseaseId: 2}"));

@@ -195,8 +195,8 @@ private Q_SLOTS:
         QCOMPARE(app.main()->pages().first()->key(), first);
         app.main()->setStack({ ForgotPasswordConfirmationRoute({ .token = "b", .uid = "1" }) });
         QVERIFY(app.main()->pages().first()->key() != first);
-        QCOMPARE(app.main()->pages().first()->spec()->args.text(),
-            "ForgotPasswordConfirmationRouteArgs{token: b, uid: 1}");
+        QVERIFY(app.main()->pages().first()->spec()->args
+            == RouteArgs(ForgotPasswordConfirmationRouteArgs { .token = "b", .uid = "1" }));
     }
 
     void pagesThatCannotBeBuiltSayWhy()

@@ -64,7 +64,7 @@ private:
             QStringList parts;
             forEachField<R>([&](const auto& f) {
                 parts.append(QString::fromUtf8(f.name) + QStringLiteral(": ")
-                    + fieldText(record.*(f.member)));
+                    + (f.secret ? QStringLiteral("***") : fieldText(record.*(f.member))));
             });
             return QString::fromUtf8(R::typeName) + u'{' + parts.join(QStringLiteral(", ")) + u'}';
         }

@@ -1,6 +1,7 @@
 #include "core/models/value_record.h"
 
 #include <QTest>
+#include <ctime>
 
 using namespace zqv;
 
@@ -84,6 +85,30 @@ struct Loaded {
 };
 
 using Shape = std::variant<Initial, Loaded>;
+
+/// Local time is `zone` while this lives.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone)
+        : m_old(qgetenv("TZ"))
+        , m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
 
 } // namespace
 
@@ -209,6 +234,27 @@ private Q_SLOTS:
             QVERIFY(fromJsonText<Sample>(json).seen == parsed);
         } catch (const DecodingError& e) {
             QVERIFY2(!parsed, qPrintable(e.text()));
+            QCOMPARE(e.path(), QStringLiteral("seen"));
+        }
+    }
+
+    // In São Paulo the clocks went from 23:59:59 on 3 November 2018 to 01:00 on the 4th:
+    // that day has no local midnight.
+    void dateAloneWhereMidnightDoesNotExist()
+    {
+        const LocalZone saoPaulo("America/Sao_Paulo");
+        const auto s = fromJsonText<Sample>(R"({"id":1,"first_name":"A","seen":"2018-11-04"})");
+        QVERIFY(s.seen->isValid());
+        QCOMPARE(s.seen->timeSpec(), Qt::LocalTime);
+        QCOMPARE(s.seen->date(), QDate(2018, 11, 4));
+        QCOMPARE(s.seen->time(), QTime(1, 0));
+        QVERIFY(!toJson(s).as_object().at("seen").as_string().empty());
+        QCOMPARE(fromJson<Sample>(toJson(s)), s);
+        // A time the local clock never showed is refused, not taken as an invalid value.
+        try {
+            fromJsonText<Sample>(R"({"id":1,"first_name":"A","seen":"2018-11-04T00:30:00"})");
+            QFAIL("decoded a local time that does not exist");
+        } catch (const DecodingError& e) {
             QCOMPARE(e.path(), QStringLiteral("seen"));
         }
     }

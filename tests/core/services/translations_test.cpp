@@ -1,5 +1,10 @@
 #include "core/services/translations.h"
+#include "support/test_paths.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zqv;
@@ -25,6 +30,38 @@ private Q_SLOTS:
         QVERIFY(!Translations::instance().load(QStringLiteral("xx")));
         QCOMPARE(translate("button.ok"), QStringLiteral("button.ok"));
         QVERIFY(Translations::instance().load());
+        QCOMPARE(translate("list.empty"), QStringLiteral("No items found"));
+    }
+
+    // Every key that the application's QML or C++ hands to the lookup as a literal has an
+    // English text: a missing one would show the key itself.
+    void everyNamedKeyHasAText()
+    {
+        QFile file(zqv::test::sourceDir() + QStringLiteral("/assets/translations/en.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto table = Translations::parse(file.readAll());
+        QVERIFY(!table.isEmpty());
+
+        static const QRegularExpression call(
+            QStringLiteral("\\btranslate\\(\\s*(?:QStringLiteral\\(\\s*|u)?\"([^\"\\\\]+)\""));
+        QStringList named;
+        QStringList missing;
+        QDirIterator files(zqv::test::sourceDir() + QStringLiteral("/zqv_mobile"),
+            { QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h") },
+            QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile source(files.next());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(source.readAll());
+            for (auto m = call.globalMatch(text); m.hasNext();) {
+                const QString key = m.next().captured(1);
+                named << key;
+                if (!table.contains(key))
+                    missing << QFileInfo(source).fileName() + QStringLiteral(": ") + key;
+            }
+        }
+        QVERIFY(named.contains(u"button.ok")); // the scan finds what is there
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 };
 

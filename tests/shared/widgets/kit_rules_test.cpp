@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "shared/scroll_bevavior.h"
 #include "shared/widgets/kit_rules.h"
 #include "shared/widgets/multi_tap_counter.h"
 #include "shared/widgets/zqv_cdk/suggestion_query.h"
@@ -72,6 +73,59 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(QString, expected);
         QCOMPARE(imageCacheKey(url), expected);
+    }
+
+    void networkImages_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("fetched");
+        QTest::newRow("https") << "https://img.example/a.png?sig=1" << true;
+        QTest::newRow("http, any case") << "HTTP://img.example/a.png" << true;
+        QTest::newRow("resource") << "qrc:/assets/images/no_docx.png" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("data") << "data:image/png;base64,AAAA" << false;
+        QTest::newRow("no host") << "https:///a.png" << false;
+        QTest::newRow("relative") << "/media/a.png" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void networkImages()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, fetched);
+        QCOMPARE(isNetworkImageUrl(url), fetched);
+    }
+
+    void scrollingByPlatform_data()
+    {
+        QTest::addColumn<QString>("kernel");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<bool>("bounces");
+        QTest::newRow("iOS") << "darwin"
+                             << "ios" << true;
+        QTest::newRow("macOS") << "darwin"
+                               << "macos" << true;
+        QTest::newRow("Android") << "linux"
+                                 << "android" << true;
+        QTest::newRow("Linux") << "linux"
+                               << "debian" << false;
+        QTest::newRow("Windows") << "winnt"
+                                 << "windows" << false;
+        QTest::newRow("other: the toolkit's default") << "freebsd"
+                                                      << "freebsd" << true;
+    }
+
+    void scrollingByPlatform()
+    {
+        QFETCH(QString, kernel);
+        QFETCH(QString, product);
+        QFETCH(bool, bounces);
+        QCOMPARE(ScrollBehaviorModified::bouncesOn(kernel, product), bounces);
+        // This desktop Linux stops at the edges; pulled lists still drag past them.
+        const ScrollBehaviorModified here;
+        QCOMPARE(here.scrollPhysics(), 0); // Flickable.StopAtBounds
+        QCOMPARE(here.refreshablePhysics(), 1); // Flickable.DragOverBounds
     }
 
     void breakAnywhere_data()

@@ -9,12 +9,21 @@
 
 namespace zqv {
 
-/// An enumeration whose decoding errors list its wire strings (and quote the value that was
-/// received) opts in with `static constexpr bool listsSupportedValues = true;` in its
-/// `EnumTraits`. Only enumerations whose values are no personal data should do so.
+/// An enumeration whose "missing value" error lists its wire strings opts in with
+/// `static constexpr bool listsSupportedValues = true;` in its `EnumTraits`. That message
+/// quotes nothing received, so any enumeration may do so.
 template <class E>
 concept ListsSupportedValues = Enumeration<E> && requires {
     requires bool(EnumTraits<E>::listsSupportedValues);
+};
+
+/// An enumeration whose "unknown value" error also quotes the value it refused opts in with
+/// `static constexpr bool quotesReceivedValue = true;` besides. Only enumerations whose
+/// values are no personal data may do so; the others name the key path alone.
+template <class E>
+concept QuotesReceivedValue = ListsSupportedValues<E> && requires
+{
+    requires bool(EnumTraits<E>::quotesReceivedValue);
 };
 
 /// "Start, Email_Verified, Activated": the wire strings in table order.
@@ -40,11 +49,12 @@ std::optional<QString> missingEnumProblem()
         return std::nullopt;
 }
 
-/// The problem text for a value that is none of the wire strings (or no string at all).
+/// The problem text for a value that is none of the wire strings (or no string at all), or
+/// none when the enumeration keeps the generic text, which leaves the value out.
 template <Enumeration E>
 std::optional<QString> unknownEnumProblem(const boost::json::value& received)
 {
-    if constexpr (ListsSupportedValues<E>) {
+    if constexpr (QuotesReceivedValue<E>) {
         QString text;
         if (received.is_string()) {
             const auto& s = received.get_string();

@@ -83,8 +83,10 @@ public:
             return std::nullopt;
         int hour = 0, minute = 0, second = 0, ms = 0;
         int zoneSign = 0, zoneMinutes = 0;
+        bool hasTime = false;
         if (m_at < m_end && (*m_at == 'T' || *m_at == ' ') && isDigitPair(m_at + 1)) {
             ++m_at;
+            hasTime = true;
             digits(2, hour);
             if (optionalPair(minute) && optionalPair(second) && m_at + 1 < m_end
                 && (*m_at == '.' || *m_at == ',') && isDigit(m_at[1])) {
@@ -119,8 +121,15 @@ public:
         const QTime time(hour, minute, second, ms);
         if (!date.isValid() || !time.isValid())
             return std::nullopt;
-        if (zoneSign == 0)
-            return QDateTime(date, time, Qt::LocalTime);
+        if (zoneSign == 0) {
+            // A date alone is the start of that day: where the clocks go forward at midnight,
+            // local midnight does not exist. A local time the clock never showed is no date.
+            const QDateTime local
+                = hasTime ? QDateTime(date, time, Qt::LocalTime) : date.startOfDay(Qt::LocalTime);
+            if (!local.isValid())
+                return std::nullopt;
+            return local;
+        }
         return QDateTime(date, time, Qt::UTC).addSecs(-zoneSign * zoneMinutes * 60);
     }
 

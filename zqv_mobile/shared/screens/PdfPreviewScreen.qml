@@ -53,7 +53,7 @@ Page {
         clip: true
         contentWidth: Math.max(width, pages.width)
         contentHeight: pages.height
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: ScrollBehaviorModified.scrollPhysics
         ScrollBar.vertical: ScrollBar {}
         ScrollBar.horizontal: ScrollBar {}
 

@@ -12,6 +12,12 @@ ScrollView {
 
     contentWidth: availableWidth
 
+    Binding {
+        target: root.contentItem
+        property: "boundsBehavior"
+        value: ScrollBehaviorModified.scrollPhysics
+    }
+
     ResponsivePadding {
         width: root.availableWidth
         ColumnLayout {

@@ -3,13 +3,18 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zqv
 
-// The page a guest sees in place of a signed-in feature; asks for the sign-in route.
+// The page a guest sees in place of a signed-in feature. Its link navigates the nearest
+// router, the one of the page it stands on, to the sign-in route.
 ScrollView {
     id: root
 
-    signal signInRequested()
-
     contentWidth: availableWidth
+
+    Binding {
+        target: root.contentItem
+        property: "boundsBehavior"
+        value: ScrollBehaviorModified.scrollPhysics
+    }
 
     ResponsivePadding {
         width: root.availableWidth
@@ -35,7 +40,11 @@ ScrollView {
                     font: AppTheme.bodyLarge
                     color: AppTheme.primary
                 }
-                onClicked: root.signInRequested()
+                onClicked: {
+                    const router = root.StackRouter.router
+                    if (router)
+                        router.navigateNamed("SignInRoute")
+                }
             }
             Item { implicitHeight: 30 }
             Image {

@@ -2,7 +2,9 @@
 
 #include "features/auth/data/models/account/account.h"
 
+#include <QQuickItem>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 
 namespace zqv {
 
@@ -22,6 +24,28 @@ QString imageCacheKey(const QString& url)
 {
     const qsizetype query = url.indexOf(QLatin1Char('?'));
     return query < 0 ? url : url.left(query);
+}
+
+bool isNetworkImageUrl(const QString& url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && !parsed.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+RoutePage* routePageOf(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        if (auto* page = up->property("page").value<RoutePage*>())
+            return page;
+    return nullptr;
+}
+
+bool isOnDroppedPage(const QQuickItem* item)
+{
+    RoutePage* page = routePageOf(item);
+    return page && page->router() && !page->router()->pages().contains(page);
 }
 
 QString breakAnywhere(const QString& text)

@@ -9,6 +9,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+#include "router/stack_router.h"
+
+class QQuickItem;
+
 namespace zqv {
 
 /// The initials of a person: the first unit of `firstName`, then the first unit of
@@ -18,9 +22,22 @@ QString userInitials(const QString& firstName, const QString& lastName);
 /// The disk-cache key of an image URL: the URL up to its first "?".
 QString imageCacheKey(const QString& url);
 
+/// Whether a network image fetches `url`: an http or https address only. Its addresses come
+/// from the back end's data, which must not make it read local files or resources; the
+/// application's own images are shown from their resources directly.
+bool isNetworkImageUrl(const QString& url);
+
 /// `text` with a zero-width space at every grapheme-cluster boundary, the start and end
 /// included, so that an elided line may cut at any character.
 QString breakAnywhere(const QString& text);
+
+/// The route page that `item` stands on: the page of the nearest item above it that shows
+/// one (a RouteHost), or null outside every router's pages.
+RoutePage* routePageOf(const QQuickItem* item);
+
+/// Whether `item` stands on a page that its router has dropped: the page is on its way out
+/// (animating away, then destroyed).
+bool isOnDroppedPage(const QQuickItem* item);
 
 /// The drawer's sign-in phase.
 enum class DrawerAuth { Initial, SignedOut, SignedIn };
@@ -76,6 +93,8 @@ public:
         return userInitials(firstName, lastName);
     }
     Q_INVOKABLE QString cacheKey(const QString& url) const { return imageCacheKey(url); }
+    Q_INVOKABLE bool isNetworkImage(const QString& url) const { return isNetworkImageUrl(url); }
+    Q_INVOKABLE bool onDroppedPage(QQuickItem* item) const { return isOnDroppedPage(item); }
     Q_INVOKABLE QString breakAnywhere(const QString& text) const
     {
         return zqv::breakAnywhere(text);

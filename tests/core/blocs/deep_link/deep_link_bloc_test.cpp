@@ -1,5 +1,6 @@
 #include "core/blocs/deep_link/deep_link_bloc.h"
 #include "core/services/deep_link_source.h"
+#include "support/deep_link_values.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <qcoro/qcorosignal.h>
 
 using namespace zqv;
+using zqv::test::withValues;
 
 namespace {
 
@@ -48,9 +50,9 @@ Q_SIGNALS:
 struct Fixture {
     HeldLinkSource source;
     DeepLinkBloc* bloc = new DeepLinkBloc(&source, { "API.corvantis.example" });
-    QStringList seen; // text forms of the emitted states
+    QStringList seen; // the emitted states with their values
     Subscription subscription
-        = bloc->listen([this](const DeepLinkState& s) { seen.append(textOf(s)); });
+        = bloc->listen([this](const DeepLinkState& s) { seen.append(withValues(s)); });
     ~Fixture() { bloc->close(); }
 };
 
@@ -122,7 +124,8 @@ private Q_SLOTS:
         auto* source = new HeldLinkSource;
         QPointer<DeepLinkBloc> bloc = new DeepLinkBloc(source, { "api.corvantis.example" });
         QStringList seen;
-        auto subscription = bloc->listen([&](const DeepLinkState& s) { seen.append(textOf(s)); });
+        auto subscription
+            = bloc->listen([&](const DeepLinkState& s) { seen.append(withValues(s)); });
         source->held = true;
         bloc->add(DeepLinkStarted {});
         bloc->close();
@@ -143,7 +146,7 @@ private Q_SLOTS:
         bloc->add(DeepLinkStarted {});
         QVERIFY(std::holds_alternative<DeepLinkInitial>(bloc->state()));
         QCOMPARE(textOf(DeepLinkEvent(DeepLinkUriRequested { "https://x/" })),
-            "DeepLinkEvent.uriRequested(uri: https://x/)");
+            "DeepLinkEvent.uriRequested(uri: ***)"); // a link may carry a token
         bloc->close();
     }
 };

@@ -1,8 +1,10 @@
 #include "core/blocs/deep_link/deep_link_parser.h"
+#include "support/deep_link_values.h"
 
 #include <QTest>
 
 using namespace zqv;
+using zqv::test::withValues;
 
 namespace {
 const QStringList hosts { "api.corvantis.example", "links.corvantis.example" };
@@ -15,7 +17,7 @@ private Q_SLOTS:
     void linksBecomeRequests_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("request"); // text form; empty: ignored
+        QTest::addColumn<QString>("request"); // with its values; empty: ignored
 
         const auto row = [](const char* tag, const char* link, const char* request) {
             QTest::newRow(tag) << QString::fromUtf8(link) << QString::fromUtf8(request);
@@ -73,7 +75,7 @@ private Q_SLOTS:
         QFETCH(QString, link);
         QFETCH(QString, request);
         const auto state = deepLinkRequest(QUrl(link, QUrl::StrictMode), hosts);
-        QCOMPARE(state ? textOf(*state) : QString(), request);
+        QCOMPARE(state ? withValues(*state) : QString(), request);
     }
 
     void hostileInputIsIgnoredWithoutHarm_data()
@@ -116,8 +118,11 @@ private Q_SLOTS:
     void textForms()
     {
         QCOMPARE(textOf(DeepLinkState(DeepLinkInitial {})), "DeepLinkState.initial()");
+        // The reset token and user id and the confirmation key are secrets of their links.
         QCOMPARE(textOf(DeepLinkState(EmailConfirmationRequested { "k" })),
-            "DeepLinkState.emailConfirmationRequested(token: k)");
+            "DeepLinkState.emailConfirmationRequested(token: ***)");
+        QCOMPARE(textOf(DeepLinkState(ForgotPasswordRequested { "t", "42" })),
+            "DeepLinkState.forgotPasswordRequested(token: ***, uid: ***)");
     }
 };
 

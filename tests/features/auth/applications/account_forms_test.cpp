@@ -233,6 +233,31 @@ private Q_SLOTS:
         finish(bloc);
     }
 
+    // The holder builds its state after the answer from the state it has then, not from the
+    // one the submission started with: an edit typed while the request ran stays.
+    void editTypedDuringTheRequestStays()
+    {
+        std::optional<FixtureReply> held;
+        server->onDeferred("POST", "/api/v1/auth/registration/",
+            [&](const RecordedRequest&, FixtureReply reply) { held.emplace(std::move(reply)); });
+        auto* bloc = new CreateAccountBloc(client);
+        bloc->add(CreateAccountFirstNameChanged { QStringLiteral("Nia") });
+        bloc->add(CreateAccountLastNameChanged { QStringLiteral("Okafor") });
+        bloc->add(CreateAccountEmailChange { QStringLiteral("nia@example.org") });
+        bloc->add(CreateAccountPasswordChange { QStringLiteral("Long-enough-1") });
+        bloc->add(CreateAccountRepeatPasswordChange { QStringLiteral("Long-enough-1") });
+        bloc->add(CreateAccountConfirmPrivacyChanged {});
+        bloc->add(CreateAccountValidate {});
+        bloc->add(CreateAccountSubmit {});
+        spinUntil([&] { return held.has_value(); });
+        bloc->add(CreateAccountFirstNameChanged { QStringLiteral("Nia Ada") });
+        held->send(FixtureResponse::json(R"({"detail":"Verification e-mail sent."})", 201));
+        waitWhileSubmitting(bloc);
+        QCOMPARE(bloc->state().status, FormStatus::submissionSuccess);
+        QCOMPARE(bloc->state().firstName.value, QStringLiteral("Nia Ada"));
+        finish(bloc);
+    }
+
     void refusedAccountCreationShowsTheFieldMessages_data()
     {
         QTest::addColumn<QString>("email");

@@ -205,32 +205,82 @@ private Q_SLOTS:
         auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.initial()"));
         h.deepLinkBloc->add(DeepLinkStarted {});
+        // Confirmed while the stored sign-in is still being restored: the sign-in waits.
+        const QString verify
+            = QStringLiteral("/api/v1/auth/registration/verify-email/sample-confirmation-key/");
+        spinUntil([&] { return !h.server.requestsTo(verify).isEmpty(); });
+        for (int round = 0; round < 20; ++round)
+            QCoreApplication::processEvents();
+        QVERIFY(std::holds_alternative<AuthInitial>(h.authBloc->state()));
+        h.authBloc->add(AuthCheckAuthRequested {}); // nobody was stored
         spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(SampleBackend::unconfirmedEmail)); });
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.confirmed()"));
         QVERIFY(std::holds_alternative<DeepLinkInitial>(h.deepLinkBloc->state()));
         // The same link again is sent to the back end again.
         h.links.send(AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey)));
-        spinUntil([&] { return h.server.requestsTo(QStringLiteral("/api/v1/auth/registration/verify-email/"
-                                                                   "sample-confirmation-key/")).size() == 2; });
+        spinUntil([&] { return h.server.requestsTo(verify).size() == 2; });
         QCOMPARE(h.server.requests().last().rawQuery, QByteArray("login=true"));
         confirm->close();
     }
 
-    void pendingLinkIsConfirmedAtConstruction()
+    // Another user is signed in: the confirmed account replaces them only when the user
+    // says so.
+    void confirmationWhileSignedInAsksFirst_data()
     {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("switch") << true;
+        QTest::newRow("stay") << false;
+    }
+
+    void confirmationWhileSignedInAsksFirst()
+    {
+        QFETCH(bool, replace);
         AccountsHarness h;
         QVERIFY(h.ok());
-        // Another user is signed in: the confirmed one replaces them.
-        h.authBloc->add(AuthChanged { awaitTask(h.client->login(QString::fromLatin1(clinician),
-            QString::fromLatin1(clinicianPassword))) });
-        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(clinician)); });
+        h.signIn(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
         h.links.opening = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
         h.deepLinkBloc->add(DeepLinkStarted {});
         spinUntil([&] { return std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state()); });
         auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
-        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(SampleBackend::unconfirmedEmail)); });
+        spinUntil(
+            [&] { return std::holds_alternative<EmailConfirmReplacementAsked>(confirm->state()); });
+        QCOMPARE(textOf(confirm->state()),
+            QStringLiteral("EmailConfirmState.signInReplacementAsked(email: %1, currentEmail: %2)")
+                .arg(QString::fromLatin1(SampleBackend::unconfirmedEmail),
+                    QString::fromLatin1(clinician)));
+        QVERIFY(signedInAs(*h.authBloc, QString::fromLatin1(clinician)));
         // Confirmed from the state found at construction: the link is left pending.
         QVERIFY(std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state()));
+
+        confirm->add(EmailConfirmReplacementAnswered { replace });
+        spinUntil([&] { return std::holds_alternative<EmailConfirmed>(confirm->state()); });
+        const QString expected
+            = QString::fromLatin1(replace ? SampleBackend::unconfirmedEmail : clinician);
+        spinUntil([&] { return signedInAs(*h.authBloc, expected); });
+        // A second answer has nothing left to decide.
+        confirm->add(EmailConfirmReplacementAnswered { true });
+        for (int round = 0; round < 20; ++round)
+            QCoreApplication::processEvents();
+        QVERIFY(signedInAs(*h.authBloc, expected));
+        QVERIFY(h.errors.shown.isEmpty());
+        confirm->close();
+    }
+
+    void confirmationOfTheSignedInUserAsksNothing()
+    {
+        AccountsHarness h;
+        QVERIFY(h.ok());
+        auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
+        h.signIn(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
+        // The link confirms the signed-in user's own address (written in other letter case).
+        AuthResult same = awaitTask(h.client->login(
+            QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword)));
+        same.user.email = QStringLiteral("Clinician@Corvantis.example");
+        h.server.on("GET", "/api/v1/auth/registration/verify-email/clinician-key/",
+            FixtureResponse::json(toJsonText(same)));
+        h.links.send(AccountsHarness::confirmationLink(QStringLiteral("clinician-key")));
+        spinUntil([&] { return signedInAs(*h.authBloc, same.user.email); });
+        QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.confirmed()"));
         confirm->close();
     }
 

@@ -1,3 +1,4 @@
+#include "features/auth/applications/blocs/email_confirm/email_confirm_event.h"
 #include "features/auth/data/models/account/account.h"
 #include "features/auth/data/models/auth_result/auth_result.h"
 #include "features/auth/data/models/forgot_password_confirm/forgot_password_confirm_model.h"
@@ -199,9 +200,12 @@ private Q_SLOTS:
     {
         const AuthResult result{"access-secret", "refresh-secret", User{.email = "e"}};
         const RegistrationAccount account{.password1 = "pw-secret", .password2 = "pw-secret"};
-        const ForgotPasswordConfirmModel confirm{"pw-secret", "pw-secret", "token-secret", "7"};
+        const ForgotPasswordConfirmModel confirm { "pw-secret", "pw-secret", "token-secret",
+            "uid-secret" };
         const RefreshTokenResult refreshed{"access-secret", QDateTime::currentDateTimeUtc()};
-        for (const QString& text : {textOf(result), textOf(account), textOf(confirm), textOf(refreshed)}) {
+        const EmailConfirmEvent confirmation = EmailConfirmRequested { "key-secret" };
+        for (const QString& text : { textOf(result), textOf(account), textOf(confirm),
+                 textOf(refreshed), textOf(confirmation) }) {
             QVERIFY2(!text.contains(u"secret"), qPrintable(text));
             QVERIFY(text.contains(u"***"));
         }

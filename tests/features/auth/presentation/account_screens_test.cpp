@@ -3,12 +3,16 @@
 #include "core/blocs/environment/environment_bloc.h"
 #include "core/services/translations.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/applications/blocs/email_confirm/email_confirm_bloc.h"
 #include "features/auth/data/api/auth_client.h"
+#include "router/app_router.h"
+#include "router/app_routes.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
 #include "support/scene_capture.h"
 #include "support/test_paths.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
@@ -26,12 +30,18 @@ class HarnessFace : public QObject {
     Q_OBJECT
     Q_PROPERTY(zqv::BlocBase* environmentBloc MEMBER environmentBloc CONSTANT)
     Q_PROPERTY(zqv::BlocBase* deepLinkBloc MEMBER deepLinkBloc CONSTANT)
+    Q_PROPERTY(zqv::StackRouter* router MEMBER router CONSTANT)
+    Q_PROPERTY(zqv::BlocBase* emailConfirmBloc MEMBER emailConfirmBloc CONSTANT)
 public:
     BlocBase* environmentBloc = nullptr;
     BlocBase* deepLinkBloc = nullptr;
+    StackRouter* router = nullptr;
+    BlocBase* emailConfirmBloc = nullptr;
 };
 
 AccountsHarness* current = nullptr;
+AppRouter* currentRouter = nullptr;
+BlocBase* currentEmailConfirmBloc = nullptr;
 
 QByteArray scene(const QByteArray& screen, const QByteArray& properties = {})
 {
@@ -39,6 +49,12 @@ QByteArray scene(const QByteArray& screen, const QByteArray& properties = {})
            "BlocProvider { bloc: Harness.environmentBloc\n"
            "  BlocProvider { anchors.fill: parent; bloc: Harness.deepLinkBloc\n"
            "    " + screen + " { objectName: \"screen\"; anchors.fill: parent; " + properties + " } } }\n";
+}
+
+/// The application's router in place of a single screen.
+QByteArray routedScene()
+{
+    return scene("RouterView", "router: Harness.router");
 }
 
 /// The first visible item called `name` anywhere in the window (dialogs included).
@@ -85,6 +101,23 @@ void type(QQuickWindow& window, QObject* field, const QString& text)
     settle();
 }
 
+/// Waits until no page of the window's stacks is moving.
+void waitForTransitions(QQuickWindow& window)
+{
+    std::function<bool(QQuickItem*)> moving = [&](QQuickItem* item) {
+        if (item->objectName() == u"routerStack" && item->property("busy").toBool())
+            return true;
+        for (QQuickItem* child : item->childItems())
+            if (moving(child))
+                return true;
+        return false;
+    };
+    spinUntil([&] {
+        QCoreApplication::processEvents();
+        return !moving(window.contentItem());
+    });
+}
+
 QQuickItem* waitForShown(QQuickWindow& window, const QString& name)
 {
     QQuickItem* found = nullptr;
@@ -124,6 +157,8 @@ private Q_SLOTS:
             auto* face = new HarnessFace;
             face->environmentBloc = current->environmentBloc.get();
             face->deepLinkBloc = current->deepLinkBloc.get();
+            face->router = currentRouter;
+            face->emailConfirmBloc = currentEmailConfirmBloc;
             return face;
         });
     }
@@ -259,6 +294,91 @@ private Q_SLOTS:
         QCOMPARE(h->server.requestsTo("/api/v1/auth/registration/").size(), 1);
         QVERIFY(h->server.requestsTo("/api/v1/auth/registration/").first().json().as_object()
                     .at("agreed_to_terms").as_bool());
+    }
+
+    // The form leaves for sign-in as soon as the account is made; "Email sent" stays over
+    // the sign-in page after the form's page has gone.
+    void emailSentOutlivesTheForm()
+    {
+        AppRouter router;
+        currentRouter = &router;
+        router.mainRouter()->setStack({ NonAuthorizedRoute() });
+        StackRouter* signedOut = router.mainRouter()->pages().first()->childRouter();
+        QVERIFY(signedOut);
+        signedOut->push(CreateAccountRoute());
+        auto capture = std::make_unique<SceneCapture>(routedScene(), QSize(400, 800));
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        waitForTransitions(w);
+
+        type(w, waitForShown(w, "firstNameField"), QStringLiteral("Nia"));
+        type(w, findShown(w, "lastNameField"), QStringLiteral("Okafor"));
+        type(w, findShown(w, "emailField"), QStringLiteral("nia@corvantis.example"));
+        type(w, findShown(w, "passwordField"), QStringLiteral("Long-enough-1"));
+        type(w, findShown(w, "repeatPasswordField"), QStringLiteral("Long-enough-1"));
+        click(w, findShown(w, "consentBox"));
+        const QPointer<QQuickItem> form = findShown(w, "repeatPasswordField");
+        click(w, findShown(w, "createAccountButton"));
+        QVERIFY(waitForShown(w, "sentMessage"));
+        QCOMPARE(signedOut->pages().size(), 1);
+        QCOMPARE(signedOut->pages().first()->name(), QStringLiteral("SignInRoute"));
+
+        spinUntil([&] {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return form.isNull(); // the form's page is gone
+        });
+        QCOMPARE(textOfItem(findShown(w, "sentMessage")).left(46),
+            QStringLiteral("We just sent an email to nia@corvantis.example"));
+        click(w, findShown(w, "okButton"));
+        spinUntil([&] { return !findShown(w, "sentMessage"); });
+        capture.reset();
+        currentRouter = nullptr;
+    }
+
+    // A confirmation link for another account while the clinician is signed in: the window
+    // asks, and only "Switch account" signs the confirmed account in.
+    void confirmationLinkAsksBeforeSwitching_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("signedIn");
+        QTest::newRow("switch") << "replaceSignInButton"
+                                << QString::fromLatin1(SampleBackend::unconfirmedEmail);
+        QTest::newRow("stay") << "keepSignInButton"
+                              << "clinician@corvantis.example";
+    }
+
+    void confirmationLinkAsksBeforeSwitching()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, signedIn);
+        h->signIn(
+            QStringLiteral("clinician@corvantis.example"), QStringLiteral("Sample-clinician-1"));
+        auto* confirm = new EmailConfirmBloc(h->authBloc.get(), h->client, h->deepLinkBloc.get());
+        currentEmailConfirmBloc = confirm;
+        SceneCapture capture("import QtQuick\nimport Zqv\nimport AccountsTest\n"
+                             "Item { ReplaceSignInDialog { bloc: Harness.emailConfirmBloc } }",
+            QSize(400, 800));
+        QVERIFY2(capture.ok(), qPrintable(capture.errors()));
+        QQuickWindow& w = capture.window();
+        QVERIFY(!findShown(w, "replaceSignInMessage"));
+
+        h->links.send(
+            AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey)));
+        QCOMPARE(textOfItem(waitForShown(w, "replaceSignInMessage")),
+            QStringLiteral("The e-mail address %1 has been confirmed. You are signed in as "
+                           "clinician@corvantis.example. Sign in as %1 instead?")
+                .arg(QString::fromLatin1(SampleBackend::unconfirmedEmail)));
+        QVERIFY(signedInAs(*h->authBloc, "clinician@corvantis.example"));
+        capture.shot(QStringLiteral("replace_sign_in_400"));
+        click(w, findShown(w, button));
+        spinUntil([&] { return !findShown(w, "replaceSignInMessage"); });
+        spinUntil([&] {
+            const auto* state = std::get_if<AuthAuthenticated>(&h->authBloc->state());
+            return state && state->user.email == signedIn;
+        });
+        currentEmailConfirmBloc = nullptr;
+        confirm->close();
     }
 
     void resetRequestShowsTheAnswer()

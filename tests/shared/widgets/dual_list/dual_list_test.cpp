@@ -199,16 +199,23 @@ private Q_SLOTS:
     {
         SceneCapture capture(R"(
 import Zqv
-DualList { leftItems: ["aspirin", 42]; rightItems: ["warfarin"] }
+DualList { leftItems: ["aspirin", 42]; rightItems: ["<b>warfarin</b>"] }
 )",
-                             QSize(1000, 600));
+            QSize(1000, 600));
         QVERIFY2(capture.ok(), qPrintable(capture.errors()));
         auto* left = qobject_cast<QQuickItem*>(capture.find("dualListLeft"));
         auto* right = qobject_cast<QQuickItem*>(capture.find("dualListRight"));
         QVERIFY(left && right);
         QVERIFY(rowOf(left, "aspirin"));
         QVERIFY(rowOf(left, "42"));
-        QVERIFY(rowOf(right, "warfarin"));
+        // Items are data: markup in them is shown as it is, never drawn.
+        QQuickItem* row = rowOf(right, "<b>warfarin</b>");
+        QVERIFY(row);
+        bool plain = false;
+        for (QQuickItem* label : row->findChildren<QQuickItem*>())
+            if (label->property("text").toString() == u"<b>warfarin</b>")
+                plain = label->property("textFormat").toInt() == 0; // Text.PlainText
+        QVERIFY(plain);
     }
 
     void arrowsFollowTheWidth_data()

@@ -10,11 +10,12 @@ struct DeepLinkStarted {
     ZQV_FIELDS()
 };
 
-/// A link to interpret; `uri` is a link that parsed as a valid URI, in its encoded form.
+/// A link to interpret; `uri` is a link that parsed as a valid URI, in its encoded form. It
+/// may carry a reset token or a confirmation key, so it prints as ***.
 struct DeepLinkUriRequested {
     QString uri;
     ZQV_NAMED_SUM_CASE(DeepLinkUriRequested, "_UriRequested", "DeepLinkEvent", "uriRequested")
-    ZQV_FIELDS(field("uri", nullptr, &DeepLinkUriRequested::uri))
+    ZQV_FIELDS(field("uri", nullptr, &DeepLinkUriRequested::uri).secretValue())
 };
 
 /// The pending request has been dealt with.

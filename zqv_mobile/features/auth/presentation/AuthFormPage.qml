@@ -19,7 +19,7 @@ Rectangle {
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height, column.implicitHeight + 60 + footerSlot.childrenRect.height)
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: ScrollBehaviorModified.scrollPhysics
         clip: true
 
         Column {

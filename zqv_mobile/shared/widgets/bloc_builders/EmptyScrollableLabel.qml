@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zqv
 
 // A view that can always be dragged, holding one centred text; an empty list shows it so
 // that pull-to-refresh keeps working.
@@ -13,7 +14,7 @@ Flickable {
     contentWidth: width
     contentHeight: height
     flickableDirection: Flickable.VerticalFlick
-    boundsBehavior: Flickable.DragOverBounds
+    boundsBehavior: ScrollBehaviorModified.refreshablePhysics
 
     Label {
         width: root.width

@@ -128,7 +128,7 @@ Item {
             model: root.bloc.items // qmllint disable unqualified
             topMargin: root.style.listPadding // qmllint disable unqualified
             bottomMargin: root.style.listPadding // qmllint disable unqualified
-            boundsBehavior: Flickable.DragOverBounds
+            boundsBehavior: ScrollBehaviorModified.refreshablePhysics
             implicitHeight: contentHeight + topMargin + bottomMargin
             interactive: !root.shrinkWrap // qmllint disable unqualified
 

@@ -37,6 +37,7 @@ Item {
         Label {
             property var value
             text: String(value)
+            textFormat: Text.PlainText
             elide: Text.ElideRight
         }
     }
@@ -71,7 +72,7 @@ Item {
                 clip: true
                 topMargin: 10
                 bottomMargin: 10
-                boundsBehavior: Flickable.StopAtBounds
+                boundsBehavior: ScrollBehaviorModified.scrollPhysics
                 model: side.items
                 ScrollBar.vertical: ScrollBar {}
 

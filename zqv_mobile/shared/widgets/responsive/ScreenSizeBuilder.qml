@@ -2,7 +2,9 @@ import QtQuick
 import Zqv
 
 // Builds the layout for the width it is given (its own, not the window's): `mobile` below
-// 470, `tablet` below 850 when those exist, else `desktop`.
+// 470, `tablet` below 850 when those exist, else `desktop`. Nothing is built before it has
+// a width: a layout that places it later would otherwise get a phone layout first, built
+// only to be thrown away.
 Item {
     id: root
 
@@ -19,6 +21,7 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
+        active: root.width > 0
         sourceComponent: root.screenSize === "mobile" ? root.mobile
                        : root.screenSize === "tablet" ? root.tablet : root.desktop
     }

@@ -114,7 +114,7 @@ TextField {
             id: list
             anchors { fill: parent; topMargin: status.height }
             clip: true
-            boundsBehavior: Flickable.StopAtBounds
+            boundsBehavior: ScrollBehaviorModified.scrollPhysics
             model: root.suggestions
             delegate: ItemDelegate {
                 id: row

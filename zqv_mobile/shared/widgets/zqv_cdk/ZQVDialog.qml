@@ -76,7 +76,7 @@ Popup {
             contentHeight: body.implicitHeight
             clip: contentHeight > height
             interactive: contentHeight > height
-            boundsBehavior: Flickable.StopAtBounds
+            boundsBehavior: ScrollBehaviorModified.scrollPhysics
             Column {
                 id: body
                 width: scroller.width

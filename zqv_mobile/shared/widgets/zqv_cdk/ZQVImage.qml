@@ -1,8 +1,9 @@
 import QtQuick
 import Zqv
 
-// A network image from the disk cache that fades in; an empty URL or a failure shows the
-// fallback box. `cacheKey` (the URL without its query) is the key the cache files it under.
+// A network image from the disk cache that fades in; an empty URL, one that is not http or
+// https (addresses come from the back end), or a failure shows the fallback box.
+// `cacheKey` (the URL without its query) is the key the cache files it under.
 Item {
     id: root
 
@@ -12,7 +13,7 @@ Item {
 
     CachedImageSource {
         id: cached
-        url: root.url
+        url: ZqvKit.isNetworkImage(root.url) ? root.url : ""
     }
 
     implicitWidth: 100

@@ -2,16 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import Zqv
 
-// The dark search box of the catalogue screens. It shows the search holder's term
-// (`searchTerm`) and asks for a search only on submit or when it loses the focus.
+// The dark search box of the catalogue screens, bound to the nearest SearchBloc: it shows
+// the holder's term and sends it `search` only on submit or when it loses the focus, never
+// while the user types.
 TextField {
     id: root
 
-    /// The holder's current search term.
-    property string searchTerm
+    property SearchBloc bloc: BlocProvider.of("SearchBloc") as SearchBloc
     property string hint: Translations.translate("search.placeholder")
 
-    signal search(string text)
+    function search(term: string) {
+        if (root.bloc)
+            root.bloc.send("search", { term: term })
+    }
 
     implicitWidth: 280
     leftPadding: AppTheme.searchFieldHorizontalPadding
@@ -44,10 +47,18 @@ TextField {
     }
 
     // A term set elsewhere (a scanned code) replaces what is in the box.
-    onSearchTermChanged: if (searchTerm !== text) text = searchTerm
+    Connections {
+        target: root.bloc
+        function onStateChanged() {
+            if (root.bloc.searchTerm !== root.text)
+                root.text = root.bloc.searchTerm
+        }
+    }
     onAccepted: search(text)
     // Qt 6.4 describes Qt.callLater as a property, not as a method.
     onReleased: Qt.callLater(selectAll) // qmllint disable type
-    onActiveFocusChanged: if (!activeFocus) search(text)
-    Component.onCompleted: if (searchTerm !== "") text = searchTerm
+    // A field whose page is on its way out (popped, still animating away) loses the focus
+    // as it goes: that is no request to search.
+    onActiveFocusChanged: if (!activeFocus && !ZqvKit.onDroppedPage(root)) search(text)
+    Component.onCompleted: if (bloc && bloc.searchTerm !== "") text = bloc.searchTerm
 }

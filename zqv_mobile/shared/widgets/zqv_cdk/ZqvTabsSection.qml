@@ -38,7 +38,7 @@ ListView {
     leftMargin: sidePadding
     rightMargin: sidePadding
     clip: true
-    boundsBehavior: Flickable.StopAtBounds
+    boundsBehavior: ScrollBehaviorModified.scrollPhysics
     model: items
 
     delegate: Rectangle {

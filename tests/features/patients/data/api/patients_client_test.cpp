@@ -358,7 +358,8 @@ private Q_SLOTS:
         for (const char* path :
             { "/../../../accounts/my/", "/reports/./101.pdf", "..", "/%2e%2E/accounts/my/",
                 "/reports/..%2F..%2Faccounts", "https://elsewhere.example/x",
-                "/HTTPS://elsewhere.example/x", "javascript:alert(1)" })
+                "/HTTPS://elsewhere.example/x", "javascript:alert(1)", "/x?y=1#z", "/x#z",
+                "/notes\\..\\..\\accounts", "/notes%5C..%5Caccounts" })
             QTest::addRow("document %s", path)
                 << call([=](PatientsClient& c) { return c.getDocumentUrl(p, path); });
         QTest::newRow("photo file missing") << call([=, this](PatientsClient& c) {
@@ -384,6 +385,11 @@ private Q_SLOTS:
             HttpError, awaitTask(client->getDocumentUrl(p, "/notes/v1..2/a.b.pdf")));
         QCOMPARE(server->requests().value(0).path,
             QStringLiteral("/api/v1/patients/%1/files/notes/v1..2/a.b.pdf").arg(p));
+        // An encoded "?" or "#" is part of a name, not a query or fragment.
+        QVERIFY_THROWS_EXCEPTION(
+            HttpError, awaitTask(client->getDocumentUrl(p, "/notes/why%3F%23.pdf")));
+        QCOMPARE(server->requests().value(1).path,
+            QStringLiteral("/api/v1/patients/%1/files/notes/why%3F%23.pdf").arg(p));
     }
 
     void answersOfTheWrongShapeFail_data()

@@ -84,8 +84,37 @@ private Q_SLOTS:
         } catch (const DecodingError& e) {
             QVERIFY2(expectedCase.isEmpty(), qPrintable(e.text()));
             QCOMPARE(e.path(), failingPath);
-            if (failingPath == u"found_in")
-                QVERIFY(e.text().contains(u"PatientDrugSearchResult: found_in: Invalid union type"));
+        }
+    }
+
+    // The case tag is no patient data: its error quotes it, in four lines.
+    void unknownTagIsQuoted_data()
+    {
+        QTest::addColumn<QByteArray>("replacement"); // "-": key removed
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("lower case") << QByteArray(R"("vendor")") << "vendor";
+        QTest::newRow("upper case") << QByteArray(R"("NOTFOUND")") << "NOTFOUND";
+        QTest::newRow("a number") << QByteArray("5") << "5";
+        QTest::newRow("null") << QByteArray("null") << "null";
+        QTest::newRow("missing") << QByteArray("-") << "null";
+    }
+
+    void unknownTagIsQuoted()
+    {
+        QFETCH(QByteArray, replacement);
+        QFETCH(QString, quoted);
+        try {
+            fromJson<PatientDrugSearchResult>(
+                withEdit(fixture().at("Local"), "found_in", replacement));
+            QFAIL("decoded an unknown tag");
+        } catch (const DecodingError& e) {
+            QCOMPARE(e.path(), QStringLiteral("found_in"));
+            QCOMPARE(e.text(),
+                QStringLiteral("DecodingError\n"
+                               "Could not create `PatientDrugSearchResult`.\n"
+                               "There is a problem with \"found_in\".\n"
+                               "Invalid union type \"%1\"!")
+                    .arg(quoted));
         }
     }
 

@@ -93,6 +93,22 @@ private Q_SLOTS:
         QCOMPARE(enumText(DiseaseClinicalEvidence::notable), QStringLiteral("DiseaseClinicalEvidence.notable"));
     }
 
+    // Missing, the evidence lists its wire strings; a refused value is not quoted.
+    void evidenceMessages()
+    {
+        for (const QByteArray missing : { QByteArray("-"), QByteArray("null") }) {
+            const auto outcome = decodeOutcome<PatientDiseaseList>(
+                withEdit(fixture().at("PatientDiseaseList"), "clinical_evidence", missing));
+            QVERIFY2(outcome.error.contains(u": A value must be provided. Supported values: "
+                                            u"actionable, significant, notable, exploratory)"),
+                qPrintable(outcome.error));
+        }
+        const auto unknown = decodeOutcome<PatientDiseaseList>(
+            withEdit(fixture().at("PatientDiseaseList"), "clinical_evidence", R"("Kept private")"));
+        QCOMPARE(unknown.failingPath, QStringLiteral("clinical_evidence"));
+        QVERIFY2(!unknown.error.contains(u"Kept private"), qPrintable(unknown.error));
+    }
+
     void completeAnswersRoundTrip()
     {
         const auto& rowAnswer = fixture().at("PatientDiseaseList");

@@ -105,6 +105,48 @@ private Q_SLOTS:
         verifyDecodingRule(outcome, failingPath, textHas);
     }
 
+    // A missing status gives the message that lists the wire strings; a refused value is
+    // never quoted, since a patient's record holds it.
+    void enumerationMessages_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("replacement"); // "-": key removed
+        QTest::addColumn<QString>("message"); // empty: the generic text, without the value
+
+        const QString statuses = "A value must be provided. Supported values: Awaiting Sample, "
+                                 "Sample Received, Sample Extracted, DNA Sequenced, DNA Analyzed, "
+                                 "Building Digital Twin, Awaiting Genetic Counseling, Not "
+                                 "reachable, Completed, Analyzing";
+        QTest::newRow("status missing") << "PatientListModel"
+                                        << "analysis_status" << QByteArray("-") << statuses;
+        QTest::newRow("status null") << "PatientModel"
+                                     << "analysis_status" << QByteArray("null") << statuses;
+        QTest::newRow("status unknown")
+            << "PatientModel"
+            << "analysis_status" << QByteArray(R"("Kept private")") << "";
+        QTest::newRow("gender unknown") << "PatientModel"
+                                        << "gender" << QByteArray(R"("Kept private")") << "";
+    }
+
+    void enumerationMessages()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, replacement);
+        QFETCH(QString, message);
+        const QByteArray name = model.toUtf8();
+        const DecodeOutcome outcome
+            = decodeAs(model, withEdit(fixture().at(name.constData()), key, replacement));
+        QVERIFY(!outcome.decoded);
+        QCOMPARE(outcome.failingPath, key);
+        if (message.isEmpty())
+            QVERIFY2(!outcome.error.contains(u"Kept private"), qPrintable(outcome.error));
+        else
+            QVERIFY2(outcome.error.contains(QStringLiteral(": ") + message + u')'),
+                qPrintable(outcome.error));
+    }
+
     void completeRecordDecodesAndWritesBackItsKeys()
     {
         const auto& source = fixture().at("PatientModel");

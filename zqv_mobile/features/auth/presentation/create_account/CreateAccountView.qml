@@ -34,18 +34,19 @@ AuthFormPage {
                 const dialog = view.openDialog(messageDialog, {message: state.errorMessage})
                 dialog.closed.connect(() => view.send("resetMessage"))
             }
-            if (state.resultMessage !== undefined && state.resultMessage !== null) {
-                const router = view.routePage ? view.routePage.router : null
-                const success = state.resultMessage === "success"
-                const dialog = resultDialog.createObject(view,
-                    {message: state.resultMessage, email: state.email.value})
-                dialog.closed.connect(() => { if (dialog && typeof dialog.destroy === "function") dialog.destroy() })
-                if (!success)
-                    dialog.closed.connect(() => view.send("resetMessage"))
-                if (success && router)
-                    router.navigateNamed("SignInRoute")
-                dialog.open()
+            if (state.resultMessage === undefined || state.resultMessage === null)
+                return
+            if (state.resultMessage === "success") {
+                // The form leaves for sign-in at once: "Email sent" belongs to the window,
+                // so that it stays over the sign-in page.
+                AuthForms.openLastingDialog(view, "ResultMessageDialog",
+                                            {message: state.resultMessage, email: state.email.value})
+                if (view.routePage && view.routePage.router)
+                    view.routePage.router.navigateNamed("SignInRoute")
+                return
             }
+            const dialog = view.openDialog(resultDialog, {message: state.resultMessage})
+            dialog.closed.connect(() => view.send("resetMessage"))
         }
     }
 

@@ -17,8 +17,9 @@ struct ForgotPasswordConfirmationRouteArgs {
     QString token;
     QString uid;
     ZQV_RECORD(ForgotPasswordConfirmationRouteArgs)
-    ZQV_FIELDS(field("token", nullptr, &ForgotPasswordConfirmationRouteArgs::token),
-        field("uid", nullptr, &ForgotPasswordConfirmationRouteArgs::uid))
+    // The reset link's token and user id are secrets: they print as ***.
+    ZQV_FIELDS(field("token", nullptr, &ForgotPasswordConfirmationRouteArgs::token).secretValue(),
+        field("uid", nullptr, &ForgotPasswordConfirmationRouteArgs::uid).secretValue())
 };
 
 struct ForgotPasswordConfirmationRoute

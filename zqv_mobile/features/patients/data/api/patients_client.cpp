@@ -30,11 +30,16 @@ QString productPath(qint64 patientId, const QString& upc)
 }
 
 // The document path is appended as it is, so it must not climb out of the patient's files
-// (dot segments are resolved before sending, encoded ones by the server) nor name another
-// location: the request carries the bearer token.
+// (dot segments are resolved before sending, encoded ones by the server), name another
+// location, or end the path early with a query or fragment: the request carries the bearer
+// token. A backslash is refused too, as some servers read it as "/".
 void checkDocumentPath(const QString& path)
 {
+    if (path.contains(u'?') || path.contains(u'#'))
+        throw RequestError(QStringLiteral("a document path must not hold a query or fragment"));
     const QString decoded = QUrl::fromPercentEncoding(path.toUtf8());
+    if (decoded.contains(u'\\'))
+        throw RequestError(QStringLiteral("a document path must not hold a backslash"));
     static const QRegularExpression scheme(QStringLiteral("^/*[A-Za-z][A-Za-z0-9+.-]*:"));
     if (scheme.match(decoded).hasMatch())
         throw RequestError(QStringLiteral("a document path must not hold a scheme"));

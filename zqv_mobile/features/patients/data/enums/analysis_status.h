@@ -21,6 +21,9 @@ enum class AnalysisStatus {
 template <>
 struct EnumTraits<AnalysisStatus> {
     static constexpr const char* typeName = "AnalysisStatus";
+    // A missing status lists the wire strings; an unknown one is not quoted, as a patient's
+    // record may carry it.
+    static constexpr bool listsSupportedValues = true;
     static constexpr EnumValue<AnalysisStatus> values[] = {
         {AnalysisStatus::awaitingSample, "awaitingSample", "Awaiting Sample"},
         {AnalysisStatus::sampleReceived, "sampleReceived", "Sample Received"},

@@ -72,7 +72,7 @@ Page {
     Flickable {
         anchors.fill: parent
         contentHeight: padding.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: ScrollBehaviorModified.scrollPhysics
 
         ResponsivePadding {
             id: padding

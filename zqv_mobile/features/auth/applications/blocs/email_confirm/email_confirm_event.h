@@ -4,11 +4,24 @@
 
 namespace zqv {
 
-/// `token` is the confirmation key of the link.
+/// `token` is the confirmation key of the link (printed as ***).
 struct EmailConfirmRequested {
-    ZQV_TEXT_SUM_CASE(EmailConfirmRequested, "EmailConfirmEvent", "emailConfirmRequested", token)
+    ZQV_SECRET_TEXT_SUM_CASE(
+        EmailConfirmRequested, "EmailConfirmEvent", "emailConfirmRequested", token)
 };
 
-using EmailConfirmEvent = std::variant<EmailConfirmRequested>;
+/// The user's answer to `signInReplacementAsked`: `replace` signs the confirmed account in.
+struct EmailConfirmReplacementAnswered {
+    bool replace = false;
+    ZQV_SUM_CASE(EmailConfirmReplacementAnswered, "EmailConfirmEvent", "signInReplacementAnswered")
+    static const auto& fields()
+    {
+        static const auto table
+            = std::tuple { field("replace", nullptr, &EmailConfirmReplacementAnswered::replace) };
+        return table;
+    }
+};
+
+using EmailConfirmEvent = std::variant<EmailConfirmRequested, EmailConfirmReplacementAnswered>;
 
 } // namespace zqv

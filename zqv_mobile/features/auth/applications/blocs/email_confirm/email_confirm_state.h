@@ -12,6 +12,22 @@ struct EmailConfirmed {
     ZQV_EMPTY_SUM_CASE(EmailConfirmed, "EmailConfirmState", "confirmed")
 };
 
-using EmailConfirmState = std::variant<EmailConfirmInitial, EmailConfirmed>;
+/// An address was confirmed while someone else is signed in: the user is asked whether the
+/// confirmed account (`email`) replaces the current sign-in (`currentEmail`).
+struct EmailConfirmReplacementAsked {
+    QString email;
+    QString currentEmail;
+    ZQV_SUM_CASE(EmailConfirmReplacementAsked, "EmailConfirmState", "signInReplacementAsked")
+    static const auto& fields()
+    {
+        static const auto table
+            = std::tuple { field("email", nullptr, &EmailConfirmReplacementAsked::email),
+                  field("currentEmail", nullptr, &EmailConfirmReplacementAsked::currentEmail) };
+        return table;
+    }
+};
+
+using EmailConfirmState
+    = std::variant<EmailConfirmInitial, EmailConfirmed, EmailConfirmReplacementAsked>;
 
 } // namespace zqv

@@ -15,13 +15,13 @@ struct ForgotPasswordConfirmModel {
     static constexpr const char* typeName = "ForgotPasswordConfirmModel";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("newPassword1", "new_password1", &ForgotPasswordConfirmModel::newPassword1)
                 .secretValue(),
             field("newPassword2", "new_password2", &ForgotPasswordConfirmModel::newPassword2)
                 .secretValue(),
             field("token", "token", &ForgotPasswordConfirmModel::token).secretValue(),
-            field("uid", "uid", &ForgotPasswordConfirmModel::uid),
+            field("uid", "uid", &ForgotPasswordConfirmModel::uid).secretValue(),
         };
         return table;
     }

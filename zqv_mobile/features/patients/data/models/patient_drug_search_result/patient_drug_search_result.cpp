@@ -15,8 +15,14 @@ PatientDrugSearchResult SumTraits<PatientDrugSearchResult>::decode(const json::o
         if (foundIn == "NotFound")
             return decodeRecord<DrugNotFoundSearchResult>(object, path);
     }
-    failDecoding(typeName, path.child("found_in"),
-                 "Invalid union type: expected \"Vendor\", \"Local\" or \"NotFound\"");
+    // The tag says where a product code was found, no patient data: it is quoted.
+    QString received = QStringLiteral("null");
+    if (tag && tag->is_string())
+        received = QString::fromUtf8(tag->get_string().data(), qsizetype(tag->get_string().size()));
+    else if (tag && !tag->is_null())
+        received = QString::fromStdString(json::serialize(*tag));
+    throw DecodingError::unknownUnionType(QString::fromUtf8(typeName),
+        path.child("found_in").text(), QStringLiteral("found_in"), received);
 }
 
 } // namespace zqv
