@@ -68,8 +68,8 @@ Item {
                               : root.keyboardType === "visiblePassword" ? Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                               : Qt.ImhNone)
                               | (root.obscureText ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
-            cursorDelegate: Rectangle {
-                width: 1
+            cursorDelegate: ZqvCursor {
+                field: input
                 color: AppTheme.primary
             }
             background: Rectangle {

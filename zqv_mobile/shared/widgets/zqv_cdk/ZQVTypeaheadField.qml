@@ -15,7 +15,8 @@ SuggestionField {
     color: "#FFFFFF"
     placeholderText: hint
     placeholderTextColor: "#FFFFFF"
-    cursorDelegate: Rectangle {
+    cursorDelegate: ZqvCursor {
+        field: root
         width: 2
         color: "#FFFFFF"
     }

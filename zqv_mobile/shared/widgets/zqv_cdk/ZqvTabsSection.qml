@@ -4,7 +4,8 @@ import Zqv
 
 // A horizontal row of chips, 30 high, 10 apart. `brightness` is "dark" (on the dark band)
 // or "light". Disabled chips are half transparent and ignore taps; a tap on an enabled
-// chip reports it, the selected one included.
+// chip reports it, the selected one included. Tab reaches the enabled chips; Space or
+// Enter picks the focused one.
 ListView {
     id: root
 
@@ -44,6 +45,7 @@ ListView {
     delegate: Rectangle {
         id: chip
         required property var modelData
+        required property int index
         readonly property bool isSelected: modelData === root.selectedItem
         readonly property bool isEnabled: root.isEnabled(modelData)
         readonly property bool dark: root.brightness === "dark"
@@ -56,6 +58,19 @@ ListView {
         border.color: "#274F8D"
         opacity: isEnabled ? 1 : 0.5
         Behavior on opacity { NumberAnimation { duration: 300 } }
+        activeFocusOnTab: isEnabled
+        Keys.onSpacePressed: root.itemSelected(chip, chip.modelData)
+        Keys.onReturnPressed: root.itemSelected(chip, chip.modelData)
+        Keys.onEnterPressed: root.itemSelected(chip, chip.modelData)
+        onActiveFocusChanged: if (activeFocus) root.positionViewAtIndex(index, ListView.Contain)
+
+        // The list clips at the chips' height, so the ring lies on the chip's edge.
+        ZqvFocusRing {
+            shown: chip.activeFocus
+            controlRadius: chip.height / 2
+            outset: 0
+            ringColor: chip.dark ? "#FFFFFF" : "#4394D5"
+        }
 
         Text {
             id: label
