@@ -319,11 +319,12 @@ Item {
             const reached = []
             for (let i = 0; i < 3; ++i) {
                 keyClick(Qt.Key_Tab)
-                const chip = page.Window.activeFocusItem
+                // The chip's tap area holds the focus.
+            const chip = page.Window.activeFocusItem
                 if (!insideOf(chip, row))
                     break
                 verify(focusRing(chip).visible)
-                reached.push(texts(chip, [])[0])
+                reached.push(texts(chip.parent, [])[0])
             }
             compare(reached, ["One", "Three"], "the disabled chip is skipped")
             keyClick(Qt.Key_Space)

@@ -58,19 +58,6 @@ ListView {
         border.color: "#274F8D"
         opacity: isEnabled ? 1 : 0.5
         Behavior on opacity { NumberAnimation { duration: 300 } }
-        activeFocusOnTab: isEnabled
-        Keys.onSpacePressed: root.itemSelected(chip, chip.modelData)
-        Keys.onReturnPressed: root.itemSelected(chip, chip.modelData)
-        Keys.onEnterPressed: root.itemSelected(chip, chip.modelData)
-        onActiveFocusChanged: if (activeFocus) root.positionViewAtIndex(index, ListView.Contain)
-
-        // The list clips at the chips' height, so the ring lies on the chip's edge.
-        ZqvFocusRing {
-            shown: chip.activeFocus
-            controlRadius: chip.height / 2
-            outset: 0
-            ringColor: chip.dark ? "#FFFFFF" : "#4394D5"
-        }
 
         Text {
             id: label
@@ -86,6 +73,9 @@ ListView {
             radius: 50
             enabled: chip.isEnabled
             inkColor: chip.dark ? "#33FFFFFF" : "#22274F8D"
+            focusable: true
+            focusRingColor: chip.dark ? "#FFFFFF" : "#4394D5"
+            onActiveFocusChanged: if (activeFocus) root.positionViewAtIndex(chip.index, ListView.Contain)
             onClicked: root.itemSelected(chip, chip.modelData)
         }
     }
