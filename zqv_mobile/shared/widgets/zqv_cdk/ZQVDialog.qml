@@ -37,34 +37,31 @@ Popup {
         open()
     }
 
-    function adoptActions() {
-        for (let i = 0; i < actionRow.children.length; ++i) {
-            const child = actionRow.children[i]
-            if (child.hasOwnProperty("dialog"))
-                child.dialog = root
-        }
-    }
-
+    /// The action buttons: the items of the row that take a `dialog`.
     function actionButtons() {
         const found = []
         for (let i = 0; i < actionRow.children.length; ++i) {
             const child = actionRow.children[i]
-            if (child.hasOwnProperty("dialog") && child.visible && child.enabled)
+            if (child.hasOwnProperty("dialog"))
                 found.push(child)
         }
         return found
     }
 
+    function adoptActions() {
+        for (const button of actionButtons())
+            button.dialog = root
+    }
+
     function defaultButton() {
         if (defaultAction)
             return defaultAction
-        const buttons = actionButtons()
-        return buttons.length > 0 ? buttons[buttons.length - 1] : null
+        const shown = actionButtons().filter(button => button.visible && button.enabled)
+        return shown.length > 0 ? shown[shown.length - 1] : null
     }
 
     function triggerAction() {
-        const buttons = actionButtons()
-        const focused = buttons.find(button => button.activeFocus)
+        const focused = actionButtons().find(button => button.activeFocus)
         const target = focused ? focused : defaultButton()
         if (target)
             target.clicked()
