@@ -1,4 +1,5 @@
 import QtQuick
+import Zqv
 
 // The ring that marks the control the keyboard has reached: 2 px wide and 3 px outside
 // the control's shape, so that it shows on the page whatever the control's own colour.
@@ -9,7 +10,7 @@ Rectangle {
     property bool shown: false
     /// The corner radius of the control it surrounds.
     property real controlRadius: 0
-    property color ringColor: "#4394D5"
+    property color ringColor: AppTheme.primaryContainer
     /// How far outside the control it lies; 0 draws it on the control's edge, where a
     /// clipping parent leaves no room outside.
     property real outset: 3

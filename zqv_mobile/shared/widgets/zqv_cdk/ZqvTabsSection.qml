@@ -74,7 +74,7 @@ ListView {
             enabled: chip.isEnabled
             inkColor: chip.dark ? "#33FFFFFF" : "#22274F8D"
             focusable: true
-            focusRingColor: chip.dark ? "#FFFFFF" : "#4394D5"
+            focusRingColor: chip.dark ? "#FFFFFF" : AppTheme.primaryContainer
             onActiveFocusChanged: if (activeFocus) root.positionViewAtIndex(chip.index, ListView.Contain)
             onClicked: root.itemSelected(chip, chip.modelData)
         }
