@@ -6,7 +6,6 @@ import Zqv
 // Put it inside the control; `shown` is the control's visualFocus (a plain item's
 // activeFocus), so a tap never shows it.
 Rectangle {
-    objectName: "focusRing"
     property bool shown: false
     /// The corner radius of the control it surrounds.
     property real controlRadius: 0
@@ -15,6 +14,7 @@ Rectangle {
     /// clipping parent leaves no room outside.
     property real outset: 3
 
+    objectName: "focusRing"
     anchors.fill: parent
     anchors.margins: -outset
     radius: controlRadius > 0 ? controlRadius + outset : 0
