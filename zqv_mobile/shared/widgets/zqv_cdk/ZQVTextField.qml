@@ -69,7 +69,6 @@ Item {
                               : Qt.ImhNone)
                               | (root.obscureText ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
             cursorDelegate: ZqvCursor {
-                field: input
                 color: AppTheme.primary
             }
             background: Rectangle {

@@ -16,7 +16,6 @@ SuggestionField {
     placeholderText: hint
     placeholderTextColor: "#FFFFFF"
     cursorDelegate: ZqvCursor {
-        field: root
         width: 2
         color: "#FFFFFF"
     }
