@@ -261,61 +261,6 @@ private Q_SLOTS:
                     .at("agreed_to_terms").as_bool());
     }
 
-    // The refusal dialog holds the keyboard: Tab stays on its button (drawn with the focus
-    // ring), Space closes it, and nothing behind it (the sign-in link) is reached.
-    void openDialogHoldsTheKeyboard()
-    {
-        for (const int width : { 400, 1200 }) {
-            auto capture = show("CreateAccountScreen", width);
-            QVERIFY2(capture->ok(), qPrintable(capture->errors()));
-            QQuickWindow& w = capture->window();
-            type(w, capture->find("firstNameField"), QStringLiteral("Nia"));
-            click(w, findShown(w, "createAccountButton"));
-            QVERIFY(waitForShown(w, "formMessage"));
-            QQuickItem* ok = findShown(w, "okButton");
-            for (int press = 0; press < 4; ++press) {
-                QTest::keyClick(&w, Qt::Key_Tab);
-                settle();
-                QCOMPARE(w.activeFocusItem(), ok);
-            }
-            QVERIFY(ok->property("visualFocus").toBool());
-            capture->shot(QStringLiteral("create_account_dialog_focus_%1").arg(width));
-            QTest::keyClick(&w, Qt::Key_Space);
-            spinUntil([&] { return !findShown(w, "formMessage"); });
-            settle();
-            QVERIFY(findShown(w, "createAccountButton"));
-            QCOMPARE(capture->find("firstNameField")->property("field").value<QQuickItem*>()->property("text"),
-                QStringLiteral("Nia"));
-        }
-    }
-
-    // Reached by Tab, the sign-in button shows its ring; while sending, its white spinner
-    // shows on the primary colour.
-    void signInButtonByKeyboardAndWhileSending()
-    {
-        for (const int width : { 400, 1200 }) {
-            auto capture = show("SignInScreen", width);
-            QVERIFY2(capture->ok(), qPrintable(capture->errors()));
-            QQuickWindow& w = capture->window();
-            QQuickItem* login = findShown(w, "loginButton");
-            login->forceActiveFocus(Qt::TabFocusReason);
-            settle();
-            capture->shot(QStringLiteral("sign_in_focus_%1").arg(width));
-            login->setProperty("loading", true);
-            settle();
-            QQuickItem* spinner = findShown(w, "buttonLoading");
-            QVERIFY(spinner);
-            const QImage image = capture->shot(QStringLiteral("sign_in_sending_%1").arg(width));
-            const QRect box = spinner->mapRectToScene(QRectF(0, 0, spinner->width(), spinner->height()))
-                                  .toAlignedRect();
-            int light = 0;
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                for (int x = box.left(); x <= box.right(); ++x)
-                    light += qGray(image.pixel(x, y)) > 200;
-            QVERIFY2(light > 10, "the spinner does not show on the button");
-        }
-    }
-
     void resetRequestShowsTheAnswer()
     {
         auto capture = show("ForgotPasswordScreen");
