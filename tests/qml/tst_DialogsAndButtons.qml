@@ -25,8 +25,34 @@ Item {
     Component { id: closePage; ZQVCloseButton {} }
     Component { id: iconText; ZQVIconTextButton { iconName: "settings" } }
     Component { id: imageDialog; ProductImageDialog { viewer: Component { Item { property int initialIndex: -1; property var productImages: null } } } }
+    Component { id: formMessage; FormMessageDialog { message: "Wrong code" } }
+    Component { id: kitActivated; KitActivatedDialog {} }
+    Component { id: resendEmail; ResendEmailDialog { message: "Not confirmed"; hideResend: false } }
+    Component { id: resultMessage; ResultMessageDialog { message: "success"; email: "a@b.example" } }
+    Component { id: birthDate; BirthDatePickerDialog { firstYear: 1990; lastYear: 2000 } }
+    Component { id: actionButton; ZQVDialogActionButton { text: "Go" } }
+    Component { id: submitButton; AuthSubmitButton { label: "Login" } }
+    Component { id: authTextButton; AuthTextButton { text: "Sign in" } }
+    Component { id: iconElevated; ZQVIconElevatedButton { iconName: "settings" } }
+    Component { id: scanner; ZQVBarcodeScannerButton {} }
+    Component { id: chips; ZqvTabsSection { width: 400; items: ["One", "Two", "Three"]; enabledItems: ["One", "Three"] } }
     Component { id: spy; SignalSpy {} }
     Component { id: errorDialogs; ErrorDialogs { anchors.fill: parent } }
+
+    // The page behind every dialog: a control that Tab would reach if it left the dialog.
+    Button {
+        id: behind
+        objectName: "behind"
+        text: "Behind"
+        y: 650
+    }
+    Component {
+        id: routerComponent
+        QtObject {
+            property int pops: 0
+            function pop() { pops++ }
+        }
+    }
 
     TestCase {
         name: "DialogsAndButtons"
@@ -187,6 +213,156 @@ Item {
             tryCompare(dialog, "opened", true)
             compare(dialog.contentItem.item.initialIndex, 2)
             compare(dialog.contentItem.item.productImages, holder)
+        }
+
+        function insideOf(item, root) {
+            for (let at = item; at; at = at.parent) {
+                if (at === root)
+                    return true
+            }
+            return false
+        }
+
+        function focusRing(item) {
+            return findChild(item, "focusRing")
+        }
+
+        function test_dialogHoldsTheKeyboard_data() {
+            return [
+                { tag: "frame", component: dialogComponent },
+                { tag: "are you sure", component: areYouSure },
+                { tag: "environments", component: environments },
+                { tag: "disclaimer", component: disclaimer },
+                { tag: "form message", component: formMessage },
+                { tag: "kit activated", component: kitActivated },
+                { tag: "resend e-mail", component: resendEmail },
+                { tag: "account created", component: resultMessage },
+                { tag: "birth date", component: birthDate },
+                { tag: "product images", component: imageDialog },
+            ]
+        }
+
+        function test_dialogHoldsTheKeyboard(data) {
+            behind.forceActiveFocus(Qt.TabFocusReason)
+            const dialog = createTemporaryObject(data.component, page)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const popupItem = dialog.contentItem.parent
+            verify(insideOf(page.Window.activeFocusItem, popupItem), "opening moves the focus inside")
+            for (const key of [Qt.Key_Tab, Qt.Key_Backtab]) {
+                for (let i = 0; i < 15; ++i) {
+                    keyClick(key)
+                    verify(insideOf(page.Window.activeFocusItem, popupItem),
+                           "focus left the dialog after " + (i + 1) + " presses")
+                }
+            }
+            keyClick(Qt.Key_Space)
+            verify(!behind.pressed)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
+        function test_escapeClosesOnlyDismissibleDialogs_data() {
+            return [
+                { tag: "disclaimer", component: disclaimer, closes: true },
+                { tag: "form message", component: formMessage, closes: true },
+                { tag: "environments", component: environments, closes: false },
+            ]
+        }
+
+        function test_escapeClosesOnlyDismissibleDialogs(data) {
+            const dialog = createTemporaryObject(data.component, page)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Escape)
+            if (data.closes)
+                tryCompare(dialog, "visible", false)
+            else
+                verify(dialog.visible)
+        }
+
+        function test_enterTriggersTheDefaultAction() {
+            const message = createTemporaryObject(formMessage, page)
+            const accepted = spy.createObject(page, { target: message, signalName: "accepted" })
+            message.open()
+            tryCompare(message, "opened", true)
+            keyClick(Qt.Key_Return)
+            compare(accepted.count, 1)
+            tryCompare(message, "visible", false)
+
+            const environment = createTemporaryObject(environments, page, { currentType: "demo" })
+            const set = spy.createObject(page, { target: environment, signalName: "environmentSet" })
+            environment.open()
+            tryCompare(environment, "opened", true)
+            keyClick(Qt.Key_Enter)
+            compare(set.count, 1)
+            compare(set.signalArguments[0][0], "demo")
+        }
+
+        function test_enterNeverDeletes() {
+            const dialog = createTemporaryObject(areYouSure, page)
+            const confirmed = spy.createObject(page, { target: dialog, signalName: "confirmed" })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "visible", false)
+            compare(confirmed.count, 0)
+            // Reached by Tab, "Delete" is what Enter clicks.
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const remove = findChild(dialog.contentItem, "deleteButton")
+            while (!remove.activeFocus)
+                keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Return)
+            compare(confirmed.count, 1)
+        }
+
+        function test_focusRingOnlyByKeyboard_data() {
+            return [
+                { tag: "dialog action", component: actionButton },
+                { tag: "dialog close text", component: closeTextButton },
+                { tag: "submit", component: submitButton },
+                { tag: "text button", component: authTextButton },
+                { tag: "icon elevated", component: iconElevated },
+                { tag: "icon text", component: iconText },
+                { tag: "scanner", component: scanner },
+            ]
+        }
+
+        function test_focusRingOnlyByKeyboard(data) {
+            const button = createTemporaryObject(data.component, page)
+            const ring = focusRing(button)
+            verify(ring)
+            verify(!ring.visible)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(ring.visible)
+            // The reason counts only when the focus arrives, so it leaves first.
+            behind.forceActiveFocus()
+            button.forceActiveFocus(Qt.MouseFocusReason)
+            verify(!ring.visible)
+        }
+
+        function test_chipsByKeyboard() {
+            const row = createTemporaryObject(chips, page)
+            behind.forceActiveFocus(Qt.TabFocusReason)
+            const reached = []
+            for (let i = 0; i < 3; ++i) {
+                keyClick(Qt.Key_Tab)
+                // The chip's tap area holds the focus.
+            const chip = page.Window.activeFocusItem
+                if (!insideOf(chip, row))
+                    break
+                verify(focusRing(chip).visible)
+                reached.push(texts(chip.parent, [])[0])
+            }
+            compare(reached, ["One", "Three"], "the disabled chip is skipped")
+        }
+
+        function test_submitProgressIsWhite() {
+            const button = createTemporaryObject(submitButton, page, { loading: true, width: 300 })
+            const loading = findChild(button, "buttonLoading")
+            verify(loading.visible)
+            compare(String(loading.style.buttonLoaderColor), "#ffffff")
         }
     }
 }

@@ -73,6 +73,34 @@ Item {
             compare(lost.count, 2)
         }
 
+        function cursorOf(input) {
+            for (let i = 0; i < input.children.length; ++i) {
+                if (input.children[i].objectName === "fieldCursor")
+                    return input.children[i]
+            }
+            return null
+        }
+
+        function test_cursorOnlyWhileFocused_data() {
+            return [
+                { tag: "text field", component: textField, input: field => field.field },
+                { tag: "typeahead", component: typeahead, input: field => field },
+            ]
+        }
+
+        function test_cursorOnlyWhileFocused(data) {
+            const field = createTemporaryObject(data.component, page)
+            const elsewhere = createTemporaryObject(other, page)
+            const input = data.input(field)
+            input.forceActiveFocus()
+            const cursor = cursorOf(input)
+            verify(cursor)
+            tryCompare(cursor, "visible", true)
+            elsewhere.forceActiveFocus()
+            verify(!input.cursorVisible)
+            verify(!cursor.visible)
+        }
+
         function test_editsAndSubmit() {
             const field = createTemporaryObject(textField, page)
             const edited = spy.createObject(page, { target: field, signalName: "edited" })

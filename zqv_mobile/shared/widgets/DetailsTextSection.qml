@@ -39,6 +39,7 @@ Column {
         }
         ZqvInk {
             anchors.fill: parent
+            focusable: true
             onClicked: root.expanded = !root.expanded
         }
     }

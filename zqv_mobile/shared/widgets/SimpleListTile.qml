@@ -14,6 +14,7 @@ Item {
 
     ZqvInk {
         anchors.fill: parent
+        focusable: true
         onClicked: root.tapped()
     }
     Item {

@@ -25,12 +25,17 @@ ZQVDialog {
         color: AppTheme.textOnSurface
     }
     Text {
+        id: supportLink
         objectName: "supportLink"
         visible: root.success
         text: "customer support."
         textFormat: Text.PlainText
         font: AppTheme.bodyMedium
         color: "#1E65BA"
+        activeFocusOnTab: true
+        Keys.onSpacePressed: AuthForms.openLink(AuthForms.supportUrl)
+        Keys.onReturnPressed: AuthForms.openLink(AuthForms.supportUrl)
+        ZqvFocusRing { shown: supportLink.activeFocus; outset: 2 }
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor

@@ -27,15 +27,14 @@ Button {
             font: AppTheme.elevatedButtonFont
             color: AppTheme.textOnPrimary
         }
-        BusyIndicator {
-            objectName: "buttonLoading"
+        // White, so that it shows on the primary colour.
+        ButtonLoading {
             anchors.centerIn: parent
             visible: root.loading
-            running: root.loading
-            width: 24
-            height: 24
         }
     }
+    ZqvFocusRing { shown: root.visualFocus; controlRadius: AppTheme.elevatedButtonRadius }
+
     background: Rectangle {
         radius: AppTheme.elevatedButtonRadius
         color: root.down ? Qt.darker(AppTheme.primary, 1.15) : AppTheme.primary

@@ -66,6 +66,7 @@ Rectangle {
                 ZqvInk {
                     anchors.fill: parent
                     enabled: !cell.modelData.disabled
+                    focusable: true
                     onClicked: {
                         root.tabRequested(cell.index)
                         if (typeof cell.modelData.tabClickCallback === "function")

@@ -2,7 +2,8 @@ import QtQuick
 import Zqv
 
 // The confirmation before a deletion. "Delete" does not close the dialog: `confirmed`
-// hands the dialog to the caller, which closes it and starts the deletion.
+// hands the dialog to the caller, which closes it and starts the deletion. Enter cancels,
+// so that a key press alone never deletes.
 ZQVDialog {
     id: root
 
@@ -12,6 +13,7 @@ ZQVDialog {
 
     title: "Confirmation"
     dismissible: true
+    defaultAction: cancelButton
 
     Text {
         width: parent.width
@@ -24,7 +26,7 @@ ZQVDialog {
     }
 
     actions: [
-        ZQVDialogCloseTextButton { objectName: "cancelButton"; label: "Cancel" },
+        ZQVDialogCloseTextButton { id: cancelButton; objectName: "cancelButton"; label: "Cancel" },
         Item { width: 10; height: 1 },
         ZQVDialogActionButton {
             objectName: "deleteButton"

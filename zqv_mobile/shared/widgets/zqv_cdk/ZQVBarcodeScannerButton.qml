@@ -30,6 +30,8 @@ ToolButton {
         implicitWidth: button.iconSize
         implicitHeight: button.iconSize
     }
+    ZqvFocusRing { shown: button.visualFocus; controlRadius: button.iconSize / 2 }
+
     background: ZqvInk {
         inkColor: "#33FFFFFF"
         radius: button.iconSize / 1.5

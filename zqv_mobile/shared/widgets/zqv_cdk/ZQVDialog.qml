@@ -6,6 +6,8 @@ import Zqv
 // The frame of every dialog: the title, the body, and the actions in one row at the end;
 // 35 from the window's sides, square corners. Action buttons get `dialog` set to this
 // dialog, so that they can close it.
+// While open it holds the keyboard focus (Tab cycles inside it, never to the page behind);
+// Esc closes a dismissible one; Enter clicks the focused action, else the default action.
 Popup {
     id: root
 
@@ -14,11 +16,15 @@ Popup {
     property Item titleItem: null
     default property alias content: body.data
     property alias actions: actionRow.data
-    /// Whether a tap outside closes the dialog.
+    /// Whether a tap outside or Esc closes the dialog.
     property bool dismissible: true
+    /// The action that Enter clicks and that has the focus on opening; the last shown
+    /// action when unset.
+    property Item defaultAction: null
 
     parent: Overlay.overlay
     modal: true
+    focus: true
     dim: true
     anchors.centerIn: parent
     width: parent ? parent.width - 70 : 300
@@ -31,12 +37,43 @@ Popup {
         open()
     }
 
-    function adoptActions() {
+    /// The action buttons: the items of the row that take a `dialog`.
+    function actionButtons() {
+        const found = []
         for (let i = 0; i < actionRow.children.length; ++i) {
             const child = actionRow.children[i]
             if (child.hasOwnProperty("dialog"))
-                child.dialog = root
+                found.push(child)
         }
+        return found
+    }
+
+    function adoptActions() {
+        for (const button of actionButtons())
+            button.dialog = root
+    }
+
+    function defaultButton() {
+        if (defaultAction)
+            return defaultAction
+        const shown = actionButtons().filter(button => button.visible && button.enabled)
+        return shown.length > 0 ? shown[shown.length - 1] : null
+    }
+
+    function triggerAction() {
+        const focused = actionButtons().find(button => button.activeFocus)
+        const target = focused ? focused : defaultButton()
+        if (target)
+            target.clicked()
+    }
+
+    // Not a keyboard reason, so the focus ring shows only once the user moves by keyboard.
+    onOpened: {
+        const first = defaultButton()
+        if (first)
+            first.forceActiveFocus()
+        else
+            root.contentItem.forceActiveFocus()
     }
 
     onTitleItemChanged: if (titleItem) titleItem.parent = titleSlot
@@ -44,6 +81,8 @@ Popup {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        Keys.onReturnPressed: root.triggerAction()
+        Keys.onEnterPressed: root.triggerAction()
 
         Item {
             id: titleSlot

@@ -29,6 +29,8 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
+    ZqvFocusRing { shown: root.visualFocus; controlRadius: AppTheme.elevatedButtonRadius }
+
     background: Rectangle {
         radius: AppTheme.elevatedButtonRadius
         color: root.down ? Qt.darker(AppTheme.primary, 1.15) : AppTheme.primary

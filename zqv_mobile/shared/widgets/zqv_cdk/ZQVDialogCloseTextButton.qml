@@ -27,6 +27,8 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
+    ZqvFocusRing { shown: root.visualFocus; controlRadius: 4 }
+
     background: Rectangle {
         radius: 4
         color: root.down ? Qt.rgba(0.12, 0.4, 0.73, 0.12) : "transparent"

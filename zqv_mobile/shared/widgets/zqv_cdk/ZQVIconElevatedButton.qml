@@ -25,6 +25,8 @@ Button {
             color: root.iconColor
         }
     }
+    ZqvFocusRing { shown: root.visualFocus; controlRadius: 4 }
+
     background: Rectangle {
         radius: 4
         color: root.down ? Qt.darker(AppTheme.secondary, 1.15) : AppTheme.secondary

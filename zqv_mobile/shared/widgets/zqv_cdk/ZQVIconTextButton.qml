@@ -19,5 +19,7 @@ AbstractButton {
         width: root.iconSize
         height: root.iconSize
     }
+    ZqvFocusRing { shown: root.visualFocus; controlRadius: root.iconSize / 2 }
+
     background: ZqvInk { radius: root.iconSize / 2; enabled: false }
 }

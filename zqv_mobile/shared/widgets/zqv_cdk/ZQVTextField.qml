@@ -68,8 +68,7 @@ Item {
                               : root.keyboardType === "visiblePassword" ? Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                               : Qt.ImhNone)
                               | (root.obscureText ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
-            cursorDelegate: Rectangle {
-                width: 1
+            cursorDelegate: ZqvCursor {
                 color: AppTheme.primary
             }
             background: Rectangle {

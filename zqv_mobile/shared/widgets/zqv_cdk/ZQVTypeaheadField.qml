@@ -15,7 +15,7 @@ SuggestionField {
     color: "#FFFFFF"
     placeholderText: hint
     placeholderTextColor: "#FFFFFF"
-    cursorDelegate: Rectangle {
+    cursorDelegate: ZqvCursor {
         width: 2
         color: "#FFFFFF"
     }

@@ -1,15 +1,22 @@
 import QtQuick
 
 // The tap feedback of the kit: a splash that spreads from the press point (or, for a
-// rounded shape, a wash of the same radius) over whatever the area covers.
+// rounded shape, a wash of the same radius) over whatever the area covers. A `focusable`
+// one is also reached by Tab: it then shows the focus ring, and Space or Enter taps it.
 MouseArea {
     id: root
 
     property color inkColor: "#1F000000"
     property real radius: 0
+    property bool focusable: false
+    property alias focusRingColor: ring.ringColor
 
     clip: radius === 0
     hoverEnabled: false
+    activeFocusOnTab: focusable && enabled
+    Keys.onSpacePressed: root.clicked(null)
+    Keys.onReturnPressed: root.clicked(null)
+    Keys.onEnterPressed: root.clicked(null)
 
     Rectangle {
         id: wash
@@ -53,5 +60,13 @@ MouseArea {
         wave.x = Qt.binding(() => mouse.x - wave.width / 2)
         wave.y = Qt.binding(() => mouse.y - wave.width / 2)
         spread.start()
+    }
+
+    // On the area's edge: a tile's area clips what lies outside it.
+    ZqvFocusRing {
+        id: ring
+        shown: root.activeFocus
+        controlRadius: root.radius
+        outset: 0
     }
 }

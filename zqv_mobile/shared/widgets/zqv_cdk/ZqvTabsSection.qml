@@ -4,7 +4,8 @@ import Zqv
 
 // A horizontal row of chips, 30 high, 10 apart. `brightness` is "dark" (on the dark band)
 // or "light". Disabled chips are half transparent and ignore taps; a tap on an enabled
-// chip reports it, the selected one included.
+// chip reports it, the selected one included. Tab reaches the enabled chips; Space or
+// Enter picks the focused one.
 ListView {
     id: root
 
@@ -44,6 +45,7 @@ ListView {
     delegate: Rectangle {
         id: chip
         required property var modelData
+        required property int index
         readonly property bool isSelected: modelData === root.selectedItem
         readonly property bool isEnabled: root.isEnabled(modelData)
         readonly property bool dark: root.brightness === "dark"
@@ -71,6 +73,9 @@ ListView {
             radius: 50
             enabled: chip.isEnabled
             inkColor: chip.dark ? "#33FFFFFF" : "#22274F8D"
+            focusable: true
+            focusRingColor: chip.dark ? "#FFFFFF" : AppTheme.primaryContainer
+            onActiveFocusChanged: if (activeFocus) root.positionViewAtIndex(chip.index, ListView.Contain)
             onClicked: root.itemSelected(chip, chip.modelData)
         }
     }

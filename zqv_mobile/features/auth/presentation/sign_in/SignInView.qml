@@ -132,6 +132,7 @@ AuthFormPage {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
+        ZqvFocusRing { shown: guestButton.visualFocus; controlRadius: AppTheme.elevatedButtonRadius }
         background: Rectangle {
             radius: AppTheme.elevatedButtonRadius
             color: guestButton.down ? Qt.rgba(0.12, 0.4, 0.73, 0.12) : "transparent"
