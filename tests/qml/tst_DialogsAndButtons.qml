@@ -46,13 +46,6 @@ Item {
         text: "Behind"
         y: 650
     }
-    Component {
-        id: routerComponent
-        QtObject {
-            property int pops: 0
-            function pop() { pops++ }
-        }
-    }
 
     TestCase {
         name: "DialogsAndButtons"
