@@ -3,6 +3,7 @@
 #include "core/blocs/search/search_bloc.h"
 #include "router/app_router.h"
 #include "router/app_routes.h"
+#include "support/all_routes.h"
 #include "support/scene_capture.h"
 
 #include <QQuickItem>

@@ -7,6 +7,7 @@
 #include "features/auth/data/api/auth_client.h"
 #include "router/app_router.h"
 #include "router/app_routes.h"
+#include "support/all_routes.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
 #include "support/scene_capture.h"
