@@ -21,7 +21,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     ServiceLocator& l = *locator;
 
     registerAppInfoBloc(l);
-    // DepartmentManagementBloc          factory (department id)
+    registerDepartmentManagementBloc(l);
     registerHttpClient(l);
     registerDiseaseClient(l);
     // DiseaseDetailsBloc                factory
