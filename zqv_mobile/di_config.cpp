@@ -33,7 +33,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // DrugsListBloc                     factory (search holder)
     // DrugsListSearchBloc               factory
     // PatientDashboardBloc              factory (patient id)
-    // PatientDepartmentsDetailsBloc     factory (patient id)
+    registerPatientDepartmentsDetailsBloc(l);
     // PatientDiseaseDetailsBloc         factory (patient id)
     // PatientDiseaseListBloc            factory (patient id)
     // PatientDrugListBloc               factory (patient id, AuthBloc)
