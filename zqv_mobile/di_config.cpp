@@ -72,6 +72,10 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // Not in the table above: the account page's holder.
     registerDeleteAccountPageCubit(l);
 
+    // Not in the table above: each scanning screen's lookup and the scan history's list.
+    registerBarcodeScanningBloc(l);
+    registerProductScanHistoryBloc(l);
+
     co_return locator;
 }
 
