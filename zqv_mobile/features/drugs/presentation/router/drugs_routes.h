@@ -90,6 +90,7 @@ struct DrugProductExternalMobileRoute
 // The catalogue's route hosts a stack of its own, whose one page is the catalogue.
 ZQV_PLAIN_ROUTE(DrugsScreenRoute, "drugs", "router/NestedRouterPage.qml")
 ZQV_PLAIN_ROUTE(DrugListRoute, "", "features/drugs/presentation/screens/drugs/DrugsScreen.qml")
-ZQV_PLAIN_ROUTE(ProductScanHistoryRoute, "scanhistory", nullptr)
+ZQV_PLAIN_ROUTE(ProductScanHistoryRoute, "scanhistory",
+    "features/drugs/presentation/screens/product_scan_history/ProductScanHistoryScreen.qml")
 
 } // namespace zqv
