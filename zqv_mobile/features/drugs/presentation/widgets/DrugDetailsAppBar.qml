@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Zqv
 
-// The bar of a drug's pages: the title, a search button and the scan button. The search
-// button leads back to the drug catalogue when one is open below this page, else to the
-// global search.
+// The bar of a drug's pages: the title, a search button and the scan button, whose code goes
+// to the nearest BarcodeScanningBloc. The search button leads back to the drug catalogue
+// when one is open below this page, else to the global search.
 ZQVAppBar {
     id: bar
 
@@ -19,8 +19,6 @@ ZQVAppBar {
         }
         return false;
     }
-
-    signal scanned(string code)
 
     function openSearch() {
         if (bar.router)
@@ -52,7 +50,11 @@ ZQVAppBar {
         }
         ZQVBarcodeScannerButton {
             objectName: "drugScanButton"
-            onScanned: code => bar.scanned(code)
+            onScanned: code => {
+                const scanning = BlocProvider.of("BarcodeScanningBloc");
+                if (scanning)
+                    scanning.send("barcodeRequested", { barcode: code });
+            }
         }
         HSpace { space: 10 }
     }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Zqv
 
 // One drug's label information: the header, the class, the description with the link to
@@ -36,10 +35,14 @@ ResponsivePadding {
         implicitHeight: slot.childrenRect.height + 40
         Item {
             id: slot
+            function fit() {
+                for (let i = 0; i < children.length; ++i)
+                    children[i].width = width;
+            }
             y: 20
             width: parent.width
-            onWidthChanged: for (let i = 0; i < children.length; ++i) children[i].width = width
-            onChildrenChanged: for (let i = 0; i < children.length; ++i) children[i].width = width
+            onWidthChanged: fit()
+            onChildrenChanged: fit()
         }
     }
 

@@ -4,7 +4,7 @@ import Zqv
 
 // A drug's page at every width: the bar and the three tabs, all built as the page opens
 // and kept while another is shown. The product tab shows the product pages of the route's
-// nested router.
+// nested router. The page of a scanned product takes this page's place.
 Page {
     id: view
 
@@ -15,25 +15,30 @@ Page {
 
     header: DrugDetailsAppBar {}
 
-    DrugDetailsTabsView {
-        id: tabs
+    BarcodeScannerLoader {
         anchors.fill: parent
-        initialTab: view.initialTab
-        tabModels: [
-            { name: "Product", image: "qrc:/assets/icons/capsules.svg", disabled: false },
-            { name: "Drug", image: "qrc:/assets/icons/prescription-bottle.svg", disabled: false },
-            { name: "Gene", image: "qrc:/assets/icons/dna.svg", disabled: false }
-        ]
+        navigation: ProductPages.replaceProductPage
 
-        RouterView {
-            objectName: "productTab"
-            router: view.routePage ? view.routePage.childRouter : null
-        }
-        DrugDetailsTab {
-            objectName: "drugTab"
-        }
-        Item {
-            objectName: "geneTab"
+        DrugDetailsTabsView {
+            id: tabs
+            anchors.fill: parent
+            initialTab: view.initialTab
+            tabModels: [
+                { name: "Product", image: "qrc:/assets/icons/capsules.svg", disabled: false },
+                { name: "Drug", image: "qrc:/assets/icons/prescription-bottle.svg", disabled: false },
+                { name: "Gene", image: "qrc:/assets/icons/dna.svg", disabled: false }
+            ]
+
+            RouterView {
+                objectName: "productTab"
+                router: view.routePage ? view.routePage.childRouter : null
+            }
+            DrugDetailsTab {
+                objectName: "drugTab"
+            }
+            Item {
+                objectName: "geneTab"
+            }
         }
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Zqv
 
-// A drug's page: its DrugDetailsBloc, asked for the route's drug as the page opens, and the
-// tabs. The patient whose results the gene tab shows is the route's, else the signed-in
+// A drug's page: its DrugDetailsBloc, asked for the route's drug as the page opens, its
+// barcode lookup, and the tabs. The patient whose results the gene tab shows is the route's, else the signed-in
 // patient's.
 BlocProvider {
     id: screen
@@ -20,11 +20,16 @@ BlocProvider {
     lazy: false
     onCreated: bloc => bloc.send("drugRequested", { drugId: screen.drugId })
 
-    DrugDetailsMobileView {
-        id: view
+    BlocProvider {
         anchors.fill: parent
-        routePage: screen.routePage
-        patientId: screen.patientId
-        initialTab: "product"
+        type: "BarcodeScanningBloc"
+
+        DrugDetailsMobileView {
+            id: view
+            anchors.fill: parent
+            routePage: screen.routePage
+            patientId: screen.patientId
+            initialTab: "product"
+        }
     }
 }

@@ -20,7 +20,7 @@ SingleStateBuilder {
                 id: column
                 width: flick.width
                 ResponsivePadding {
-                    width: parent.width
+                    width: column.width
                     Text {
                         width: parent.width
                         text: "Drug Information"
@@ -32,7 +32,7 @@ SingleStateBuilder {
                 }
                 DrugDetailsCard {
                     objectName: "drugCard"
-                    width: parent.width
+                    width: column.width
                     drug: flick.blocState.drug
                 }
             }

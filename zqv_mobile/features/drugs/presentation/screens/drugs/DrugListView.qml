@@ -3,7 +3,8 @@ import Zqv
 
 // The catalogue's body, padded at the sides and following the list's state: before any
 // term the scanner preview, a loader while page 1 loads, then the rows and, once the width
-// inside the padding is 470 or more, the chosen drug's card beside them.
+// inside the padding is 470 or more, the chosen drug's card beside them. The page of a
+// scanned product is pushed over the catalogue, which keeps its term and list.
 Item {
     id: root
 
@@ -11,22 +12,26 @@ Item {
     /// Whether the detail pane stands beside the list: a tap on a row fills it.
     readonly property bool detailPaneShown: (content.item as ZqvSplitView)?.sideBySide ?? false
 
-    ResponsiveHorizontalPadding {
-        id: padding
+    BarcodeScannerLoader {
         anchors.fill: parent
 
-        Loader {
-            id: content
-            width: parent.width
-            height: root.height
-            sourceComponent: {
-                switch (root.listBloc ? root.listBloc.stateCase : "") {
-                case "loaded":
-                    return splitView;
-                case "loading":
-                    return loading;
-                default:
-                    return scannerPreview;
+        ResponsiveHorizontalPadding {
+            id: padding
+            anchors.fill: parent
+
+            Loader {
+                id: content
+                width: parent.width
+                height: root.height
+                sourceComponent: {
+                    switch (root.listBloc ? root.listBloc.stateCase : "") {
+                    case "loaded":
+                        return splitView;
+                    case "loading":
+                        return loading;
+                    default:
+                        return scannerPreview;
+                    }
                 }
             }
         }
@@ -36,7 +41,7 @@ Item {
     // components); the lines that reach its ids are marked for the linter.
     Component {
         id: scannerPreview
-        Item { objectName: "scannerPreview" }
+        DrugScannerPreview { objectName: "scannerPreview" }
     }
 
     Component {

@@ -1,9 +1,9 @@
 import QtQuick
 import Zqv
 
-// The drug catalogue page: its search term, the list that follows the term and the holder
-// of the drug shown beside the list on wide screens. Each is made at its first use and
-// closed when the page leaves.
+// The drug catalogue page: its search term, the list that follows the term, the holder of
+// the drug shown beside the list on wide screens and the barcode lookup. Each is made at its
+// first use and closed when the page leaves.
 BlocProvider {
     id: screen
 
@@ -21,9 +21,14 @@ BlocProvider {
             anchors.fill: parent
             type: "DrugDetailsBloc"
 
-            DrugsView {
-                id: view
+            BlocProvider {
                 anchors.fill: parent
+                type: "BarcodeScanningBloc"
+
+                DrugsView {
+                    id: view
+                    anchors.fill: parent
+                }
             }
         }
     }

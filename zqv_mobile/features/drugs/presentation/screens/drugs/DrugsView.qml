@@ -65,6 +65,11 @@ Page {
             HSpace { space: 10 }
             ZQVBarcodeScannerButton {
                 objectName: "drugsScanButton"
+                onScanned: code => {
+                    const scanning = BlocProvider.of("BarcodeScanningBloc");
+                    if (scanning)
+                        scanning.send("barcodeRequested", { barcode: code });
+                }
             }
             WatchlistsButton {
                 objectName: "watchlistsButton"
