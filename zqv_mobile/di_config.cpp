@@ -22,7 +22,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     ServiceLocator& l = *locator;
 
     registerAppInfoBloc(l);
-    // DepartmentManagementBloc          factory (department id)
+    registerDepartmentManagementBloc(l);
     registerHttpClient(l);
     registerDiseaseClient(l);
     registerDiseaseDetailsBloc(l);
@@ -31,10 +31,10 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // DrugVendorsBloc                   factory
     registerDrugsClient(l);
     registerDrugsInteractionClient(l);
-    // DrugsListBloc                     factory (search holder)
-    // DrugsListSearchBloc               factory
+    registerDrugsListBloc(l);
+    registerDrugsListSearchBloc(l);
     // PatientDashboardBloc              factory (patient id)
-    // PatientDepartmentsDetailsBloc     factory (patient id)
+    registerPatientDepartmentsDetailsBloc(l);
     // PatientDiseaseDetailsBloc         factory (patient id)
     // PatientDiseaseListBloc            factory (patient id)
     // PatientDrugListBloc               factory (patient id, AuthBloc)
@@ -72,7 +72,11 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     // Not in the table above: the account page's holder.
     registerDeleteAccountPageCubit(l);
-    // Nor the global search's mode.
+    // Nor these: one catalogue drug, each scanning screen's lookup, the scan history's
+    // list and the global search's mode.
+    registerDrugDetailsBloc(l);
+    registerBarcodeScanningBloc(l);
+    registerProductScanHistoryBloc(l);
     registerGlobalSearchInputBloc(l);
 
     co_return locator;
