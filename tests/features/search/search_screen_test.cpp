@@ -20,6 +20,7 @@ namespace {
 
 const QString diseases = QStringLiteral("/api/v1/mobile/diseases/");
 const QString products = QStringLiteral("/api/v1/mobile/drugs/products/");
+const QString drugs = QStringLiteral("/api/v1/mobile/drugs/");
 
 QQuickItem* findItem(QQuickItem* from, const QString& name)
 {
@@ -66,6 +67,8 @@ struct SearchPage {
         registerDiseaseListBloc(locator);
         registerDrugProductsClient(locator);
         registerDrugsClient(locator);
+        registerDrugsListBloc(locator);
+        registerBarcodeScanningBloc(locator);
         registerProductListBloc(locator);
         registerSearchBloc(locator);
         registerGlobalSearchInputBloc(locator);
@@ -96,12 +99,16 @@ private Q_SLOTS:
         QQuickItem* field = findItem(root, "globalSearchField");
         QVERIFY(field);
         QVERIFY(!findItem(root, "searchModeMenu"));
+        // No term: the drugs list shows the scan button and nothing is asked.
+        QTRY_VERIFY(findItem(root, "scanPreviewButton"));
+        QCOMPARE(search.session.server.requests().size(), 0);
 
         field->forceActiveFocus();
         QTRY_VERIFY(findItem(root, "searchModeMenu"));
         QTest::keyClicks(&scene.window(), "a");
         QTest::keyClick(&scene.window(), Qt::Key_Return);
-        QTest::qWait(100);
+        QTRY_VERIFY(findItem(root, "drugsListTile"));
+        QCOMPARE(search.requestsTo(drugs), 1);
         QCOMPARE(search.requestsTo(products), 0);
         QCOMPARE(search.requestsTo(diseases), 0);
 
@@ -123,6 +130,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(root, "diseaseResultRow"));
         QCOMPARE(search.requestsTo(products), 1);
         QCOMPARE(search.requestsTo(diseases), 1);
+        QCOMPARE(search.requestsTo(drugs), 1);
         scene.shot(QStringLiteral("search_modes_400"));
 
         // Leaving the field hides the chips and submits what it holds: both lists follow.

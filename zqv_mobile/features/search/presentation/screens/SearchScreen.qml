@@ -18,18 +18,30 @@ BlocProvider {
 
         BlocProvider {
             anchors.fill: parent
-            type: "ProductListBloc"
-            args: [screen.bloc]
-            onCreated: list => list.send("refreshRequested", {})
+            type: "BarcodeScanningBloc"
 
             BlocProvider {
                 anchors.fill: parent
-                type: "DiseaseListBloc"
-                args: [screen.bloc, false]
+                type: "ProductListBloc"
+                args: [screen.bloc]
                 onCreated: list => list.send("refreshRequested", {})
 
-                SearchView {
+                BlocProvider {
                     anchors.fill: parent
+                    type: "DrugsListBloc"
+                    args: [screen.bloc]
+                    onCreated: list => list.send("refreshRequested", {})
+
+                    BlocProvider {
+                        anchors.fill: parent
+                        type: "DiseaseListBloc"
+                        args: [screen.bloc, false]
+                        onCreated: list => list.send("refreshRequested", {})
+
+                        SearchView {
+                            anchors.fill: parent
+                        }
+                    }
                 }
             }
         }

@@ -9,6 +9,7 @@ Page {
     id: view
 
     property GlobalSearchInputBloc inputBloc: BlocProvider.of("GlobalSearchInputBloc") as GlobalSearchInputBloc
+    property BarcodeScanningBloc scanningBloc: BlocProvider.of("BarcodeScanningBloc") as BarcodeScanningBloc
     property BlocBase authBloc: BlocProvider.of("AuthBloc")
     readonly property StackRouter router: StackRouter.router
     readonly property bool canGoBack: !!router && router.canPop
@@ -65,6 +66,10 @@ Page {
             ZQVBarcodeScannerButton {
                 objectName: "globalScanButton"
                 Layout.rightMargin: 10
+                onScanned: code => {
+                    if (view.scanningBloc)
+                        view.scanningBloc.send("barcodeRequested", { barcode: code });
+                }
             }
         }
     }
@@ -98,22 +103,45 @@ Page {
             }
         }
 
-        Loader {
-            id: body
-            objectName: "searchBody"
+        // A scanned code dims the body while it is looked up, then opens its product.
+        BarcodeScannerLoader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: Responsive.horizontalPadding(view.Window.width)
-            Layout.rightMargin: Layout.leftMargin
-            sourceComponent: view.pageModeBuilders[view.mode]
+
+            Loader {
+                id: body
+                objectName: "searchBody"
+                anchors.fill: parent
+                anchors.leftMargin: Responsive.horizontalPadding(view.Window.width)
+                anchors.rightMargin: anchors.leftMargin
+                sourceComponent: view.pageModeBuilders[view.mode]
+            }
         }
     }
 
-    // The lists are built by the body's Loader: the lint takes their rows' reach to `view`
-    // for an unqualified one.
+    // Shown by each list while the term is empty.
+    Component {
+        id: scannerPreview
+        DrugScannerPreview {}
+    }
+
+    // The lists are built by the body's Loader: the lint takes their reach to this file's
+    // ids for an unqualified one.
+
+    // A drug row opens the drug's page at any width: this page has no pane beside the list.
     Component {
         id: drugList
-        Item {}
+        PaginatedListBlocBuilder {
+            objectName: "drugResults"
+            blocType: "DrugsListBloc"
+            emptyKey: "list.empty"
+            placeholder: scannerPreview // qmllint disable unqualified
+            itemBuilder: DrugsListTile {
+                required property var item
+                required property int index
+                drug: item
+            }
+        }
     }
 
     Component {
@@ -122,6 +150,7 @@ Page {
             objectName: "diseaseResults"
             blocType: "DiseaseListBloc"
             emptyKey: "list.empty"
+            placeholder: scannerPreview // qmllint disable unqualified
             itemBuilder: SimpleListTile {
                 id: diseaseRow
                 required property var item
@@ -146,6 +175,7 @@ Page {
             objectName: "productResults"
             blocType: "ProductListBloc"
             emptyKey: "list.empty"
+            placeholder: scannerPreview // qmllint disable unqualified
             itemBuilder: SimpleListTile {
                 id: productRow
                 required property var item
