@@ -8,6 +8,7 @@
 #include "support/signed_in_backend.h"
 
 #include <QQuickItem>
+#include <algorithm>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 

@@ -154,7 +154,7 @@ private Q_SLOTS:
         QTRY_COMPARE(details->stateCase(), QStringLiteral("loaded"));
         held->send(jsonOf(*DiseasesBackend::disease(5)));
         QTest::qWait(100);
-        QCOMPARE(std::get<DiseaseDetailsLoaded>(details->state()).disease.id, 6);
+        QCOMPARE(std::get<DiseaseDetailsLoaded>(details->state()).disease.id, qint64(6));
     }
 
     void medgenLinkKeepsTheTermOneValue_data()

@@ -57,6 +57,7 @@ Page {
                 Qt.callLater(() => view.router.navigateNamed("SignInRoute")); // qmllint disable type
         }
         titleItem: RowLayout {
+            anchors.fill: parent
             spacing: 10
             ZQVSearchField {
                 id: field

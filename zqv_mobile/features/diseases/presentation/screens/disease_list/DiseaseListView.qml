@@ -12,6 +12,7 @@ Page {
         hasDrawer: true
         onMenuRequested: drawer.open()
         titleItem: Item {
+            anchors.fill: parent
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !Responsive.isMobile(view.Window.width)
