@@ -142,6 +142,8 @@ std::optional<Disease> DiseasesBackend::disease(qint64 id)
         d.medgenId = QStringLiteral("C%1").arg(1000000 + (id * 7919) % 9000000, 7, 10, QChar(u'0'));
     if (id % 7 != 0)
         d.description = QString::fromUtf8(descriptions[std::size_t(id % 3)]).arg(d.name);
+    else if (id % 14 == 0)
+        d.description = QStringLiteral(" \n  "); // blanks only
     return d;
 }
 

@@ -14,8 +14,8 @@ class AuthBackend;
 
 /// The disease catalogue of the fixture back end: the paged listing with its search and one
 /// disease. The catalogue is fixed: diseases 1 to diseaseCount, most with a MedGen id, some
-/// without, some with an empty description. With an AuthBackend every endpoint wants a
-/// valid bearer token.
+/// without, some with an empty description or one of blanks only. With an AuthBackend every
+/// endpoint wants a valid bearer token.
 class DiseasesBackend {
 public:
     static constexpr qint64 diseaseCount = 280;

@@ -356,6 +356,33 @@ bool StackRouter::navigateNamed(const QString& name, const QVariantMap& fields)
     return goNamed(name, fields, &StackRouter::navigate);
 }
 
+bool StackRouter::pushNamedWithChildren(
+    const QString& name, const QVariantMap& fields, const QVariantList& children)
+{
+    StackRouter* taker = routerFor(name);
+    const RouteEntry* entry = taker ? findEntry(taker->entries(), name) : nullptr;
+    if (!entry || !entry->definition)
+        return false;
+    QList<Route> initial;
+    for (const QVariant& child : children) {
+        const QVariantMap named = child.toMap();
+        const RouteEntry* childEntry
+            = findEntry(entry->children, named.value(QStringLiteral("name")).toString());
+        auto route = childEntry && childEntry->definition
+            ? childEntry->definition->fromFields(
+                  named.value(QStringLiteral("fields")).toMap(), std::nullopt)
+            : std::nullopt;
+        if (!route)
+            return false;
+        initial.append(std::move(*route));
+    }
+    auto route = entry->definition->fromFields(fields, std::move(initial));
+    if (!route)
+        return false;
+    push(std::move(*route));
+    return true;
+}
+
 StackRouterAttached* StackRouter::qmlAttachedProperties(QObject* object)
 {
     return new StackRouterAttached(object);

@@ -132,6 +132,10 @@ public:
     Q_INVOKABLE bool pushNamed(const QString& name, const QVariantMap& fields = {});
     Q_INVOKABLE bool replaceNamed(const QString& name, const QVariantMap& fields = {});
     Q_INVOKABLE bool navigateNamed(const QString& name, const QVariantMap& fields = {});
+    /// As pushNamed, with the first stack of the page's nested router: `children` is a list
+    /// of {name, fields} maps naming routes of the level below that route.
+    Q_INVOKABLE bool pushNamedWithChildren(
+        const QString& name, const QVariantMap& fields, const QVariantList& children);
     Q_INVOKABLE bool popPage() { return pop(); }
 
     static StackRouterAttached* qmlAttachedProperties(QObject* object);

@@ -9,6 +9,8 @@ Column {
     property string title
     property var lines: []
     property bool expanded: false
+    property font titleFont: AppTheme.titleSmall
+    property color titleColor: AppTheme.textColor
 
     readonly property string bodyText: lines.join("\n").replace(/\n\n/g, "\n").trim()
 
@@ -33,8 +35,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
                 textFormat: Text.PlainText
-                font: AppTheme.titleSmall
-                color: AppTheme.textColor
+                font: root.titleFont
+                color: root.titleColor
             }
         }
         ZqvInk {

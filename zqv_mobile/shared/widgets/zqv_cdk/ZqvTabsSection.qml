@@ -4,8 +4,8 @@ import Zqv
 
 // A horizontal row of chips, 30 high, 10 apart. `brightness` is "dark" (on the dark band)
 // or "light". Disabled chips are half transparent and ignore taps; a tap on an enabled
-// chip reports it, the selected one included. Tab reaches the enabled chips; Space or
-// Enter picks the focused one.
+// chip reports it, the selected one included. Tab reaches the enabled chips (unless
+// `focusableChips` is off); Space or Enter picks the focused one. A tap never moves the focus.
 ListView {
     id: root
 
@@ -17,6 +17,8 @@ ListView {
     /// The enabled items; all are enabled when unset.
     property var enabledItems: undefined
     property real sidePadding: Responsive.horizontalPadding(Window.width)
+    /// Off where the chips must leave the focus where it is (under a focused field).
+    property bool focusableChips: true
 
     signal itemSelected(Item chip, var item)
 
@@ -73,7 +75,7 @@ ListView {
             radius: 50
             enabled: chip.isEnabled
             inkColor: chip.dark ? "#33FFFFFF" : "#22274F8D"
-            focusable: true
+            focusable: root.focusableChips
             focusRingColor: chip.dark ? "#FFFFFF" : AppTheme.primaryContainer
             onActiveFocusChanged: if (activeFocus) root.positionViewAtIndex(chip.index, ListView.Contain)
             onClicked: root.itemSelected(chip, chip.modelData)

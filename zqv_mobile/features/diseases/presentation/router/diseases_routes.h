@@ -5,7 +5,8 @@
 namespace zqv {
 
 ZQV_PLAIN_ROUTE(DiseasesRoute, "diseases", "router/NestedRouterPage.qml")
-ZQV_PLAIN_ROUTE(DiseaseListRoute, "", nullptr)
+ZQV_PLAIN_ROUTE(DiseaseListRoute, "",
+    "features/diseases/presentation/screens/disease_list/DiseaseListScreen.qml")
 
 struct DiseaseDetailsRouteArgs {
     qint64 id = 0;
@@ -20,7 +21,8 @@ struct DiseaseDetailsRouteArgs {
 struct DiseaseDetailsRoute : ArgsRoute<DiseaseDetailsRoute, DiseaseDetailsRouteArgs> {
     static constexpr const char* routeName = "DiseaseDetailsRoute";
     static constexpr const char* pattern = ":diseaseId";
-    static constexpr const char* component = nullptr;
+    static constexpr const char* component
+        = "features/diseases/presentation/screens/disease_details/DiseaseDetailsScreen.qml";
     static constexpr std::array<const char*, 1> pathKeys { "id" };
     using ArgsRoute::ArgsRoute;
 };

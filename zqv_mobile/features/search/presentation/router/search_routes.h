@@ -4,6 +4,6 @@
 
 namespace zqv {
 
-ZQV_PLAIN_ROUTE(SearchRoute, "search", nullptr)
+ZQV_PLAIN_ROUTE(SearchRoute, "search", "features/search/presentation/screens/SearchScreen.qml")
 
 } // namespace zqv

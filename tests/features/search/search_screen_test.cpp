@@ -1,0 +1,170 @@
+#include "core/di/core_entries.h"
+#include "core/di/qml_holders.h"
+#include "features/diseases/diseases_entries.h"
+#include "features/drugs/drugs_entries.h"
+#include "features/search/search_entries.h"
+#include "support/backend_answers.h"
+#include "support/scene_capture.h"
+#include "support/signed_in_backend.h"
+
+#include <QQuickItem>
+#include <algorithm>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZqvPlugin)
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+const QString diseases = QStringLiteral("/api/v1/mobile/diseases/");
+const QString products = QStringLiteral("/api/v1/mobile/drugs/products/");
+const QString drugs = QStringLiteral("/api/v1/mobile/drugs/");
+
+QQuickItem* findItem(QQuickItem* from, const QString& name)
+{
+    if (from->objectName() == name && from->isVisible())
+        return from;
+    for (QQuickItem* child : from->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+void tap(QQuickWindow& window, QQuickItem* item)
+{
+    QVERIFY(item);
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+/// The chip of a mode: the chips' delegates in the order of the modes.
+QQuickItem* chip(QQuickItem* root, int index)
+{
+    auto* chips = findItem(root, QStringLiteral("searchModeChips"));
+    if (!chips)
+        return nullptr;
+    QQuickItem* content = chips->property("contentItem").value<QQuickItem*>();
+    QList<QQuickItem*> delegates;
+    for (QQuickItem* child : content->childItems())
+        if (child->isVisible() && child->width() > 0)
+            delegates.append(child);
+    std::sort(delegates.begin(), delegates.end(),
+        [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+    return index < delegates.size() ? delegates[index] : nullptr;
+}
+
+/// The sample back end and the holders the search page makes through the locator.
+struct SearchPage {
+    SignedInBackend session;
+    ServiceLocator locator;
+
+    SearchPage()
+    {
+        locator.registerSingleton<HttpClient>(session.http);
+        registerDiseaseClient(locator);
+        registerDiseaseListBloc(locator);
+        registerDrugProductsClient(locator);
+        registerDrugsClient(locator);
+        registerDrugsListBloc(locator);
+        registerBarcodeScanningBloc(locator);
+        registerProductListBloc(locator);
+        registerSearchBloc(locator);
+        registerGlobalSearchInputBloc(locator);
+        QmlHolders::useLocator(&locator);
+    }
+    ~SearchPage() { QmlHolders::useLocator(nullptr); }
+
+    qsizetype requestsTo(const QString& path) const { return session.server.requestsTo(path).size(); }
+};
+
+const QByteArray page = "import Zqv\nSearchScreen {}\n";
+
+} // namespace
+
+class SearchScreenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A list's holder is made when its mode is first shown and then loads the current term;
+    // switching back and forth later asks nothing.
+    void listsAreMadeWhenTheirModeIsFirstShown()
+    {
+        SearchPage search;
+        QVERIFY(search.session.ok());
+        SceneCapture scene(page, QSize(400, 800));
+        QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+        QQuickItem* root = scene.root();
+        QQuickItem* field = findItem(root, "globalSearchField");
+        QVERIFY(field);
+        QVERIFY(!findItem(root, "searchModeMenu"));
+        // No term: the drugs list shows the scan button and nothing is asked.
+        QTRY_VERIFY(findItem(root, "scanPreviewButton"));
+        QCOMPARE(search.session.server.requests().size(), 0);
+
+        field->forceActiveFocus();
+        QTRY_VERIFY(findItem(root, "searchModeMenu"));
+        QTest::keyClicks(&scene.window(), "a");
+        QTest::keyClick(&scene.window(), Qt::Key_Return);
+        QTRY_VERIFY(findItem(root, "drugsListTile"));
+        QCOMPARE(search.requestsTo(drugs), 1);
+        QCOMPARE(search.requestsTo(products), 0);
+        QCOMPARE(search.requestsTo(diseases), 0);
+
+        tap(scene.window(), chip(root, 2));
+        QTRY_VERIFY(findItem(root, "productResultRow"));
+        QVERIFY(field->hasActiveFocus());
+        QCOMPARE(search.requestsTo(products), 1);
+        QCOMPARE(queryValue(search.session.server.requestsTo(products).first(), "search"),
+            QStringLiteral("a"));
+        QCOMPARE(search.requestsTo(diseases), 0);
+
+        tap(scene.window(), chip(root, 1));
+        QTRY_VERIFY(findItem(root, "diseaseResultRow"));
+        QCOMPARE(search.requestsTo(diseases), 1);
+
+        tap(scene.window(), chip(root, 2));
+        QTRY_VERIFY(findItem(root, "productResultRow"));
+        tap(scene.window(), chip(root, 1));
+        QTRY_VERIFY(findItem(root, "diseaseResultRow"));
+        QCOMPARE(search.requestsTo(products), 1);
+        QCOMPARE(search.requestsTo(diseases), 1);
+        QCOMPARE(search.requestsTo(drugs), 1);
+        scene.shot(QStringLiteral("search_modes_400"));
+
+        // Leaving the field hides the chips and submits what it holds: both lists follow.
+        QTest::keyClick(&scene.window(), Qt::Key_B);
+        field->setFocus(false);
+        root->forceActiveFocus();
+        QTRY_VERIFY(!findItem(root, "searchModeMenu"));
+        QTRY_COMPARE(search.requestsTo(diseases), 2);
+        QTRY_COMPARE(search.requestsTo(products), 2);
+        QCOMPARE(queryValue(search.session.server.requestsTo(diseases).last(), "search"),
+            QStringLiteral("ab"));
+    }
+
+    // A failed page empties its own list only.
+    void aFailedListLeavesTheOthers()
+    {
+        SearchPage search;
+        QVERIFY(search.session.ok());
+        search.session.server.on("GET", products, FixtureResponse::json(R"({"detail":"boom"})", 500));
+        SceneCapture scene(page, QSize(1200, 800));
+        QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+        QQuickItem* root = scene.root();
+        QQuickItem* field = findItem(root, "globalSearchField");
+        field->forceActiveFocus();
+        QTest::keyClicks(&scene.window(), "syndrome");
+        QTest::keyClick(&scene.window(), Qt::Key_Return);
+        tap(scene.window(), chip(root, 2));
+        QTRY_VERIFY(findItem(root, "emptyScrollableLabel"));
+        tap(scene.window(), chip(root, 1));
+        QTRY_VERIFY(findItem(root, "diseaseResultRow"));
+        scene.shot(QStringLiteral("search_diseases_1200"));
+    }
+};
+
+QTEST_MAIN(SearchScreenTest)
+#include "search_screen_test.moc"
