@@ -32,11 +32,11 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerDrugsInteractionClient(l);
     // DrugsListBloc                     factory (search holder)
     // DrugsListSearchBloc               factory
-    // PatientDashboardBloc              factory (patient id)
+    registerPatientDashboardBloc(l);
     // PatientDepartmentsDetailsBloc     factory (patient id)
-    // PatientDiseaseDetailsBloc         factory (patient id)
-    // PatientDiseaseListBloc            factory (patient id)
-    // PatientDrugListBloc               factory (patient id, AuthBloc)
+    registerPatientDiseaseDetailsBloc(l);
+    registerPatientDiseaseListBloc(l);
+    registerPatientDrugListBloc(l);
     registerPatientsClient(l);
     // PatientsListBloc                  factory (PatientsSearchBloc)
     // PatientsSearchBloc                factory
@@ -62,8 +62,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerEnvironmentRepository(l);
     registerForgotPasswordBloc(l);
     registerForgotPasswordConfirmBloc(l);
-    // PatientDepartmentsBloc            factory (patient id)
-    // PatientGcTmBloc                   factory (patient id)
+    registerPatientDepartmentsBloc(l);
+    registerPatientGcTmBloc(l);
     registerRecordStoreService(l);
     registerAuthBloc(l);
     registerCreatePatientProfileBloc(l);
@@ -71,6 +71,9 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     // Not in the table above: the account page's holder.
     registerDeleteAccountPageCubit(l);
+    // The patient details screen's own holder and the one drug of a patient.
+    registerPatientDetailsBloc(l);
+    registerPatientDrugDetailsBloc(l);
 
     co_return locator;
 }
