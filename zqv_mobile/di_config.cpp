@@ -21,7 +21,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     ServiceLocator& l = *locator;
 
     registerAppInfoBloc(l);
-    // DepartmentManagementBloc          factory (department id)
+    registerDepartmentManagementBloc(l);
     registerHttpClient(l);
     registerDiseaseClient(l);
     // DiseaseDetailsBloc                factory
@@ -30,10 +30,10 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // DrugVendorsBloc                   factory
     registerDrugsClient(l);
     registerDrugsInteractionClient(l);
-    // DrugsListBloc                     factory (search holder)
-    // DrugsListSearchBloc               factory
+    registerDrugsListBloc(l);
+    registerDrugsListSearchBloc(l);
     registerPatientDashboardBloc(l);
-    // PatientDepartmentsDetailsBloc     factory (patient id)
+    registerPatientDepartmentsDetailsBloc(l);
     registerPatientDiseaseDetailsBloc(l);
     registerPatientDiseaseListBloc(l);
     registerPatientDrugListBloc(l);
@@ -71,6 +71,13 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     // Not in the table above: the account page's holder.
     registerDeleteAccountPageCubit(l);
+    // Nor the holder of one catalogue drug.
+    registerDrugDetailsBloc(l);
+
+    // Not in the table above: each scanning screen's lookup and the scan history's list.
+    registerBarcodeScanningBloc(l);
+    registerProductScanHistoryBloc(l);
+
     // The patient details screen's own holder and the one drug of a patient.
     registerPatientDetailsBloc(l);
     registerPatientDrugDetailsBloc(l);

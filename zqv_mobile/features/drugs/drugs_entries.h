@@ -6,7 +6,14 @@ namespace zqv {
 
 // The locator entries of the drug catalogue, products and scanning; the composition root
 // (di_config.cpp) calls them in the registration order.
+void registerBarcodeScanningBloc(ServiceLocator& l);
 void registerDrugProductsClient(ServiceLocator& l);
 void registerDrugsClient(ServiceLocator& l);
+void registerProductScanHistoryBloc(ServiceLocator& l);
+void registerDrugsListBloc(ServiceLocator& l);
+void registerDrugsListSearchBloc(ServiceLocator& l);
+/// Not among the locator's documented entries: the catalogue and the drug's page make
+/// their own over the drugs client.
+void registerDrugDetailsBloc(ServiceLocator& l);
 
 } // namespace zqv

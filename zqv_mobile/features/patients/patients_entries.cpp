@@ -6,6 +6,7 @@
 #include "features/drugs/data/api/drugs_client.h"
 #include "features/patients/application/blocs/patient_dashboard/patient_dashboard_bloc.h"
 #include "features/patients/application/blocs/patient_departments/patient_departments_bloc.h"
+#include "features/patients/application/blocs/patient_departments_details/patient_departments_details_bloc.h"
 #include "features/patients/application/blocs/patient_details/patient_details_bloc.h"
 #include "features/patients/application/blocs/patient_disease_details/patient_disease_details_bloc.h"
 #include "features/patients/application/blocs/patient_disease_list/patient_disease_list_bloc.h"
@@ -77,6 +78,13 @@ void registerPatientGcTmBloc(ServiceLocator& l)
 {
     registerHolderFactoryParam<PatientGcTmBloc, qint64>(l, [](L& l, qint64) {
         return own(new PatientGcTmBloc(l.get<PatientsClient>(), appSettings().telemedicinePhysicianEmail));
+    });
+}
+
+void registerPatientDepartmentsDetailsBloc(ServiceLocator& l)
+{
+    registerHolderFactoryParam<PatientDepartmentsDetailsBloc, qint64>(l, [](ServiceLocator& l, qint64 id) {
+        return own(new PatientDepartmentsDetailsBloc(id, l.get<PatientsClient>()));
     });
 }
 

@@ -15,5 +15,6 @@ void registerPatientDrugListBloc(ServiceLocator& l);
 void registerPatientDrugDetailsBloc(ServiceLocator& l);
 void registerPatientDepartmentsBloc(ServiceLocator& l);
 void registerPatientGcTmBloc(ServiceLocator& l);
+void registerPatientDepartmentsDetailsBloc(ServiceLocator& l);
 
 } // namespace zqv
