@@ -60,9 +60,15 @@ Item {
                                     lazy: false
                                     onCreated: holder => holder.send("load")
 
-                                    PatientDetailsView {
+                                    BlocProvider {
                                         anchors.fill: parent
-                                        routePage: screen.routePage
+                                        type: "BarcodeScanningBloc"
+                                        lazy: false
+
+                                        PatientDetailsView {
+                                            anchors.fill: parent
+                                            routePage: screen.routePage
+                                        }
                                     }
                                 }
                             }

@@ -11,6 +11,7 @@ Page {
 
     property RoutePage routePage: null
     property BlocBase authBloc: BlocProvider.of("AuthBloc")
+    property BlocBase scanningBloc: BlocProvider.of("BarcodeScanningBloc")
     property PatientDetailsBloc detailsBloc: BlocProvider.of("PatientDetailsBloc") as PatientDetailsBloc
 
     readonly property var authState: authBloc ? authBloc.state : ({})
@@ -55,7 +56,10 @@ Page {
                 }
                 ZQVBarcodeScannerButton {
                     objectName: "patientScanButton"
-                    onScanned: code => view.scanned(code)
+                    onScanned: code => {
+                        if (view.scanningBloc)
+                            view.scanningBloc.send("barcodeRequested", { "barcode": code });
+                    }
                 }
                 Button {
                     objectName: "patientWatchlistsButton"
@@ -86,23 +90,23 @@ Page {
         }
     }
 
-    /// A code read by the scanner button.
-    signal scanned(string code)
-
     // Built only while somebody is signed in; a progress indicator otherwise.
     CenteredLoader {
         anchors.fill: parent
         visible: !view.signedIn
     }
-    ColumnLayout {
+    BarcodeScannerLoader {
         anchors.fill: parent
         visible: view.signedIn
-        spacing: 0
-        PatientDetailsHeader { Layout.fillWidth: true }
-        RouterView {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            router: view.routePage ? view.routePage.childRouter : null
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+            PatientDetailsHeader { Layout.fillWidth: true }
+            RouterView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                router: view.routePage ? view.routePage.childRouter : null
+            }
         }
     }
 
