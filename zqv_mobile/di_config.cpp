@@ -33,11 +33,11 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerDrugsInteractionClient(l);
     registerDrugsListBloc(l);
     registerDrugsListSearchBloc(l);
-    // PatientDashboardBloc              factory (patient id)
+    registerPatientDashboardBloc(l);
     registerPatientDepartmentsDetailsBloc(l);
-    // PatientDiseaseDetailsBloc         factory (patient id)
-    // PatientDiseaseListBloc            factory (patient id)
-    // PatientDrugListBloc               factory (patient id, AuthBloc)
+    registerPatientDiseaseDetailsBloc(l);
+    registerPatientDiseaseListBloc(l);
+    registerPatientDrugListBloc(l);
     registerPatientsClient(l);
     // PatientsListBloc                  factory (PatientsSearchBloc)
     // PatientsSearchBloc                factory
@@ -63,8 +63,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerEnvironmentRepository(l);
     registerForgotPasswordBloc(l);
     registerForgotPasswordConfirmBloc(l);
-    // PatientDepartmentsBloc            factory (patient id)
-    // PatientGcTmBloc                   factory (patient id)
+    registerPatientDepartmentsBloc(l);
+    registerPatientGcTmBloc(l);
     registerRecordStoreService(l);
     registerAuthBloc(l);
     registerCreatePatientProfileBloc(l);
@@ -78,6 +78,10 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerBarcodeScanningBloc(l);
     registerProductScanHistoryBloc(l);
     registerGlobalSearchInputBloc(l);
+
+    // The patient details screen's own holder and the one drug of a patient.
+    registerPatientDetailsBloc(l);
+    registerPatientDrugDetailsBloc(l);
 
     co_return locator;
 }

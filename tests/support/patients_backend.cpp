@@ -1,5 +1,6 @@
 #include "support/patients_backend.h"
 
+#include "support/auth_backend.h"
 #include "support/backend_answers.h"
 
 #include <QUrl>
@@ -26,11 +27,11 @@ std::optional<QList<qint64>> idsOf(const QStringList& texts)
 // Deterministic list lengths per patient, so that the filters have something to tell apart.
 int diseaseCountOf(qint64 patientId)
 {
-    return 2 + int(patientId % 5);
+    return 4 + int(patientId % 5);
 }
 int drugCountOf(qint64 patientId)
 {
-    return 1 + int(patientId % 4);
+    return 3 + int(patientId % 4);
 }
 
 /// The one part named "file" of a multipart form: its file name and content.
@@ -96,6 +97,21 @@ void PatientsBackend::install()
 FixtureServer::Handler PatientsBackend::guarded(FixtureServer::Handler handler) const
 {
     return guardedBy(m_auth, std::move(handler));
+}
+
+bool PatientsBackend::mayRead(const RecordedRequest& request, qint64 patientId) const
+{
+    if (!m_auth)
+        return true;
+    const auto account = m_auth->accountFor(request.header("authorization"));
+    return !account || account->account.userType != u"Patient"
+        || account->account.patients.contains(patientId);
+}
+
+FixtureResponse PatientsBackend::forbidden()
+{
+    return FixtureResponse::json(
+        R"({"detail":"You do not have permission to perform this action."})", 403);
 }
 
 QList<PatientListModel> PatientsBackend::patientRows(const PatientFilter& filter) const
@@ -250,6 +266,8 @@ FixtureResponse PatientsBackend::patientEndpoint(const RecordedRequest& request)
     const auto patientId = idOf(segments.value(3));
     if (segments.size() < 5 || !patientId || !knowsPatient(*patientId))
         return notFound();
+    if (!mayRead(request, *patientId))
+        return forbidden();
     const QStringList rest = segments.mid(4);
 
     if (rest == QStringList { QString() })
@@ -285,6 +303,8 @@ FixtureResponse PatientsBackend::mobileEndpoint(const RecordedRequest& request)
     const auto patientId = idOf(segments.value(4));
     if (segments.size() < 6 || !patientId || !knowsPatient(*patientId))
         return notFound();
+    if (!mayRead(request, *patientId))
+        return forbidden();
     const QStringList rest = segments.mid(5);
     const bool get = request.method == "GET";
 

@@ -27,7 +27,8 @@ struct PatientFilter {
 /// The patient endpoints of the fixture back end, answered from SampleData: the patient
 /// list with its filters, one patient's record, departments, diseases, drugs, documents,
 /// the physicians, and a patient's photos and note of a product (which the calls change).
-/// With an AuthBackend every endpoint wants a valid bearer token.
+/// With an AuthBackend every endpoint wants a valid bearer token, and a Patient user gets 403
+/// for a record that is not linked to their account.
 class PatientsBackend {
 public:
     static constexpr qint64 firstPatientId = 101;
@@ -75,6 +76,9 @@ private:
     };
 
     FixtureServer::Handler guarded(FixtureServer::Handler handler) const;
+    /// A Patient user reads only the records linked to their account; staff read all.
+    bool mayRead(const RecordedRequest& request, qint64 patientId) const;
+    static FixtureResponse forbidden();
     FixtureResponse patientEndpoint(const RecordedRequest& request) const;
     FixtureResponse mobileEndpoint(const RecordedRequest& request);
     FixtureResponse productEndpoint(const RecordedRequest& request, qint64 patientId,

@@ -192,14 +192,21 @@ PatientDepartmentDetailsResponse SampleData::departmentDetails(qint64 patientId,
 
 QList<PatientDiseaseList> SampleData::diseaseRows(qint64 patientId, int count) const
 {
+    // Scores on both sides of the 0.35 and 0.75 thresholds, every evidence level in turn
+    // (from a different start per patient), and sources with and without an underscore.
+    static const std::array<double, 7> scores{0.2, 0.35, 0.36, 0.6, 0.75, 0.76, 0.95};
+    static const std::array<const char*, 4> sources{"clinvar", "na", "gwas_catalog", "expert_panel"};
     Rng rng = rngFor(m_seed, kDiseaseRows, patientId);
+    const auto& levels = EnumTraits<DiseaseClinicalEvidence>::values;
     QList<PatientDiseaseList> rows;
     for (int i = 0; i < count; ++i) {
-        PatientDiseaseList row{i + 1LL, text(rng.pick(diseaseNames)), anyOf<DiseaseClinicalEvidence>(rng),
-                               QStringLiteral("clinvar"), double(rng.between(0, 50)) / 10,
-                               text(rng.pick(significances)), rng.chance(20), rng.chance(30), {}};
+        const auto level = levels[std::size_t((patientId + i) % qint64(std::size(levels)))].value;
+        const QString source = text(rng.pick(sources));
+        PatientDiseaseList row{i + 1LL, text(rng.pick(diseaseNames)), level, source,
+                               rng.pick(scores), text(rng.pick(significances)), rng.chance(40),
+                               rng.chance(40), {}};
         for (qint64 s = 0, items = rng.between(1, 3); s < items; ++s)
-            row.sampleAnalysis.append({text(rng.pick(genes)), text(rng.pick(significances)), QStringLiteral("clinvar")});
+            row.sampleAnalysis.append({text(rng.pick(genes)), text(rng.pick(significances)), source});
         rows.append(row);
     }
     return rows;
@@ -258,15 +265,23 @@ PatientDiseaseModel SampleData::disease(qint64 patientId, qint64 diseaseId, int 
 
 QList<PatientDrugList> SampleData::drugRows(qint64 patientId, int count) const
 {
+    // Most drugs in the first row's area, the others in areas of which one lies beyond the
+    // first page of the catalogue's areas.
+    static const std::array<const char*, 3> areas{"Cardiology", "Psychiatry", "Geriatrics"};
+    static const std::array<const char*, 4> flags{"Use with caution", "Use as directed",
+                                                  "Needs attention", "Consult a pharmacist"};
+    static const std::array<const char*, 3> classes{"anticoagulant", "SSRI antidepressant",
+                                                    "opioid analgesic"};
     Rng rng = rngFor(m_seed, kDrugRows, patientId);
     QList<PatientDrugList> rows;
     for (int i = 0; i < count; ++i)
         rows.append({i + 1LL, text(rng.pick(drugNames)),
                      text(rng.pick(genes)) + u' ' + text(rng.pick(phenotypes)),
-                     QStringLiteral("analgesic"), QStringLiteral("pain"),
-                     rng.chance(50) ? QStringLiteral("A") : QStringLiteral("B"),
-                     rng.chance(30) ? QStringLiteral("avoid") : QStringLiteral("standard"),
-                     rng.chance(40) ? QStringLiteral("high") : QStringLiteral("moderate")});
+                     text(rng.pick(classes)),
+                     text(areas[i == 0 || rng.chance(60) ? 0 : std::size_t(1 + i % 2)]),
+                     rng.chance(50) ? QStringLiteral("Actionable") : QStringLiteral("Informative"),
+                     text(rng.pick(flags)),
+                     rng.chance(40) ? QStringLiteral("High") : QStringLiteral("Moderate")});
     return rows;
 }
 

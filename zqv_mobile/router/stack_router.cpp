@@ -140,6 +140,7 @@ void StackRouter::dropPage(RoutePage* page)
 {
     // Later, not now: a view may still be animating the page out. It stays a child of the
     // router so that it goes with the router at the latest.
+    Q_EMIT page->dropped();
     page->deleteLater();
 }
 
@@ -344,6 +345,31 @@ bool StackRouter::goNamed(
 bool StackRouter::pushNamed(const QString& name, const QVariantMap& fields)
 {
     return goNamed(name, fields, &StackRouter::push);
+}
+
+RoutePage* StackRouter::pushNamedPage(const QString& name, const QVariantMap& fields)
+{
+    StackRouter* taker = routerFor(name);
+    if (!taker || !taker->pushNamed(name, fields) || taker->m_pages.isEmpty())
+        return nullptr;
+    return taker->m_pages.last();
+}
+
+bool StackRouter::pushNamedWithChild(const QString& name, const QVariantMap& fields,
+    const QString& childName, const QVariantMap& childFields)
+{
+    StackRouter* taker = routerFor(name);
+    const RouteEntry* entry = taker ? findEntry(taker->entries(), name) : nullptr;
+    const RouteEntry* childEntry = entry ? findEntry(entry->children, childName) : nullptr;
+    if (!entry || !entry->definition || !childEntry || !childEntry->definition)
+        return false;
+    auto child = childEntry->definition->fromFields(childFields, std::nullopt);
+    auto route = child ? entry->definition->fromFields(fields, QList<Route> { *child })
+                       : std::nullopt;
+    if (!route)
+        return false;
+    taker->push(std::move(*route));
+    return true;
 }
 
 bool StackRouter::replaceNamed(const QString& name, const QVariantMap& fields)

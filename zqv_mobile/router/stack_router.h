@@ -52,6 +52,10 @@ public:
     StackRouter* router() const { return m_router; }
     StackRouter* childRouter() const { return m_child; }
 
+Q_SIGNALS:
+    /// The page has left its router's stack (popped or replaced); it is deleted soon after.
+    void dropped();
+
 private:
     friend class StackRouter;
     int m_key;
@@ -137,6 +141,12 @@ public:
     Q_INVOKABLE bool pushNamedWithChildren(
         const QString& name, const QVariantMap& fields, const QVariantList& children);
     Q_INVOKABLE bool popPage() { return pop(); }
+    /// As pushNamed; answers the page pushed (null when none was), whose `dropped` tells
+    /// when it has been closed.
+    Q_INVOKABLE zqv::RoutePage* pushNamedPage(const QString& name, const QVariantMap& fields = {});
+    /// Pushes the route `name` opened on its child route `childName`.
+    Q_INVOKABLE bool pushNamedWithChild(const QString& name, const QVariantMap& fields,
+        const QString& childName, const QVariantMap& childFields = {});
 
     static StackRouterAttached* qmlAttachedProperties(QObject* object);
 

@@ -8,7 +8,8 @@ namespace zqv {
 ZQV_PLAIN_ROUTE(PatientsRouter, "patients", nullptr)
 ZQV_PLAIN_ROUTE(PatientsListRoute, "", nullptr)
 ZQV_PLAIN_ROUTE(PatientDetailsRouter, "empty-router-page", "router/NestedRouterPage.qml")
-ZQV_PLAIN_ROUTE(PatientDetailsBody, "", nullptr)
+ZQV_PLAIN_ROUTE(PatientDetailsBody, "",
+    "features/patients/presentation/screens/patient_details/PatientDetailsBody.qml")
 
 /// `patient` is the record the page was opened from (a list row), when there is one.
 struct PatientDetailsRouteArgs {
@@ -22,7 +23,8 @@ struct PatientDetailsRouteArgs {
 struct PatientDetailsRoute : ArgsRoute<PatientDetailsRoute, PatientDetailsRouteArgs> {
     static constexpr const char* routeName = "PatientDetailsRoute";
     static constexpr const char* pattern = ":patientId";
-    static constexpr const char* component = nullptr;
+    static constexpr const char* component
+        = "features/patients/presentation/screens/patient_details/PatientDetailsScreen.qml";
     static constexpr std::array<const char*, 1> pathKeys { "patientId" };
     using ArgsRoute::ArgsRoute;
 };

@@ -1,0 +1,351 @@
+// The patient details screen's holders over loopback HTTP against the sample back end.
+#include "core/blocs/holder_ptr.h"
+#include "core/network/http_client.h"
+#include "features/drugs/data/api/drugs_client.h"
+#include "features/patients/application/blocs/patient_dashboard/patient_dashboard_bloc.h"
+#include "features/patients/application/blocs/patient_departments/patient_departments_bloc.h"
+#include "features/patients/application/blocs/patient_details/patient_details_bloc.h"
+#include "features/patients/application/blocs/patient_disease_details/patient_disease_details_bloc.h"
+#include "features/patients/application/blocs/patient_disease_list/patient_disease_list_bloc.h"
+#include "features/patients/application/blocs/patient_drug_details/patient_drug_details_bloc.h"
+#include "features/patients/application/blocs/patient_drug_list/patient_drug_list_bloc.h"
+#include "features/patients/application/blocs/patient_gc_tm/patient_gc_tm_bloc.h"
+#include "features/patients/application/group_results.h"
+#include "features/patients/data/api/patients_client.h"
+#include "support/accounts_harness.h"
+#include "support/await_task.h"
+
+#include <QTest>
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+constexpr qint64 patientId = 103;
+const QString clinician = QStringLiteral("clinician@corvantis.example");
+const QString clinicianPassword = QStringLiteral("Sample-clinician-1");
+const QString patientUser = QStringLiteral("patient@corvantis.example");
+const QString patientPassword = QStringLiteral("Sample-patient-1");
+
+QString mobilePath(const char* rest)
+{
+    return QStringLiteral("/api/v1/mobile/patients/%1/%2").arg(patientId).arg(QLatin1StringView(rest));
+}
+
+
+template <class H> HolderPtr<H> holder(H* made)
+{
+    return own(made);
+}
+
+} // namespace
+
+class PatientDetailsBlocsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AccountsHarness> h;
+    std::shared_ptr<DrugsClient> drugs;
+
+    QList<QString> paths() const
+    {
+        QList<QString> out;
+        for (const RecordedRequest& r : h->server.requests())
+            out.append(r.path);
+        return out;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        h = std::make_unique<AccountsHarness>();
+        QVERIFY(h->ok());
+        drugs = std::make_shared<DrugsClientImpl>(h->http.get());
+        h->signIn(clinician, clinicianPassword);
+        h->server.clearRequests();
+    }
+    void cleanup()
+    {
+        drugs.reset();
+        h.reset();
+    }
+
+    void groupsKeepTheOrderOfFirstAppearance_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("one key") << "aaa" << "a:012";
+        QTest::newRow("interleaved") << "baba" << "b:02 a:13";
+        QTest::newRow("late first key") << "cbca" << "c:02 b:1 a:3";
+    }
+    void groupsKeepTheOrderOfFirstAppearance()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, grouped);
+        QList<QPair<QChar, int>> rows;
+        for (int i = 0; i < keys.size(); ++i)
+            rows.append({ keys.at(i), i });
+        QStringList out;
+        for (const auto& [key, members] : groupResults(rows, [](const auto& r) { return r.first; })) {
+            QString text = QString(key) + u':';
+            for (const auto& m : members)
+                text += QString::number(m.second);
+            out.append(text);
+        }
+        QCOMPARE(out.join(u' '), grouped);
+    }
+
+    void detailsShowTheRowThenTheRecord()
+    {
+        const PatientListModel row = h->backend.patients().patientRows().at(2);
+        QCOMPARE(row.id, patientId);
+        auto bloc = holder(new PatientDetailsBloc(patientId, Patient(row), h->patients));
+        QCOMPARE(bloc->state(), PatientDetailsState(PatientDetailsPreloaded { row }));
+        QCOMPARE(bloc->header().value("fullName").toString(), row.fullName());
+        bloc->add(PatientDetailsLoad {});
+        spinUntil([&] { return std::holds_alternative<PatientDetailsLoaded>(bloc->state()); });
+        const PatientModel record = h->backend.patients().patient(patientId);
+        QCOMPARE(bloc->state(),
+            PatientDetailsState(PatientDetailsLoaded { record, PatientDetailsMode::main }));
+        QCOMPARE(paths(), QList<QString> { QStringLiteral("/api/v1/patients/103/") });
+        QCOMPARE(bloc->header().value("sku").toString(), record.formattedSku());
+    }
+
+    void headerFillsGaps()
+    {
+        PatientModel record = h->backend.patients().patient(patientId);
+        record.sku = QString();
+        record.phoneNumber.reset();
+        record.dateOfBirth = QDateTime(QDate(1984, 2, 9), QTime(0, 0), Qt::LocalTime);
+        h->backend.patients().setPatient(record);
+        auto bloc = holder(new PatientDetailsBloc(patientId, std::nullopt, h->patients));
+        QCOMPARE(bloc->state(), PatientDetailsState(PatientDetailsInitial {}));
+        QVERIFY(bloc->header().isEmpty());
+        bloc->add(PatientDetailsLoad {});
+        spinUntil([&] { return std::holds_alternative<PatientDetailsLoaded>(bloc->state()); });
+        const QVariantMap header = bloc->header();
+        QCOMPARE(header.value("sku").toString(), QStringLiteral("N/A"));
+        QCOMPARE(header.value("phone").toString(), QString());
+        QCOMPARE(header.value("dateOfBirth").toString(), QStringLiteral("02/09/1984"));
+    }
+
+    void detailsFailureShowsItsErrorAndAPatientUserCannotReadAnotherRecord_data()
+    {
+        QTest::addColumn<bool>("asPatient");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("unknown patient") << false << qint64(99) << "404";
+        QTest::newRow("another patient's record") << true << qint64(102) << "403";
+    }
+    void detailsFailureShowsItsErrorAndAPatientUserCannotReadAnotherRecord()
+    {
+        QFETCH(bool, asPatient);
+        QFETCH(qint64, id);
+        QFETCH(QString, code);
+        if (asPatient)
+            h->signIn(patientUser, patientPassword);
+        const PatientListModel row = h->backend.patients().patientRows().at(1);
+        auto bloc = holder(new PatientDetailsBloc(id, Patient(row), h->patients));
+        bloc->add(PatientDetailsLoad {});
+        spinUntil([&] { return std::holds_alternative<PatientDetailsError>(bloc->state()); });
+        QCOMPARE(h->errors.shown.size(), 1);
+        QCOMPARE(h->errors.shown.first().code, code);
+        // The row it was opened with is gone: nothing of it is shown after the refusal.
+        QVERIFY(bloc->header().isEmpty());
+    }
+
+    void diseaseListGroupsByEvidenceAndStaysLoadingOnFailure()
+    {
+        auto bloc = holder(new PatientDiseaseListBloc(patientId, h->patients));
+        QList<PatientDiseaseListState> seen;
+        Subscription sub = bloc->listen([&](const PatientDiseaseListState& s) { seen.append(s); });
+        bloc->add(PatientDiseaseListStarted {});
+        spinUntil([&] { return std::holds_alternative<PatientDiseaseListLoaded>(bloc->state()); });
+        QVERIFY(std::holds_alternative<PatientDiseaseListLoading>(seen.first()));
+        const QList<PatientDiseaseList> rows = h->backend.patients().diseaseRows(patientId);
+        const auto& groups = std::get<PatientDiseaseListLoaded>(bloc->state()).diseases;
+        qsizetype total = 0;
+        QList<DiseaseClinicalEvidence> order;
+        for (const PatientDiseaseList& row : rows)
+            if (!order.contains(row.clinicalEvidence))
+                order.append(row.clinicalEvidence);
+        QCOMPARE(groups.size(), order.size());
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            QCOMPARE(groups[g].clinicalEvidence, order[g]);
+            for (const PatientDiseaseList& d : groups[g].diseases)
+                QCOMPARE(d.clinicalEvidence, order[g]);
+            total += groups[g].diseases.size();
+        }
+        QCOMPARE(total, rows.size());
+        QCOMPARE(h->server.requestsTo(mobilePath("diseases/")).size(), 1);
+
+        h->server.on("GET", mobilePath("diseases/"), FixtureResponse::json(R"({"detail":"x"})", 500));
+        auto failing = holder(new PatientDiseaseListBloc(patientId, h->patients));
+        failing->add(PatientDiseaseListStarted {});
+        spinUntil([&] { return !h->errors.shown.isEmpty(); });
+        QTest::qWait(20);
+        QVERIFY(std::holds_alternative<PatientDiseaseListLoading>(failing->state()));
+    }
+
+    void diseaseDetailsLoadsAndAMissingDiseaseIsNotFoundQuietly()
+    {
+        auto bloc = holder(new PatientDiseaseDetailsBloc(patientId, h->patients));
+        bloc->add(PatientDiseaseDetailsDiseaseRequested { 2 });
+        spinUntil([&] { return std::holds_alternative<PatientDiseaseDetailsLoaded>(bloc->state()); });
+        QCOMPARE(std::get<PatientDiseaseDetailsLoaded>(bloc->state()).disease,
+            h->backend.patients().disease(patientId, 2));
+        bloc->add(PatientDiseaseDetailsDiseaseRequested { 999 });
+        spinUntil([&] { return std::holds_alternative<PatientDiseaseDetailsNotFound>(bloc->state()); });
+        QVERIFY(h->errors.shown.isEmpty());
+    }
+
+    void drugListAsksForAreasThenDrugsAndShowsTheFirstRowsArea()
+    {
+        auto bloc = holder(new PatientDrugListBloc(patientId, drugs, h->patients));
+        bloc->add(PatientDrugListStarted {});
+        spinUntil([&] { return std::holds_alternative<PatientDrugListLoaded>(bloc->state()); });
+        const QList<QString> sent = paths();
+        QCOMPARE(sent.size(), 2);
+        QVERIFY2(sent.at(0).contains(u"therapeuticareas"), qPrintable(sent.at(0)));
+        QCOMPARE(sent.at(1), mobilePath("drugs/"));
+
+        const auto loaded = std::get<PatientDrugListLoaded>(bloc->state());
+        const QList<PatientDrugList> rows = h->backend.patients().drugRows(patientId);
+        QCOMPARE(loaded.allDrugs, rows);
+        QCOMPARE(loaded.therapeuticAreaFilter, rows.first().therapeuticArea);
+        QCOMPARE(loaded.therapeuticAreas.size(), 15);
+        qsizetype shown = 0;
+        for (const PatientDrugGroup& group : loaded.displayedDrugs)
+            for (const PatientDrugList& drug : group.drugs) {
+                QCOMPARE(drug.therapeuticArea, loaded.therapeuticAreaFilter);
+                QCOMPARE(drug.clinicalRecommendationLevel, group.level);
+                ++shown;
+            }
+        QCOMPARE(shown, std::count_if(rows.begin(), rows.end(), [&](const PatientDrugList& d) {
+            return d.therapeuticArea == loaded.therapeuticAreaFilter;
+        }));
+        // Every area of the patient's drugs can be chosen, also one past the catalogue's page.
+        for (const PatientDrugList& drug : rows)
+            QVERIFY2(bloc->areaChoices().contains(drug.therapeuticArea), qPrintable(drug.therapeuticArea));
+        QCOMPARE(bloc->areaSuggestions(QStringLiteral("CARDIO")), QStringList { QStringLiteral("Cardiology") });
+
+        bloc->add(PatientDrugListRefreshRequested { QStringLiteral("Dermatology") });
+        spinUntil([&] {
+            return std::get<PatientDrugListLoaded>(bloc->state()).therapeuticAreaFilter
+                == u"Dermatology";
+        });
+        const auto chosen = std::get<PatientDrugListLoaded>(bloc->state());
+        QVERIFY(chosen.displayedDrugs.isEmpty());
+        QCOMPARE(chosen.allDrugs, rows);
+        QCOMPARE(chosen.therapeuticAreas, loaded.therapeuticAreas);
+    }
+
+    void drugListWithoutDrugsOrAreas()
+    {
+        h->server.on("GET", mobilePath("drugs/"), FixtureResponse::json("[]"));
+        h->server.on("GET", QStringLiteral("/api/v1/mobile/drugs/therapeuticareas/"),
+            FixtureResponse::json(R"({"detail":"down"})", 503));
+        auto bloc = holder(new PatientDrugListBloc(patientId, drugs, h->patients));
+        bloc->add(PatientDrugListStarted {});
+        spinUntil([&] { return std::holds_alternative<PatientDrugListLoaded>(bloc->state()); });
+        const auto loaded = std::get<PatientDrugListLoaded>(bloc->state());
+        QCOMPARE(loaded, (PatientDrugListLoaded { {}, {}, {}, QString() }));
+        QCOMPARE(h->errors.shown.size(), 1);
+        bloc->add(PatientDrugListRefreshRequested { QStringLiteral("Cardiology") });
+        QTest::qWait(20);
+        QCOMPARE(bloc->state(), PatientDrugListState(loaded));
+    }
+
+    void drugDetailsSkipsTheShownDrugAndTellsMissingFromFailed()
+    {
+        auto bloc = holder(new PatientDrugDetailsBloc(patientId, h->patients));
+        bloc->add(PatientDrugDetailsDrugRequested { 1 });
+        spinUntil([&] { return std::holds_alternative<PatientDrugDetailsLoaded>(bloc->state()); });
+        bloc->add(PatientDrugDetailsDrugRequested { 1 });
+        QTest::qWait(20);
+        QCOMPARE(h->server.requestsTo(mobilePath("drugs/1/")).size(), 1);
+
+        bloc->add(PatientDrugDetailsDrugRequested { 999 });
+        spinUntil([&] { return std::holds_alternative<PatientDrugDetailsNotFound>(bloc->state()); });
+        QVERIFY(h->errors.shown.isEmpty());
+
+        h->server.on("GET", mobilePath("drugs/2/"), FixtureResponse::json(R"({"detail":"boom"})", 502));
+        bloc->add(PatientDrugDetailsDrugRequested { 2 });
+        spinUntil([&] { return !h->errors.shown.isEmpty(); });
+        QVERIFY(std::holds_alternative<PatientDrugDetailsLoading>(bloc->state()));
+    }
+
+    void departmentsReloadFromLoadingAndFailToError()
+    {
+        auto bloc = holder(new PatientDepartmentsBloc(patientId, h->patients));
+        QList<PatientDepartmentsState> seen;
+        Subscription sub = bloc->listen([&](const PatientDepartmentsState& s) { seen.append(s); });
+        bloc->add(PatientDepartmentsRefreshRequested {});
+        spinUntil([&] { return std::holds_alternative<PatientDepartmentsLoaded>(bloc->state()); });
+        bloc->add(PatientDepartmentsRefreshRequested {});
+        spinUntil([&] { return seen.size() == 4; });
+        const PatientDepartmentsLoaded expected {
+            h->backend.patients().data().departments(patientId).departments
+        };
+        QCOMPARE(seen, (QList<PatientDepartmentsState> { PatientDepartmentsLoading {}, expected,
+                           PatientDepartmentsLoading {}, expected }));
+
+        h->server.on("GET", QStringLiteral("/api/v1/patients/103/department-diseases/"),
+            FixtureResponse::json(R"({"departments":[{"id":1}]})"));
+        bloc->add(PatientDepartmentsRefreshRequested {});
+        spinUntil([&] { return std::holds_alternative<PatientDepartmentsError>(bloc->state()); });
+        QCOMPARE(h->errors.shown.size(), 1);
+    }
+
+    void telemedicinePhysicianIsTheFirstExactMatch_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("chosen"); // 0: none
+        const QByteArray two = R"([
+            {"id":1,"first_name":"A","last_name":"B","email":"tm@x.example","fullname":"A B"},
+            {"id":2,"first_name":"C","last_name":"D","email":"tm@x.example","fullname":"C D"}])";
+        QTest::newRow("first of two") << "tm@x.example" << two << qint64(1);
+        QTest::newRow("letter case differs") << "TM@x.example" << two << qint64(0);
+        QTest::newRow("no physicians") << "tm@x.example" << QByteArray("[]") << qint64(0);
+    }
+    void telemedicinePhysicianIsTheFirstExactMatch()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QByteArray, answer);
+        QFETCH(qint64, chosen);
+        h->server.on("GET", QStringLiteral("/api/v1/accounts/physicians/"), FixtureResponse::json(answer));
+        auto bloc = holder(new PatientGcTmBloc(h->patients, configured));
+        bloc->add(PatientGcTmRefreshRequested {});
+        spinUntil([&] {
+            return !std::holds_alternative<PatientGcTmLoading>(bloc->state())
+                && !std::holds_alternative<PatientGcTmInitial>(bloc->state());
+        });
+        if (chosen) {
+            QCOMPARE(std::get<PatientGcTmLoaded>(bloc->state()).physician.id, chosen);
+        } else {
+            QCOMPARE(bloc->state(),
+                PatientGcTmState(PatientGcTmError { QStringLiteral("Couldn't generate telemedicine") }));
+        }
+    }
+
+    void telemedicineFailureAndTheDashboard()
+    {
+        h->server.on("GET", QStringLiteral("/api/v1/accounts/physicians/"),
+            FixtureResponse::json(R"({"detail":"nope"})", 500));
+        auto bloc = holder(new PatientGcTmBloc(h->patients, QStringLiteral("tm@x.example")));
+        bloc->add(PatientGcTmRefreshRequested {});
+        spinUntil([&] { return std::holds_alternative<PatientGcTmError>(bloc->state()); });
+        QCOMPARE(bloc->state(), PatientGcTmState(PatientGcTmError {}));
+        QCOMPARE(h->errors.shown.size(), 1);
+
+        auto dashboard = holder(new PatientDashboardBloc());
+        QCOMPARE(dashboard->state(), PatientDashboardState(PatientDashboardInitial {}));
+        dashboard->add(PatientDashboardRefreshRequested {});
+        spinUntil([&] { return std::holds_alternative<PatientDashboardLoading>(dashboard->state()); });
+    }
+};
+
+QTEST_MAIN(PatientDetailsBlocsTest)
+#include "patient_details_blocs_test.moc"

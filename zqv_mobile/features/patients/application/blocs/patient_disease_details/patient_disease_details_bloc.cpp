@@ -1,0 +1,33 @@
+#include "features/patients/application/blocs/patient_disease_details/patient_disease_details_bloc.h"
+
+#include "core/errors/future_extensions.h"
+#include "features/patients/data/api/patients_client.h"
+
+namespace zqv {
+
+PatientDiseaseDetailsBloc::PatientDiseaseDetailsBloc(
+    qint64 patientId, std::shared_ptr<PatientsClient> client)
+    : Bloc(PatientDiseaseDetailsInitial {})
+    , m_patientId(patientId)
+    , m_client(std::move(client))
+{
+    on<PatientDiseaseDetailsDiseaseRequested>([this](PatientDiseaseDetailsDiseaseRequested e) {
+        return _refreshRequested(e);
+    });
+}
+
+QCoro::Task<void> PatientDiseaseDetailsBloc::_refreshRequested(
+    PatientDiseaseDetailsDiseaseRequested event)
+{
+    emit(PatientDiseaseDetailsLoading {});
+    Result<PatientDiseaseModel> answer
+        = co_await catchFailure(m_client->getDisease(m_patientId, event.diseaseId), false);
+    if (answer) {
+        emit(PatientDiseaseDetailsLoaded { std::move(*answer) });
+        co_return;
+    }
+    if (answer.error().code == QStringLiteral("404"))
+        emit(PatientDiseaseDetailsNotFound {});
+}
+
+} // namespace zqv
