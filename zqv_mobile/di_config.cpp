@@ -21,7 +21,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     ServiceLocator& l = *locator;
 
     registerAppInfoBloc(l);
-    // DepartmentManagementBloc          factory (department id)
+    registerDepartmentManagementBloc(l);
     registerHttpClient(l);
     registerDiseaseClient(l);
     // DiseaseDetailsBloc                factory
@@ -33,7 +33,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // DrugsListBloc                     factory (search holder)
     // DrugsListSearchBloc               factory
     // PatientDashboardBloc              factory (patient id)
-    // PatientDepartmentsDetailsBloc     factory (patient id)
+    registerPatientDepartmentsDetailsBloc(l);
     // PatientDiseaseDetailsBloc         factory (patient id)
     // PatientDiseaseListBloc            factory (patient id)
     // PatientDrugListBloc               factory (patient id, AuthBloc)

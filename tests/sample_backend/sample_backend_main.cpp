@@ -2,6 +2,9 @@
 // stopped, so the application can be run and clicked through without the real service.
 //
 //   zqv-sample-backend [--port N] [--settings-out FILE] [--settings-template FILE]
+//
+// Its refresh tokens are the same at every start, so an application that stays signed in
+// against one port is signed in again after a restart of both.
 #include "support/fixture_server.h"
 #include "support/sample_backend.h"
 
@@ -63,6 +66,15 @@ int main(int argc, char* argv[])
     QStringList kits;
     for (const char* kit : SampleBackend::sampleKits)
         kits << QString::fromLatin1(kit);
+    out << "Sample unconfirmed sign-in: " << SampleBackend::unconfirmedEmail << " / "
+        << SampleBackend::unconfirmedPassword << Qt::endl
+        << "Sample link that confirms it (give it to the application as its argument): "
+        << AccountFormsBackend::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey))
+        << Qt::endl;
+    // The mails of this run (a registration's confirmation, a password reset) go to the log.
+    backend.accountForms().setMailer([](const QString& email, const QString& link) {
+        QTextStream(stdout) << "Mail to " << email << ": " << link << Qt::endl;
+    });
     out << "Sample DNA kit codes to activate: " << kits.join(QStringLiteral(", ")) << Qt::endl;
     const DrugsBackend::SampleBarcodes codes = backend.drugs().sampleBarcodes();
     out << "Sample barcode of a catalogue product: " << codes.catalogueProduct << Qt::endl

@@ -1,3 +1,4 @@
+#include "core/blocs/deep_link/deep_link_parser.h"
 #include "core/network/http_client.h"
 #include "core/services/crash_report_dsn.h"
 #include "support/await_task.h"
@@ -46,6 +47,43 @@ private Q_SLOTS:
         awaitTask(client.send(client.compose(HttpMethod::Post, dsn->endpoint.toString(), {},
                                              boost::json::parse(R"({"exception":{"values":[]}})"))));
         awaitTask(client.send(client.compose(HttpMethod::Get, QStringLiteral("/api/v1/"))));
+    }
+
+    // The links the sample back end prints for its mails open the pages they are for, in
+    // an application built against it, with keys that work.
+    void mailedLinksOpenTheirPages()
+    {
+        FixtureServer server;
+        QVERIFY(server.start());
+        SampleBackend backend(server);
+        backend.install();
+        QStringList mailed;
+        backend.accountForms().setMailer(
+            [&](const QString&, const QString& link) { mailed.append(link); });
+        const QStringList hosts = linkHostsFromSettings(backend.loopbackSettings());
+
+        const auto confirmation = deepLinkRequest(QUrl(AccountFormsBackend::confirmationLink(
+                                                      QString::fromLatin1(SampleBackend::unconfirmedKey))),
+            hosts);
+        QVERIFY(confirmation);
+        const auto* confirm = std::get_if<EmailConfirmationRequested>(&*confirmation);
+        QVERIFY(confirm);
+        QCOMPARE(confirm->token, QString::fromLatin1(SampleBackend::unconfirmedKey));
+
+        const QString email = backend.signIns().first().email;
+        HttpClient client;
+        client.setBaseUrl(server.baseUrl());
+        boost::json::object body;
+        body["email"] = email.toStdString();
+        awaitTask(client.send(client.compose(HttpMethod::Post, QStringLiteral("/api/v1/auth/password/reset/"), {}, body)));
+        QCOMPARE(mailed.size(), 1);
+        const auto reset = deepLinkRequest(QUrl(mailed.first()), hosts);
+        QVERIFY(reset);
+        const auto* resetRequest = std::get_if<ForgotPasswordRequested>(&*reset);
+        QVERIFY(resetRequest);
+        const ResetLink link = backend.accountForms().resetLinkOf(email);
+        QCOMPARE(resetRequest->uid, link.uid);
+        QCOMPARE(resetRequest->token, link.token);
     }
 };
 

@@ -79,12 +79,24 @@ void AccountFormsBackend::addUnconfirmedAccount(BackendAccount account, const QS
 {
     m_unconfirmed.insert(account.email);
     m_confirmationKeys.insert(key, account.email);
+    if (m_mailer)
+        m_mailer(account.email, confirmationLink(key));
     m_auth.addAccount(std::move(account));
 }
 
 QString AccountFormsBackend::confirmationKeyOf(const QString& email) const
 {
     return m_confirmationKeys.key(email);
+}
+
+QString AccountFormsBackend::confirmationLink(const QString& key)
+{
+    return QStringLiteral("https://127.0.0.1/api/v1/accounts/confirm-email/%1/").arg(key);
+}
+
+QString AccountFormsBackend::resetLinkUrl(const ResetLink& link)
+{
+    return QStringLiteral("https://127.0.0.1/reset-password/%1/%2/").arg(link.uid, link.token);
 }
 
 ResetLink AccountFormsBackend::resetLinkOf(const QString& email) const
@@ -180,8 +192,10 @@ FixtureResponse AccountFormsBackend::reset(const RecordedRequest& request)
     if (const BackendAccount* account = find(email)) {
         const QByteArray uid = QByteArray::number(account->user.pk.value_or(account->account.id)).toBase64(
             QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-        m_resetLinks.insert(account->email,
-            { QString::fromLatin1(uid), QStringLiteral("reset-token-%1").arg(++m_serial) });
+        const ResetLink link { QString::fromLatin1(uid), QStringLiteral("reset-token-%1").arg(++m_serial) };
+        m_resetLinks.insert(account->email, link);
+        if (m_mailer)
+            m_mailer(account->email, resetLinkUrl(link));
     }
     return FixtureResponse::json(R"({"detail":"Password reset e-mail has been sent."})");
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 namespace zqv::test {
 
@@ -34,6 +35,17 @@ public:
     /// The password that now signs `email` in.
     QString passwordOf(const QString& email) const;
 
+    /// The links as the back end mails them, on the loopback host that the application
+    /// built against this back end takes links from.
+    static QString confirmationLink(const QString& key);
+    static QString resetLinkUrl(const ResetLink& link);
+    /// Called with the address and the link of every mail sent from now on (a registration's
+    /// confirmation, a password reset).
+    void setMailer(std::function<void(const QString& email, const QString& link)> mailer)
+    {
+        m_mailer = std::move(mailer);
+    }
+
 private:
     const BackendAccount* find(const QString& email) const;
     FixtureResponse signIn(const RecordedRequest& request);
@@ -50,6 +62,7 @@ private:
     QHash<QString, QString> m_confirmationKeys; ///< key → e-mail
     QHash<QString, ResetLink> m_resetLinks; ///< e-mail → last link
     qint64 m_serial = 0;
+    std::function<void(const QString&, const QString&)> m_mailer;
 };
 
 } // namespace zqv::test

@@ -7,5 +7,6 @@ namespace zqv {
 // The locator entries of the patient records and screens; the composition root
 // (di_config.cpp) calls them in the registration order.
 void registerPatientsClient(ServiceLocator& l);
+void registerPatientDepartmentsDetailsBloc(ServiceLocator& l);
 
 } // namespace zqv

@@ -15,7 +15,8 @@ struct DepartmentsManagementRoute
     : ArgsRoute<DepartmentsManagementRoute, DepartmentsManagementRouteArgs> {
     static constexpr const char* routeName = "DepartmentsManagementRoute";
     static constexpr const char* pattern = "departments/:departmentId";
-    static constexpr const char* component = nullptr;
+    static constexpr const char* component
+        = "features/departments/presentation/screens/DepartmentsManagementScreen.qml";
     static constexpr std::array<const char*, 0> pathKeys {};
     using ArgsRoute::ArgsRoute;
 };
