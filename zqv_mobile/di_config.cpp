@@ -8,6 +8,7 @@
 #include "features/drugs/drugs_entries.h"
 #include "features/drugs_interaction/drugs_interaction_entries.h"
 #include "features/patients/patients_entries.h"
+#include "features/search/search_entries.h"
 #include "features/settings/settings_entries.h"
 #include "features/watchlists/watchlists_entries.h"
 
@@ -24,14 +25,14 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerDepartmentManagementBloc(l);
     registerHttpClient(l);
     registerDiseaseClient(l);
-    // DiseaseDetailsBloc                factory
-    // DiseaseListBloc                   factory (search holder or none, showResultsWhenFilterEmpty)
+    registerDiseaseDetailsBloc(l);
+    registerDiseaseListBloc(l);
     registerDrugProductsClient(l);
     // DrugVendorsBloc                   factory
     registerDrugsClient(l);
     registerDrugsInteractionClient(l);
-    // DrugsListBloc                     factory (search holder)
-    // DrugsListSearchBloc               factory
+    registerDrugsListBloc(l);
+    registerDrugsListSearchBloc(l);
     // PatientDashboardBloc              factory (patient id)
     registerPatientDepartmentsDetailsBloc(l);
     // PatientDiseaseDetailsBloc         factory (patient id)
@@ -40,8 +41,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerPatientsClient(l);
     // PatientsListBloc                  factory (PatientsSearchBloc)
     // PatientsSearchBloc                factory
-    // ProductListBloc                   factory
-    // SearchBloc                        factory
+    registerProductListBloc(l);
+    registerSearchBloc(l);
 
     co_await registerPreferences(l);
 
@@ -71,10 +72,12 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     // Not in the table above: the account page's holder.
     registerDeleteAccountPageCubit(l);
-
-    // Not in the table above: each scanning screen's lookup and the scan history's list.
+    // Nor these: one catalogue drug, each scanning screen's lookup, the scan history's
+    // list and the global search's mode.
+    registerDrugDetailsBloc(l);
     registerBarcodeScanningBloc(l);
     registerProductScanHistoryBloc(l);
+    registerGlobalSearchInputBloc(l);
 
     co_return locator;
 }
