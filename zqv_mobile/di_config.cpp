@@ -30,8 +30,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // DrugVendorsBloc                   factory
     registerDrugsClient(l);
     registerDrugsInteractionClient(l);
-    // DrugsListBloc                     factory (search holder)
-    // DrugsListSearchBloc               factory
+    registerDrugsListBloc(l);
+    registerDrugsListSearchBloc(l);
     // PatientDashboardBloc              factory (patient id)
     registerPatientDepartmentsDetailsBloc(l);
     // PatientDiseaseDetailsBloc         factory (patient id)
@@ -71,6 +71,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     // Not in the table above: the account page's holder.
     registerDeleteAccountPageCubit(l);
+    // Nor the holder of one catalogue drug.
+    registerDrugDetailsBloc(l);
 
     co_return locator;
 }

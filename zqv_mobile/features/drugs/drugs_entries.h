@@ -8,5 +8,10 @@ namespace zqv {
 // (di_config.cpp) calls them in the registration order.
 void registerDrugProductsClient(ServiceLocator& l);
 void registerDrugsClient(ServiceLocator& l);
+void registerDrugsListBloc(ServiceLocator& l);
+void registerDrugsListSearchBloc(ServiceLocator& l);
+/// Not among the locator's documented entries: the catalogue and the drug's page make
+/// their own over the drugs client.
+void registerDrugDetailsBloc(ServiceLocator& l);
 
 } // namespace zqv
