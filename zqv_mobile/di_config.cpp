@@ -74,6 +74,10 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // Nor the holder of one catalogue drug.
     registerDrugDetailsBloc(l);
 
+    // Not in the table above: each scanning screen's lookup and the scan history's list.
+    registerBarcodeScanningBloc(l);
+    registerProductScanHistoryBloc(l);
+
     co_return locator;
 }
 

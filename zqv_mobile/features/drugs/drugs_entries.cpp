@@ -2,15 +2,23 @@
 
 #include "core/di/core_entries.h"
 #include "core/di/qml_holders.h"
+#include "features/drugs/application/blocs/barcode_scanning/barcode_scanning_bloc.h"
 #include "features/drugs/application/blocs/drug_details/drug_details_bloc.h"
 #include "features/drugs/application/blocs/drugs_list/drugs_list_bloc.h"
 #include "features/drugs/application/blocs/drugs_list_search/drugs_list_search_bloc.h"
+#include "features/drugs/application/blocs/product_scan_history/product_scan_history_bloc.h"
 #include "features/drugs/data/api/drug_products_client.h"
 #include "features/drugs/data/api/drugs_client.h"
 
 namespace zqv {
 
 using L = ServiceLocator;
+
+void registerBarcodeScanningBloc(ServiceLocator& l)
+{
+    registerHolderFactory<BarcodeScanningBloc>(
+        l, [](ServiceLocator& l) { return own(new BarcodeScanningBloc(l.get<DrugsClient>())); });
+}
 
 void registerDrugProductsClient(ServiceLocator& l)
 {
@@ -40,6 +48,13 @@ void registerDrugDetailsBloc(ServiceLocator& l)
 {
     registerHolderFactory<DrugDetailsBloc>(
         l, [](L& l) { return own(new DrugDetailsBloc(*l.get<DrugsClient>())); });
+}
+
+void registerProductScanHistoryBloc(ServiceLocator& l)
+{
+    registerHolderFactory<ProductScanHistoryBloc>(l, [](ServiceLocator& l) {
+        return own(new ProductScanHistoryBloc(l.get<DrugProductsClient>()));
+    });
 }
 
 } // namespace zqv

@@ -6,6 +6,7 @@ namespace zqv {
 
 // The locator entries of the drug catalogue, products and scanning; the composition root
 // (di_config.cpp) calls them in the registration order.
+void registerBarcodeScanningBloc(ServiceLocator& l);
 void registerDrugProductsClient(ServiceLocator& l);
 void registerDrugsClient(ServiceLocator& l);
 void registerDrugsListBloc(ServiceLocator& l);
@@ -13,5 +14,6 @@ void registerDrugsListSearchBloc(ServiceLocator& l);
 /// Not among the locator's documented entries: the catalogue and the drug's page make
 /// their own over the drugs client.
 void registerDrugDetailsBloc(ServiceLocator& l);
+void registerProductScanHistoryBloc(ServiceLocator& l);
 
 } // namespace zqv
