@@ -26,8 +26,11 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerDiseaseClient(l);
     // DiseaseDetailsBloc                factory
     // DiseaseListBloc                   factory (search holder or none, showResultsWhenFilterEmpty)
+    registerDrugDrugInteractionBloc(l);
+    registerDrugDrugInteractionSearchBloc(l);
     registerDrugProductsClient(l);
     // DrugVendorsBloc                   factory
+    registerDrugWatchlistInteractionBloc(l);
     registerDrugsClient(l);
     registerDrugsInteractionClient(l);
     registerDrugsListBloc(l);
