@@ -9,11 +9,11 @@ namespace zqv {
 void registerBarcodeScanningBloc(ServiceLocator& l);
 void registerDrugProductsClient(ServiceLocator& l);
 void registerDrugsClient(ServiceLocator& l);
+void registerProductScanHistoryBloc(ServiceLocator& l);
 void registerDrugsListBloc(ServiceLocator& l);
 void registerDrugsListSearchBloc(ServiceLocator& l);
 /// Not among the locator's documented entries: the catalogue and the drug's page make
 /// their own over the drugs client.
 void registerDrugDetailsBloc(ServiceLocator& l);
-void registerProductScanHistoryBloc(ServiceLocator& l);
 
 } // namespace zqv

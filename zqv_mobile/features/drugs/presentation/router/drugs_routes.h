@@ -15,7 +15,8 @@ struct DrugDetailsRouteArgs {
 struct DrugDetailsRoute : ArgsRoute<DrugDetailsRoute, DrugDetailsRouteArgs> {
     static constexpr const char* routeName = "DrugDetailsRoute";
     static constexpr const char* pattern = "drug/:drugId";
-    static constexpr const char* component = nullptr;
+    static constexpr const char* component
+        = "features/drugs/presentation/screens/drug_details/DrugDetailsScreen.qml";
     static constexpr std::array<const char*, 1> pathKeys { "drugId" };
     using ArgsRoute::ArgsRoute;
 };
@@ -86,8 +87,9 @@ struct DrugProductExternalMobileRoute
     using ArgsRoute::ArgsRoute;
 };
 
-ZQV_PLAIN_ROUTE(DrugsScreenRoute, "drugs", nullptr)
-ZQV_PLAIN_ROUTE(DrugListRoute, "", nullptr)
+// The catalogue's route hosts a stack of its own, whose one page is the catalogue.
+ZQV_PLAIN_ROUTE(DrugsScreenRoute, "drugs", "router/NestedRouterPage.qml")
+ZQV_PLAIN_ROUTE(DrugListRoute, "", "features/drugs/presentation/screens/drugs/DrugsScreen.qml")
 ZQV_PLAIN_ROUTE(ProductScanHistoryRoute, "scanhistory",
     "features/drugs/presentation/screens/product_scan_history/ProductScanHistoryScreen.qml")
 

@@ -69,6 +69,11 @@ QString unbreakable(const QString& allele)
     return QString(allele).replace(u'-', QChar(0x2011));
 }
 
+QString variantsIdentifiedLine(int variants)
+{
+    return QStringLiteral("%1 Variant%2 Identified").arg(variants).arg(variants == 1 ? "" : "s");
+}
+
 QString DiseaseGeneDisplay::reviewLevel(const QString& reviewStatus) const
 {
     return reviewLevelLabel(reviewStatus);
@@ -113,11 +118,6 @@ QVariantMap DiseaseGeneDisplay::strongestVariant(const QVariantList& variants) c
         }
     }
     return strongest;
-}
-
-QString DiseaseGeneDisplay::countLine(int variants) const
-{
-    return QStringLiteral("%1 Variant%2 Identified").arg(variants).arg(variants == 1 ? "" : "s");
 }
 
 QString DiseaseGeneDisplay::historyLine(bool medicalHistory, bool familyHistory) const

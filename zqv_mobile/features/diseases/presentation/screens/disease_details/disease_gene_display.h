@@ -28,6 +28,9 @@ struct StandartPatientGenotype {
 QList<StandartPatientGenotype> patientAlleles(const QString& standardGenotype,
     const QString& patientGenotype);
 
+/// "1 Variant Identified", "3 Variants Identified": the title over a patient's variants.
+QString variantsIdentifiedLine(int variants);
+
 /// An allele or genotype as the variant row draws it: "-" as a non-breaking hyphen.
 QString unbreakable(const QString& allele);
 
@@ -56,8 +59,7 @@ public:
     /// The variant with the highest clinical significance score (the first of equals); an
     /// empty map when there is none.
     Q_INVOKABLE QVariantMap strongestVariant(const QVariantList& variants) const;
-    /// "1 Variant Identified", "3 Variants Identified".
-    Q_INVOKABLE QString countLine(int variants) const;
+    Q_INVOKABLE QString countLine(int variants) const { return variantsIdentifiedLine(variants); }
     /// "Personal", "Family", both joined by ", ", or "No History".
     Q_INVOKABLE QString historyLine(bool medicalHistory, bool familyHistory) const;
     /// A classification as the page shows it: underscores to blanks, every word capitalised.

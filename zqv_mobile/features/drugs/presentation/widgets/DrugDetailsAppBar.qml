@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Zqv
+
+// The bar of a drug's pages: the title, a search button and the scan button. The search
+// button leads back to the drug catalogue when one is open below this page, else to the
+// global search.
+ZQVAppBar {
+    id: bar
+
+    /// Shown as given; when empty, the drug details title in capitals.
+    property string pageTitle
+    readonly property bool catalogueBelow: {
+        for (let r = bar.router; r; r = r.host ? r.host.router : null) {
+            const pages = r.pages;
+            for (let i = 0; i < pages.length; ++i)
+                if (pages[i].name === "DrugsScreenRoute")
+                    return true;
+        }
+        return false;
+    }
+
+    signal scanned(string code)
+
+    function openSearch() {
+        if (bar.router)
+            bar.router.navigateNamed(bar.catalogueBelow ? "DrugsScreenRoute" : "SearchRoute");
+    }
+
+    toolbarHeight: 60
+
+    titleItem: RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Text {
+            Layout.fillWidth: true
+            text: bar.pageTitle !== "" ? bar.pageTitle
+                                       : Translations.translate("drugs.details.title").toUpperCase()
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: AppTheme.titleLarge
+            color: "#FFFFFF"
+        }
+        ZQVIconTextButton {
+            objectName: "drugSearchButton"
+            Layout.rightMargin: 12
+            iconName: "search"
+            iconColor: "#FFFFFF"
+            Accessible.name: "Search"
+            onClicked: bar.openSearch()
+        }
+        ZQVBarcodeScannerButton {
+            objectName: "drugScanButton"
+            onScanned: code => bar.scanned(code)
+        }
+        HSpace { space: 10 }
+    }
+}
