@@ -27,8 +27,11 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerDiseaseClient(l);
     registerDiseaseDetailsBloc(l);
     registerDiseaseListBloc(l);
+    registerDrugDrugInteractionBloc(l);
+    registerDrugDrugInteractionSearchBloc(l);
     registerDrugProductsClient(l);
     // DrugVendorsBloc                   factory
+    registerDrugWatchlistInteractionBloc(l);
     registerDrugsClient(l);
     registerDrugsInteractionClient(l);
     registerDrugsListBloc(l);

@@ -19,6 +19,9 @@ Item {
     /// The current error; it only colours the shadow.
     property var errorText: undefined
     property color textColor: AppTheme.textColor
+    /// The box's fill and the hint's colour (the dark search bars set both).
+    property color fillColor: AppTheme.inputFill
+    property color hintColor: AppTheme.hintColor
     property alias text: input.text
     property bool selectAllOnTap: false
     property bool withShadow: true
@@ -46,7 +49,7 @@ Item {
         radius: AppTheme.inputRadius
         shadowColor: root.shadowColor
         shadowVisible: root.withShadow
-        color: AppTheme.inputFill
+        color: root.fillColor
 
         TextField {
             id: input
@@ -58,7 +61,7 @@ Item {
             font: AppTheme.bodyMedium
             color: root.textColor
             placeholderText: root.hint
-            placeholderTextColor: AppTheme.hintColor
+            placeholderTextColor: root.hintColor
             echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
             focus: root.autofocus

@@ -13,12 +13,15 @@ struct DdiRouteArgs {
 struct DdiRoute : ArgsRoute<DdiRoute, DdiRouteArgs> {
     static constexpr const char* routeName = "DdiRoute";
     static constexpr const char* pattern = "interaciton/:drugId";
-    static constexpr const char* component = nullptr;
+    static constexpr const char* component
+        = "features/drugs_interaction/presentation/screens/DdiScreen.qml";
     static constexpr std::array<const char*, 1> pathKeys { "drugId" };
     using ArgsRoute::ArgsRoute;
 };
 
-ZQV_PLAIN_ROUTE(DrugDrugWatchlistInteractionRoute, ":watchlistId", nullptr)
-ZQV_PLAIN_ROUTE(DrugDrugInteractionRoute, "drug", nullptr)
+ZQV_PLAIN_ROUTE(DrugDrugWatchlistInteractionRoute, ":watchlistId",
+    "features/drugs_interaction/presentation/screens/DrugDrugWatchlistInteractionView.qml")
+ZQV_PLAIN_ROUTE(DrugDrugInteractionRoute, "drug",
+    "features/drugs_interaction/presentation/screens/DrugDrugInteractionView.qml")
 
 } // namespace zqv
