@@ -8,6 +8,7 @@
 #include "features/drugs/drugs_entries.h"
 #include "features/drugs_interaction/drugs_interaction_entries.h"
 #include "features/patients/patients_entries.h"
+#include "features/search/search_entries.h"
 #include "features/settings/settings_entries.h"
 #include "features/watchlists/watchlists_entries.h"
 
@@ -24,8 +25,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerDepartmentManagementBloc(l);
     registerHttpClient(l);
     registerDiseaseClient(l);
-    // DiseaseDetailsBloc                factory
-    // DiseaseListBloc                   factory (search holder or none, showResultsWhenFilterEmpty)
+    registerDiseaseDetailsBloc(l);
+    registerDiseaseListBloc(l);
     registerDrugProductsClient(l);
     // DrugVendorsBloc                   factory
     registerDrugsClient(l);
@@ -40,8 +41,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerPatientsClient(l);
     // PatientsListBloc                  factory (PatientsSearchBloc)
     // PatientsSearchBloc                factory
-    // ProductListBloc                   factory
-    // SearchBloc                        factory
+    registerProductListBloc(l);
+    registerSearchBloc(l);
 
     co_await registerPreferences(l);
 
@@ -71,6 +72,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     // Not in the table above: the account page's holder.
     registerDeleteAccountPageCubit(l);
+    // Nor the global search's mode.
+    registerGlobalSearchInputBloc(l);
 
     co_return locator;
 }

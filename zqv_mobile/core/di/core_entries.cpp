@@ -1,5 +1,7 @@
 #include "core/di/core_entries.h"
 
+#include "core/blocs/search/search_bloc.h"
+#include "core/di/qml_holders.h"
 #include "core/di/modules/network_module.h"
 #include "core/di/modules/preference_module.h"
 #include "core/di/modules/record_store_module.h"
@@ -49,6 +51,11 @@ void registerRecordStoreService(ServiceLocator& l)
     l.registerLazySingleton<RecordStoreService>([](L& l) {
         return std::make_shared<RecordStoreService>(*l.get<StoreRef>(), l.get<LocalDatabase>());
     });
+}
+
+void registerSearchBloc(ServiceLocator& l)
+{
+    registerHolderFactory<SearchBloc>(l, [](L&) { return own(new SearchBloc); });
 }
 
 } // namespace zqv

@@ -22,6 +22,8 @@ void registerRecordStoreName(ServiceLocator& l);
 QCoro::Task<> registerLocalDatabase(ServiceLocator& l);
 void registerEnvironmentRepository(ServiceLocator& l);
 void registerRecordStoreService(ServiceLocator& l);
+/// A new plain search holder at every request, also for QML.
+void registerSearchBloc(ServiceLocator& l);
 
 /// A REST client for the run, `Impl` over the shared HTTP client, looked up as `Client`.
 template <class Client, class Impl> void registerRestClient(ServiceLocator& l)
