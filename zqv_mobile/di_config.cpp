@@ -75,6 +75,10 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // Nor the global search's mode.
     registerGlobalSearchInputBloc(l);
 
+    // Not in the table above: each scanning screen's lookup and the scan history's list.
+    registerBarcodeScanningBloc(l);
+    registerProductScanHistoryBloc(l);
+
     co_return locator;
 }
 

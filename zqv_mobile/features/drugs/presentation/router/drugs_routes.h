@@ -88,6 +88,7 @@ struct DrugProductExternalMobileRoute
 
 ZQV_PLAIN_ROUTE(DrugsScreenRoute, "drugs", nullptr)
 ZQV_PLAIN_ROUTE(DrugListRoute, "", nullptr)
-ZQV_PLAIN_ROUTE(ProductScanHistoryRoute, "scanhistory", nullptr)
+ZQV_PLAIN_ROUTE(ProductScanHistoryRoute, "scanhistory",
+    "features/drugs/presentation/screens/product_scan_history/ProductScanHistoryScreen.qml")
 
 } // namespace zqv
