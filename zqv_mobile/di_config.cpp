@@ -48,9 +48,9 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     registerStoreRef(l);
     registerRecordStoreName(l);
-    // WatchlistCreateUpdateBloc         lazy singleton
-    // WatchlistListBloc                 lazy singleton
-    // WatchlistManageBloc               lazy singleton
+    registerWatchlistCreateUpdateBloc(l);
+    registerWatchlistListBloc(l);
+    registerWatchlistManageBloc(l);
     registerWatchlistsClient(l);
     registerAccountClient(l);
     registerAuthClient(l);
@@ -78,6 +78,9 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // Not in the table above: each scanning screen's lookup and the scan history's list.
     registerBarcodeScanningBloc(l);
     registerProductScanHistoryBloc(l);
+    // Nor these: a watchlist card's products and the add-to-watchlists dialog.
+    registerWatchlistItemListBloc(l);
+    registerAddItemToWatchlistBloc(l);
 
     co_return locator;
 }
