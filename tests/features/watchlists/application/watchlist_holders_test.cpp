@@ -71,7 +71,7 @@ class WatchlistHoldersTest : public QObject {
     RecordingErrorHandler errors;
 
     WatchlistsBackend& stored() { return session->backend.watchlists(); }
-    QList<Watchlist> own() { return stored().watchlists(p); }
+    QList<Watchlist> patientLists() { return stored().watchlists(p); }
 
     /// Every request since the last call, as lines, without the refreshes of the list;
     /// `refreshes` counts those.
@@ -103,7 +103,7 @@ class WatchlistHoldersTest : public QObject {
         for (qint64 id = 1; id <= WatchlistsBackend::productCount; ++id) {
             const QString upc = session->backend.patients().data().vendorProduct(id).product.upc;
             bool held = false;
-            for (const Watchlist& w : own())
+            for (const Watchlist& w : patientLists())
                 for (const WatchlistItem& i : stored().items(w.id))
                     held = held || i.upc == upc;
             if (!held)
@@ -171,12 +171,12 @@ private Q_SLOTS:
 
     void pagedListsAskTheirPageSizes()
     {
-        const qint64 w = own().first().id;
+        const qint64 w = patientLists().first().id;
         list->add(WatchlistListBloc::RefreshRequested {});
         auto items = own(new WatchlistItemListBloc(client, p, w));
         items->add(WatchlistItemListBloc::RefreshRequested {});
         QTRY_COMPARE(items->dataCount(), int(stored().items(w).size()));
-        QTRY_COMPARE(list->dataCount(), int(own().size()));
+        QTRY_COMPARE(list->dataCount(), int(patientLists().size()));
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
             QStringList { QStringLiteral("GET ") + one(w) + QStringLiteral("items/?search=&page_size=0&page=1") });
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QFETCH(Expected, expected);
         QFETCH(int, refreshes);
 
-        const qint64 w = own().first().id;
+        const qint64 w = patientLists().first().id;
         const QList<WatchlistItem> items = stored().items(w);
         QCOMPARE(items.size(), 4);
         auto bloc = editor();
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QTRY_COMPARE(bloc->state().items, items);
         QCOMPARE(takeRequests(), (QStringList { QStringLiteral("GET ") + one(w),
             QStringLiteral("GET ") + one(w) + QStringLiteral("items/?search=&page_size=0&page=1") }));
-        QCOMPARE(bloc->state().oldName, own().first().name);
+        QCOMPARE(bloc->state().oldName, patientLists().first().name);
 
         steps(*bloc, items);
         QTRY_VERIFY(session->server.requests().size() >= 1 + refreshes);
@@ -259,7 +259,8 @@ private Q_SLOTS:
         bloc->add(WatchlistNameChanged { "  " }); // blanks are a name
         bloc->add(WatchlistSubmit {});
         QTRY_COMPARE(bloc->state().status, FormStatus::submissionSuccess);
-        const Watchlist created = own().last();
+        QTRY_COMPARE(session->server.requests().size(), 2); // and the list's refresh
+        const Watchlist created = patientLists().last();
         QCOMPARE(created.name, QStringLiteral("  "));
         QCOMPARE(bloc->state().watchlistId, std::optional(created.id));
         QCOMPARE(bloc->state().oldName, QStringLiteral("  "));
@@ -277,7 +278,7 @@ private Q_SLOTS:
 
     void addReloadsTheFormAndRefusesASecondTap()
     {
-        const qint64 w = own().first().id;
+        const qint64 w = patientLists().first().id;
         auto bloc = editor();
         bloc->add(WatchlistLoadRequested { w });
         QTRY_COMPARE(bloc->state().items.size(), 4);
@@ -308,6 +309,7 @@ private Q_SLOTS:
         QCOMPARE(added.first().first().toString(), upc);
         QTRY_VERIFY(!bloc->state().isLoading);
         QTRY_COMPARE(bloc->state().items.size(), 4); // the back end kept it (held answer)
+        QTRY_COMPARE(session->server.requests().size(), 4);
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
             (QStringList { QStringLiteral("PUT ") + one(w) + QStringLiteral("items/ {\"upc\":\"%1\"}").arg(upc),
@@ -318,7 +320,7 @@ private Q_SLOTS:
 
     void scannedAdditionIsNotHeldBack()
     {
-        const qint64 w = own().first().id;
+        const qint64 w = patientLists().first().id;
         auto bloc = editor();
         bloc->add(WatchlistLoadRequested { w });
         QTRY_COMPARE(bloc->state().items.size(), 4);
@@ -368,7 +370,7 @@ private Q_SLOTS:
         QFETCH(QString, tail);
         QFETCH(Steps, steps);
 
-        const qint64 w = own().first().id;
+        const qint64 w = patientLists().first().id;
         const QList<WatchlistItem> items = stored().items(w);
         auto bloc = editor();
         bloc->add(WatchlistLoadRequested { w });
@@ -390,7 +392,7 @@ private Q_SLOTS:
 
     void answersOfAFormLeftAreDropped()
     {
-        const QList<Watchlist> lists = own();
+        const QList<Watchlist> lists = patientLists();
         const qint64 a = lists.at(0).id;
         const qint64 b = lists.at(1).id;
         auto bloc = editor();
@@ -429,7 +431,7 @@ private Q_SLOTS:
 
     void managementSavesOrderAndNamesInOnePut()
     {
-        const QList<Watchlist> lists = own();
+        const QList<Watchlist> lists = patientLists();
         QCOMPARE(lists.size(), 3);
         auto bloc = own(new WatchlistManageBloc(client, list.get(), p));
         bloc->add(WatchlistManageStarted {});
@@ -452,8 +454,7 @@ private Q_SLOTS:
         const auto w = [](const Watchlist& x, const QString& name, qint64 order) {
             return QStringLiteral(R"({"id":%1,"name":"%2","display_order":%3})").arg(x.id).arg(name).arg(order);
         };
-        QTRY_VERIFY(!session->server.requests().isEmpty());
-        QTest::qWait(20);
+        QTRY_COMPARE(session->server.requests().size(), 2);
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
             QStringList { QStringLiteral("PUT ") + base + QStringLiteral(" {\"display_order\":")
@@ -462,13 +463,13 @@ private Q_SLOTS:
                 + w(lists.at(0), lists.at(0).name, 3) + QStringLiteral("]}") });
         QCOMPARE(refreshes, 1);
         QCOMPARE(loaded().originalWatchlists, loaded().changedWatchlists);
-        QCOMPARE(idsOf(own()), (QList<qint64> { lists.at(1).id, lists.at(2).id, lists.at(0).id }));
-        QCOMPARE(own().first().name, QStringLiteral(" B "));
+        QCOMPARE(idsOf(patientLists()), (QList<qint64> { lists.at(1).id, lists.at(2).id, lists.at(0).id }));
+        QCOMPARE(patientLists().first().name, QStringLiteral(" B "));
     }
 
     void managementDeletesAtOnceAndKeepsOtherChanges()
     {
-        const QList<Watchlist> lists = own();
+        const QList<Watchlist> lists = patientLists();
         auto bloc = own(new WatchlistManageBloc(client, list.get(), p));
         bloc->add(WatchlistManageStarted {});
         QTRY_VERIFY(std::holds_alternative<WatchlistManageLoaded>(bloc->state()));
@@ -486,7 +487,7 @@ private Q_SLOTS:
         QCOMPARE(loaded.changedWatchlists.last().name, QStringLiteral("Kept"));
         QCOMPARE(loaded.names.size(), 2);
         QCOMPARE(loaded.originalWatchlists.size(), 2);
-        QTest::qWait(20);
+        QTRY_COMPARE(session->server.requests().size(), 2);
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes), QStringList { QStringLiteral("DELETE ") + one(lists.at(0).id) + " {}" });
         QCOMPARE(refreshes, 1);
@@ -495,7 +496,7 @@ private Q_SLOTS:
         for (const Watchlist& w : loaded.changedWatchlists)
             bloc->add(WatchlistManageDeleted { w.id });
         QTRY_VERIFY(std::get<WatchlistManageLoaded>(bloc->state()).changedWatchlists.isEmpty());
-        QTest::qWait(20);
+        QTRY_COMPARE(session->server.requests().size(), 4); // two DELETEs, two refreshes
         takeRequests();
         bloc->add(WatchlistManageSave {});
         QTRY_VERIFY(std::holds_alternative<WatchlistManageLoaded>(bloc->state()));
@@ -519,7 +520,7 @@ private Q_SLOTS:
 
     void addToWatchlistsSendsTheTickedSet()
     {
-        const QList<Watchlist> lists = own();
+        const QList<Watchlist> lists = patientLists();
         const QString upc = stored().items(lists.at(0).id).first().upc;
         QList<qint64> holding;
         for (const Watchlist& w : lists)
@@ -553,8 +554,8 @@ private Q_SLOTS:
         if (!expected.contains(lists.at(1).id))
             expected.append(lists.at(1).id);
         QCOMPARE(takeRequests(),
-            QStringList { QStringLiteral("PUT ") + base + QStringLiteral("product/%1/ {\"watchlist_ids\":").arg(upc)
-                + idList(selection().checkedIds()) + u'}' });
+            QStringList { QString(QStringLiteral("PUT ") + base + QStringLiteral("product/%1/ {\"watchlist_ids\":").arg(upc)
+                + idList(selection().checkedIds()) + u'}') });
         QCOMPARE(QSet<qint64>(selection().checkedIds().begin(), selection().checkedIds().end()),
             QSet<qint64>(expected.begin(), expected.end()));
     }

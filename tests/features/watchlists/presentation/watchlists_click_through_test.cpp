@@ -163,7 +163,9 @@ private Q_SLOTS:
         app.key(Qt::Key_End);
         for (int i = 0; i < 4; ++i)
             app.key(Qt::Key_Backspace);
-        QTest::keyClicks(app.window(), QStringLiteral("pills"));
+        for (const char c : QByteArrayLiteral("pills"))
+            if (c)
+                QTest::keyClick(app.window(), c);
         app.shot(QStringLiteral("watchlists_manage_1200"));
         QVERIFY(app.click(QStringLiteral("leadingButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchListRoute")));
