@@ -51,9 +51,9 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     registerStoreRef(l);
     registerRecordStoreName(l);
-    // WatchlistCreateUpdateBloc         lazy singleton
-    // WatchlistListBloc                 lazy singleton
-    // WatchlistManageBloc               lazy singleton
+    registerWatchlistCreateUpdateBloc(l);
+    registerWatchlistListBloc(l);
+    registerWatchlistManageBloc(l);
     registerWatchlistsClient(l);
     registerAccountClient(l);
     registerAuthClient(l);
@@ -85,6 +85,10 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // The patient details screen's own holder and the one drug of a patient.
     registerPatientDetailsBloc(l);
     registerPatientDrugDetailsBloc(l);
+
+    // Not in the table either: a watchlist card's products and the add-to-watchlists dialog.
+    registerWatchlistItemListBloc(l);
+    registerAddItemToWatchlistBloc(l);
 
     co_return locator;
 }

@@ -329,12 +329,27 @@ void StackRouter::removeObserver(NavigatorObserver* observer)
     m_shared->observers.removeAll(observer);
 }
 
-bool StackRouter::goNamed(
-    const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route))
+bool StackRouter::goNamed(const QString& name, const QVariantMap& fields,
+    void (StackRouter::*go)(Route), const QVariantList& children)
 {
     StackRouter* taker = routerFor(name);
     const RouteEntry* entry = taker ? findEntry(taker->entries(), name) : nullptr;
-    auto route = entry && entry->definition ? entry->definition->fromFields(fields, std::nullopt)
+    std::optional<QList<Route>> nested;
+    for (const QVariant& child : children) {
+        const QVariantMap named = child.toMap();
+        const RouteEntry* childEntry
+            = entry ? findEntry(entry->children, named.value(QStringLiteral("name")).toString()) : nullptr;
+        auto childRoute = childEntry && childEntry->definition
+            ? childEntry->definition->fromFields(
+                  named.value(QStringLiteral("fields")).toMap(), std::nullopt)
+            : std::nullopt;
+        if (!childRoute)
+            return false;
+        if (!nested)
+            nested.emplace();
+        nested->append(std::move(*childRoute));
+    }
+    auto route = entry && entry->definition ? entry->definition->fromFields(fields, nested)
                                             : std::nullopt;
     if (!route)
         return false;
@@ -342,9 +357,10 @@ bool StackRouter::goNamed(
     return true;
 }
 
-bool StackRouter::pushNamed(const QString& name, const QVariantMap& fields)
+bool StackRouter::pushNamed(
+    const QString& name, const QVariantMap& fields, const QVariantList& children)
 {
-    return goNamed(name, fields, &StackRouter::push);
+    return goNamed(name, fields, &StackRouter::push, children);
 }
 
 RoutePage* StackRouter::pushNamedPage(const QString& name, const QVariantMap& fields)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlListProperty>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -132,8 +133,10 @@ public:
     void addObserver(NavigatorObserver* observer);
     void removeObserver(NavigatorObserver* observer);
 
-    // For QML: a route by name with its record's fields ({drugId: 5}).
-    Q_INVOKABLE bool pushNamed(const QString& name, const QVariantMap& fields = {});
+    // For QML: a route by name with its record's fields ({drugId: 5}). `children` are the
+    // nested routes to open at once, each as {name, fields}.
+    Q_INVOKABLE bool pushNamed(
+        const QString& name, const QVariantMap& fields = {}, const QVariantList& children = {});
     Q_INVOKABLE bool replaceNamed(const QString& name, const QVariantMap& fields = {});
     Q_INVOKABLE bool navigateNamed(const QString& name, const QVariantMap& fields = {});
     /// As pushNamed, with the first stack of the page's nested router: `children` is a list
@@ -167,7 +170,8 @@ private:
     /// through `go`, or nowhere (with a warning) when no router knows it.
     bool handedOn(Route& route, void (StackRouter::*go)(Route));
     /// The route named from QML, handed to `go` when it exists and some router knows it.
-    bool goNamed(const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route));
+    bool goNamed(const QString& name, const QVariantMap& fields, void (StackRouter::*go)(Route),
+        const QVariantList& children = {});
 
     const QList<RouteEntry>* m_entries;
     std::shared_ptr<Shared> m_shared;

@@ -21,6 +21,9 @@ Rectangle {
     property bool hasDrawer: false
     readonly property StackRouter router: StackRouter.router
     property bool canPop: !!router && router.canPop
+    /// Set by a page that checks before it is left: the back button then only signals
+    /// backRequested, and the page leaves by itself when it may.
+    property bool guardsBack: false
 
     readonly property string leading: hasDrawer ? "menu" : (canPop ? "back" : "none")
 
@@ -31,6 +34,8 @@ Rectangle {
 
     function back() {
         backRequested();
+        if (guardsBack)
+            return;
         if (router && !router.popTop())
             router.popPage();
     }

@@ -1,0 +1,25 @@
+import QtQuick
+import Zqv
+
+// The name of a new watchlist: its label above the field.
+Column {
+    id: root
+
+    property BlocBase bloc: null
+    readonly property alias field: field
+
+    spacing: 5
+
+    Text {
+        text: "Watchlist Name"
+        textFormat: Text.PlainText
+        font: AppTheme.bodyMedium
+        color: AppTheme.textColor
+    }
+    WatchlistNameField {
+        id: field
+        objectName: "watchlistNameField"
+        width: root.width
+        bloc: root.bloc
+    }
+}
