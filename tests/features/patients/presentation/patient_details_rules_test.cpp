@@ -1,5 +1,7 @@
 // The rules of the patient details screen: tabs by user type and width, who sees results,
 // the status pages, the colour thresholds and the departments' summary and drill-down.
+#include "features/diseases/presentation/screens/disease_details/disease_gene_display.h"
+#include "features/diseases/presentation/widgets/disease_display.h"
 #include "features/patients/presentation/patient_details_rules.h"
 
 #include <QFile>
@@ -168,7 +170,7 @@ private Q_SLOTS:
     {
         QFETCH(double, score);
         QFETCH(QColor, colour);
-        QCOMPARE(significanceScoreColor(score), colour);
+        QCOMPARE(significanceColor(score), colour);
     }
 
     void rowTexts()

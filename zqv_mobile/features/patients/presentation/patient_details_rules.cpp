@@ -119,28 +119,6 @@ PatientStatusPage patientStatusPage(std::optional<AnalysisStatus> status)
     return waiting;
 }
 
-QColor significanceScoreColor(double score)
-{
-    if (score > 0.75)
-        return QColor(0xEF, 0x44, 0x44);
-    if (score > 0.35)
-        return QColor(0xD9, 0x77, 0x06);
-    return QColor(0x62, 0xC8, 0x88);
-}
-
-QColor clinicalEvidenceColor(const QString& evidence)
-{
-    if (evidence == u"actionable")
-        return QColor(0xEF, 0x44, 0x44);
-    if (evidence == u"significant")
-        return QColor(0xCA, 0x8A, 0x04);
-    if (evidence == u"notable")
-        return QColor(0xFA, 0xCC, 0x15);
-    if (evidence == u"exploratory")
-        return QColor(0x9C, 0xA3, 0xAF);
-    return QColor(Qt::transparent);
-}
-
 QColor recommendationLevelColor(const QString& level)
 {
     if (level == u"Actionable")
@@ -297,11 +275,6 @@ QVariantMap PatientDetailsRules::statusPage(const QVariantMap& authState) const
 QString PatientDetailsRules::classification(const QString& text) const
 {
     return toHumanReadable(text).toUpper();
-}
-
-QString PatientDetailsRules::titleCase(const QString& text) const
-{
-    return toTitleCase(text);
 }
 
 bool PatientDetailsRules::openKitShop() const

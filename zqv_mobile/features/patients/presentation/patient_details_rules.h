@@ -67,11 +67,6 @@ struct PatientStatusPage {
 };
 PatientStatusPage patientStatusPage(std::optional<AnalysisStatus> status);
 
-/// The colour of a disease's significance score: red above 0.75, amber above 0.35, else
-/// green (a score that is not a number included).
-QColor significanceScoreColor(double score);
-/// The colour of a clinical evidence by its name; transparent for another text.
-QColor clinicalEvidenceColor(const QString& evidence);
 /// The heading colour of a drug recommendation level; grey for a level without one.
 QColor recommendationLevelColor(const QString& level);
 /// The evidence source as the source badge shows it; empty for "na".
@@ -113,11 +108,6 @@ public:
     /// {title, description, image} for the signed-in account's analysis status.
     Q_INVOKABLE QVariantMap statusPage(const QVariantMap& authState) const;
 
-    Q_INVOKABLE QColor significanceColor(double score) const { return significanceScoreColor(score); }
-    Q_INVOKABLE QColor evidenceColor(const QString& evidence) const
-    {
-        return clinicalEvidenceColor(evidence);
-    }
     Q_INVOKABLE QColor levelColor(const QString& level) const
     {
         return recommendationLevelColor(level);
@@ -128,7 +118,6 @@ public:
     {
         return evidenceSourceBadge(source);
     }
-    Q_INVOKABLE QString titleCase(const QString& text) const;
     /// `department` as QML reads it from PatientDepartmentsBloc.
     Q_INVOKABLE qint64 departmentTotal(const QVariantMap& department) const;
     Q_INVOKABLE QString departmentSummary(const QVariantMap& department) const;

@@ -10,15 +10,8 @@ ZQVAppBar {
 
     /// Shown as given; when empty, the drug details title in capitals.
     property string pageTitle
-    readonly property bool catalogueBelow: {
-        for (let r = bar.router; r; r = r.host ? r.host.router : null) {
-            const pages = r.pages;
-            for (let i = 0; i < pages.length; ++i)
-                if (pages[i].name === "DrugsScreenRoute")
-                    return true;
-        }
-        return false;
-    }
+    readonly property bool catalogueBelow: !!bar.router
+                                           && bar.router.stackNames().includes("DrugsScreenRoute")
 
     function openSearch() {
         if (bar.router)

@@ -49,7 +49,7 @@ Item {
                     font.family: AppTheme.bodyMedium.family
                     font.pixelSize: AppTheme.bodyMedium.pixelSize
                     font.weight: Font.Bold
-                    color: PatientDetailsRules.significanceColor(root.disease.clinicalSignificanceScore ?? NaN)
+                    color: DiseaseGeneDisplay.significanceColor(root.disease.clinicalSignificanceScore ?? NaN)
                 }
                 Text {
                     Layout.fillWidth: true

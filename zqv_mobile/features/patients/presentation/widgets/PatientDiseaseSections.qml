@@ -58,7 +58,7 @@ Item {
                         ZQVBadge {
                             objectName: "evidenceBadge_" + section.modelData
                             fixedWidth: 140
-                            color: PatientDetailsRules.evidenceColor(section.modelData)
+                            color: DiseaseDisplay.evidenceColor(section.modelData)
                             text: section.modelData.toUpperCase()
                             textFont: Qt.font({ family: AppTheme.fontFamily, pixelSize: AppTheme.titleSmall.pixelSize, weight: Font.Bold })
                         }

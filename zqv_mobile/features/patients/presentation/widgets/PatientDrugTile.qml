@@ -26,7 +26,7 @@ Item {
             spacing: 2
             Text {
                 Layout.fillWidth: true
-                text: PatientDetailsRules.titleCase(root.drug.name ?? "")
+                text: Strings.toTitleCase(root.drug.name ?? "")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: AppTheme.bodyLarge

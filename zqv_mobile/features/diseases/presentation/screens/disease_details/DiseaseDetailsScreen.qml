@@ -25,7 +25,14 @@ BlocProvider {
     onCreated: request()
     onDiseaseIdChanged: request()
 
-    DiseaseDetailsView {
+    DiseaseGeneDataProvider {
         anchors.fill: parent
+        patientId: screen.pateintId
+        diseaseId: screen.diseaseId
+
+        DiseaseDetailsView {
+            anchors.fill: parent
+            patientId: screen.pateintId
+        }
     }
 }

@@ -7,6 +7,8 @@ import Zqv
 ColumnLayout {
     id: root
 
+    /// The patient the disease was opened for, when any.
+    property var patientId
     readonly property alias currentIndex: pages.currentIndex
 
     spacing: 0
@@ -20,16 +22,9 @@ ColumnLayout {
 
         DiseaseDetailsInfoPage {}
 
-        // The patient's genes for the disease come with the gene page.
-        Item {
-            Text {
-                objectName: "genePagePlaceholder"
-                anchors.centerIn: parent
-                text: "Coming soon..."
-                textFormat: Text.PlainText
-                font: AppTheme.bodyLarge
-                color: AppTheme.textColor
-            }
+        DiseaseDetailsGenePage {
+            objectName: "diseaseGenePage"
+            patientId: root.patientId ?? 0
         }
     }
 

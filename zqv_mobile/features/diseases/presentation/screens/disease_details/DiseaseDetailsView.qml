@@ -6,11 +6,15 @@ import Zqv
 Page {
     id: view
 
+    /// The patient the disease was opened for, when any.
+    property var patientId
+
     header: ZQVSimpleAppBar {
         title: Translations.translate("diseases.details.title")
     }
 
     DiseaseDetailsTabsView {
         anchors.fill: parent
+        patientId: view.patientId
     }
 }

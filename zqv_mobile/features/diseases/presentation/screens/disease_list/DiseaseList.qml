@@ -12,12 +12,19 @@ Item {
     property Component rowBuilder
     readonly property bool sideBySide: split.sideBySide
     readonly property bool loaded: !!listBloc && listBloc.stateCase === "loaded"
+    /// The disease of the side pane, 0 while none is chosen.
+    property int chosenDiseaseId: 0
+
+    function choose(diseaseId: int) {
+        root.chosenDiseaseId = diseaseId;
+        if (root.detailsBloc)
+            root.detailsBloc.send("diseaseRequested", { diseaseId: diseaseId });
+    }
 
     /// Shows the disease: in the side pane when there is one, else on a page of its own.
     function open(diseaseId: int) {
         if (root.sideBySide) {
-            if (root.detailsBloc)
-                root.detailsBloc.send("diseaseRequested", { diseaseId: diseaseId });
+            root.choose(diseaseId);
         } else if (root.StackRouter.router) {
             root.StackRouter.router.pushNamed("DiseaseDetailsRoute", { id: diseaseId });
         }
@@ -28,7 +35,7 @@ Item {
             return;
         const first = root.listBloc.items.get(0);
         if (first !== undefined)
-            root.detailsBloc.send("diseaseRequested", { diseaseId: first.id });
+            root.choose(first.id);
     }
 
     onLoadedChanged: chooseFirstRow()
@@ -69,8 +76,14 @@ Item {
                 color: "#E0E0E0"
             }
         }
-        detailBuilder: DiseaseDetailsView {
-            objectName: "diseaseSidePane"
+        // The pane's gene page reads the signed-in patient's results for the chosen disease.
+        detailBuilder: DiseaseGeneDataProvider {
+            diseaseId: root.chosenDiseaseId
+
+            DiseaseDetailsView {
+                objectName: "diseaseSidePane"
+                anchors.fill: parent
+            }
         }
     }
 }

@@ -36,7 +36,7 @@ Page {
             DrugDetailsTab {
                 objectName: "drugTab"
             }
-            Item {
+            DrugGeneTab {
                 objectName: "geneTab"
             }
         }

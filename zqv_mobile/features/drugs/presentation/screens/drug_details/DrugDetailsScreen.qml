@@ -24,12 +24,20 @@ BlocProvider {
         anchors.fill: parent
         type: "BarcodeScanningBloc"
 
-        DrugDetailsMobileView {
-            id: view
+        // Read by the gene tab only, and made when it first shows the patient's genes.
+        BlocProvider {
             anchors.fill: parent
-            routePage: screen.routePage
-            patientId: screen.patientId
-            initialTab: "product"
+            type: "PatientDrugDetailsBloc"
+            args: [screen.patientId ?? 0]
+            onCreated: holder => holder.send("drugRequested", { drugId: screen.drugId })
+
+            DrugDetailsMobileView {
+                id: view
+                anchors.fill: parent
+                routePage: screen.routePage
+                patientId: screen.patientId
+                initialTab: "product"
+            }
         }
     }
 }
