@@ -53,7 +53,7 @@ void ProductPages::replaceProductPage(QQuickItem* context, const QVariant& route
 }
 
 void ProductPages::barcodeRedirect(QQuickItem* context, const QString& barcode,
-    const QVariant& result, const QJSValue& navigate)
+    const QVariantMap& result, const QJSValue& navigate)
 {
     QQmlEngine* engine = context ? qmlEngine(context) : nullptr;
     if (!engine || !navigate.isCallable()) {
@@ -62,7 +62,7 @@ void ProductPages::barcodeRedirect(QQuickItem* context, const QString& barcode,
     }
     try {
         const Route route = productRouteOf(barcode,
-            fromVariant<PatientDrugSearchResult>(result, "PatientDrugSearchResult", QString()));
+            fromVariant<PatientDrugSearchResult>(QVariant(result), "PatientDrugSearchResult", QString()));
         navigate.call({ engine->toScriptValue(context),
             engine->toScriptValue(QVariant::fromValue(route)) });
     } catch (const DecodingError& e) {

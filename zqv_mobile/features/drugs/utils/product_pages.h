@@ -27,7 +27,7 @@ public:
     /// QML view, as BarcodeScanningBloc hands it over) opens. An answer that does not read
     /// opens nothing.
     Q_INVOKABLE void barcodeRedirect(QQuickItem* context, const QString& barcode,
-        const QVariant& result, const QJSValue& navigate);
+        const QVariantMap& result, const QJSValue& navigate);
 };
 
 } // namespace zqv
