@@ -190,7 +190,7 @@ private Q_SLOTS:
         request(12);
         QTest::qWait(50);
         QCOMPARE(seen->size(), 2);
-        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(server.requestsTo(drugsPath + QStringLiteral("12/")).size(), 1);
 
         request(99999);
         QTRY_COMPARE(seen->size(), 4);
@@ -201,7 +201,7 @@ private Q_SLOTS:
         request(12);
         QTRY_COMPARE(seen->size(), 6);
         QCOMPARE(seen->at(5), loaded12);
-        QCOMPARE(server.requests().size(), 3);
+        QCOMPARE(server.requestsTo(drugsPath + QStringLiteral("12/")).size(), 2);
         closeAndDrain({ holder });
     }
 

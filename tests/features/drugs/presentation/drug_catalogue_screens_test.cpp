@@ -1,3 +1,4 @@
+#include "core/models/app_settings.h"
 #include "core/network/http_client.h"
 #include "features/drugs/data/api/drugs_client.h"
 #include "features/drugs/drugs_entries.h"
