@@ -47,6 +47,13 @@ QList<QQuickItem*> findItems(QQuickItem* from, const QString& name)
     return found;
 }
 
+/// Types `text` key by key into the item with the focus.
+void typeKeys(QQuickWindow& window, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(&window, *c);
+}
+
 void tap(QQuickWindow& window, QQuickItem* item)
 {
     QVERIFY(item);
@@ -94,7 +101,7 @@ QString shownName(QQuickItem* root)
 }
 
 const QByteArray catalogue = "import Zqv\nDiseaseListScreen {}\n";
-const QByteArray detailsPage = R"(
+const QByteArray detailsDocument = R"(
 import QtQuick
 import Zqv
 BlocProvider {
@@ -179,7 +186,7 @@ private Q_SLOTS:
         QQuickItem* search = findItem(root, "diseaseSearch");
         QVERIFY(search);
         search->forceActiveFocus();
-        QTest::keyClicks(&scene.window(), "zzzz no such disease");
+        typeKeys(scene.window(), "zzzz no such disease");
         QTest::keyClick(&scene.window(), Qt::Key_Return);
         QTRY_VERIFY(findItem(root, "emptyScrollableLabel"));
         QCOMPARE(findItem(root, "emptyScrollableLabel")->property("text").toString(),
@@ -235,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(!disease.medgenId && !disease.description.isEmpty()
             && disease.description.trimmed().isEmpty());
         auto details = own(new DiseaseDetailsBloc(screens.locator.get<DiseaseClient>()));
-        SceneCapture scene(detailsPage, QSize(400, 800),
+        SceneCapture scene(detailsDocument, QSize(400, 800),
             { { "bloc", QVariant::fromValue<BlocBase*>(details.get()) } });
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QQuickItem* root = scene.root();
@@ -274,7 +281,7 @@ private Q_SLOTS:
         DiseaseScreens screens;
         QVERIFY(screens.session.ok());
         auto details = own(new DiseaseDetailsBloc(screens.locator.get<DiseaseClient>()));
-        SceneCapture scene(detailsPage, QSize(1200, 800),
+        SceneCapture scene(detailsDocument, QSize(1200, 800),
             { { "bloc", QVariant::fromValue<BlocBase*>(details.get()) } });
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         details->add(DiseaseDetailsDiseaseRequested { DiseasesBackend::diseaseCount + 1 });

@@ -33,6 +33,13 @@ QQuickItem* findItem(QQuickItem* from, const QString& name)
     return nullptr;
 }
 
+/// Types `text` key by key into the item with the focus.
+void typeKeys(QQuickWindow& window, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(&window, *c);
+}
+
 void tap(QQuickWindow& window, QQuickItem* item)
 {
     QVERIFY(item);
@@ -106,7 +113,7 @@ private Q_SLOTS:
 
         field->forceActiveFocus();
         QTRY_VERIFY(findItem(root, "searchModeMenu"));
-        QTest::keyClicks(&scene.window(), "a");
+        typeKeys(scene.window(), "a");
         QTest::keyClick(&scene.window(), Qt::Key_Return);
         QTRY_VERIFY(findItem(root, "drugsListTile"));
         QCOMPARE(search.requestsTo(drugs), 1);
@@ -156,7 +163,7 @@ private Q_SLOTS:
         QQuickItem* root = scene.root();
         QQuickItem* field = findItem(root, "globalSearchField");
         field->forceActiveFocus();
-        QTest::keyClicks(&scene.window(), "syndrome");
+        typeKeys(scene.window(), "syndrome");
         QTest::keyClick(&scene.window(), Qt::Key_Return);
         tap(scene.window(), chip(root, 2));
         QTRY_VERIFY(findItem(root, "emptyScrollableLabel"));
