@@ -30,7 +30,7 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerDrugDrugInteractionBloc(l);
     registerDrugDrugInteractionSearchBloc(l);
     registerDrugProductsClient(l);
-    // DrugVendorsBloc                   factory
+    registerDrugVendorsBloc(l);
     registerDrugWatchlistInteractionBloc(l);
     registerDrugsClient(l);
     registerDrugsInteractionClient(l);
@@ -75,6 +75,12 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
 
     // Not in the table above: the account page's holder.
     registerDeleteAccountPageCubit(l);
+    // The product pages' holders, made over the holders those pages provide.
+    registerDrugProductListBloc(l);
+    registerDrugProductDetailsBloc(l);
+    registerProductImagesBloc(l);
+    registerProductNoteBloc(l);
+
     // Nor these: one catalogue drug, each scanning screen's lookup, the scan history's
     // list and the global search's mode.
     registerDrugDetailsBloc(l);

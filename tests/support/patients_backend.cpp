@@ -3,6 +3,10 @@
 #include "support/auth_backend.h"
 #include "support/backend_answers.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QUrl>
 #include <boost/json.hpp>
 
@@ -72,6 +76,30 @@ std::optional<QPair<QString, QByteArray>> uploadedFile(const RecordedRequest& re
     return std::nullopt;
 }
 
+/// A patient's photo of the sample, without text: a shelf in a colour of its own with a
+/// round box on it.
+QByteArray renderPhoto(qint64 imageId)
+{
+    QImage image(480, 360, QImage::Format_RGB32);
+    const QColor tint = QColor::fromHsv(int(imageId * 67 % 360), 90, 220);
+    image.fill(tint);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tint.darker(140));
+    p.drawRect(QRectF(0, 260, 480, 100));
+    p.setBrush(QColor(0xFA, 0xFA, 0xFA));
+    p.drawEllipse(QRectF(170, 110, 140, 160));
+    p.setBrush(tint.darker(170));
+    p.drawRect(QRectF(170, 170, 140, 30));
+    p.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 } // namespace
 
 PatientsBackend::PatientsBackend(FixtureServer& server, SampleData data, const AuthBackend* auth)
@@ -92,6 +120,35 @@ void PatientsBackend::install()
     for (const char* method : { "GET", "POST", "PUT", "DELETE" })
         m_server.on(method, QStringLiteral("/api/v1/mobile/patients/*"),
             guarded([this](const RecordedRequest& r) { return mobileEndpoint(r); }));
+    // Picture hosts get no token: the photos are served to anyone with their address.
+    m_server.on("GET", QStringLiteral("/media/photos/*"),
+        [this](const RecordedRequest& r) { return photoEndpoint(r); });
+}
+
+QString PatientsBackend::photoUrl(qint64 imageId, const QString& fileName) const
+{
+    return QStringLiteral("%1/media/photos/%2/%3")
+        .arg(m_server.baseUrl())
+        .arg(imageId)
+        .arg(QString::fromUtf8(QUrl::toPercentEncoding(fileName)));
+}
+
+FixtureResponse PatientsBackend::photoEndpoint(const RecordedRequest& request) const
+{
+    static const QRegularExpression path(QStringLiteral("^/media/photos/(\\d+)/[^/]+$"));
+    const auto match = path.match(request.path);
+    if (!match.hasMatch())
+        return notFound();
+    const qint64 id = match.captured(1).toLongLong();
+    if (const auto uploaded = m_photos.constFind(id); uploaded != m_photos.cend())
+        return FixtureResponse::text(*uploaded, 200, "application/octet-stream");
+    // The sample's own photos: every patient's of every sample product.
+    for (qint64 patientId = firstPatientId; knowsPatient(patientId); ++patientId)
+        for (const QString& upc : sampleUpcs())
+            for (const ProductImage& image : images(patientId, upc))
+                if (image.id == id)
+                    return FixtureResponse::text(renderPhoto(id), 200, "image/png");
+    return notFound();
 }
 
 FixtureServer::Handler PatientsBackend::guarded(FixtureServer::Handler handler) const
@@ -219,10 +276,8 @@ PatientsBackend::ProductState PatientsBackend::seededState(
     if (index < 0)
         return state;
     const qint64 base = patientId * 100 + index * 10;
-    state.images = {
-        { base + 1, QStringLiteral("https://img.corvantis.example/photos/%1.jpg").arg(base + 1) },
-        { base + 2, QStringLiteral("https://img.corvantis.example/photos/%1.jpg").arg(base + 2) }
-    };
+    state.images = { { base + 1, photoUrl(base + 1, QStringLiteral("shelf.png")) },
+        { base + 2, photoUrl(base + 2, QStringLiteral("box.png")) } };
     state.note = ProductNote { base, QStringLiteral("Take with food; ask about the generic.") };
     return state;
 }
@@ -338,10 +393,8 @@ FixtureResponse PatientsBackend::productEndpoint(
             if (!file)
                 return badRequest("file", "No file was submitted.");
             const qint64 id = m_nextId++;
-            const ProductImage image { id,
-                QStringLiteral("https://img.corvantis.example/photos/%1/%2")
-                    .arg(id)
-                    .arg(QString::fromUtf8(QUrl::toPercentEncoding(file->first))) };
+            const ProductImage image { id, photoUrl(id, file->first) };
+            m_photos.insert(id, file->second);
             productState(patientId, upc).images.append(image);
             return jsonOf(image, 201);
         }

@@ -26,7 +26,8 @@ struct PatientFilter {
 
 /// The patient endpoints of the fixture back end, answered from SampleData: the patient
 /// list with its filters, one patient's record, departments, diseases, drugs, documents,
-/// the physicians, and a patient's photos and note of a product (which the calls change).
+/// the physicians, and a patient's photos and note of a product (which the calls change),
+/// with the photos themselves ("/media/photos/…", served without a token).
 /// With an AuthBackend every endpoint wants a valid bearer token, and a Patient user gets 403
 /// for a record that is not linked to their account.
 class PatientsBackend {
@@ -86,12 +87,16 @@ private:
     FixtureResponse listPatients(const RecordedRequest& request) const;
     ProductState& productState(qint64 patientId, const QString& upc);
     ProductState seededState(qint64 patientId, const QString& upc) const;
+    /// Where a photo is served: under the server's base URL, so start the server first.
+    QString photoUrl(qint64 imageId, const QString& fileName) const;
+    FixtureResponse photoEndpoint(const RecordedRequest& request) const;
 
     FixtureServer& m_server;
     SampleData m_data;
     const AuthBackend* m_auth;
     QHash<ProductKey, ProductState> m_products;
     QHash<qint64, PatientModel> m_records; ///< records set with setPatient
+    QHash<qint64, QByteArray> m_photos;     ///< the bytes of uploaded photos, by id
     qint64 m_nextId = 900001; ///< of created photos and notes
 };
 

@@ -104,7 +104,7 @@ template <class H> void registerHolderFactory(ServiceLocator& l, ServiceLocator:
         });
 }
 
-/// A new holder made with one or two values at every request; QML passes them as `args`.
+/// A new holder made with one to three values at every request; QML passes them as `args`.
 template <class H, class... Params>
 void registerHolderFactoryParam(
     ServiceLocator& l, std::type_identity_t<ServiceLocator::ParamBuilder<H, Params...>> build)

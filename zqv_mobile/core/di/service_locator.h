@@ -18,7 +18,7 @@ namespace zqv {
 ///
 /// Lifetimes:
 ///  - factory: a new instance at every request;
-///  - factory with one or two parameters: the same, the requester passes the values on;
+///  - factory with one to three parameters: the same, the requester passes the values on;
 ///  - lazy singleton: built at the first request, then that instance for the run;
 ///  - singleton: an instance that exists already (owned, or borrowed for the run);
 ///  - awaited singleton: built by an asynchronous step that registration waits for.
@@ -43,9 +43,9 @@ public:
         add(key<T>(instanceName), Entry { Lifetime::Factory, std::move(build), {} });
     }
 
-    /// The requester passes one or two values (`get<T>(p1)`, `get<T>(p1, p2)`).
+    /// The requester passes one to three values (`get<T>(p1)`, `get<T>(p1, p2)`, ...).
     template <class T, class... Params>
-    requires(sizeof...(Params) == 1 || sizeof...(Params) == 2) void registerFactoryParam(
+    requires(sizeof...(Params) >= 1 && sizeof...(Params) <= 3) void registerFactoryParam(
         std::type_identity_t<ParamBuilder<T, Params...>> build)
     {
         add(key<T>({}), Entry { Lifetime::FactoryParam, std::move(build), {} });
@@ -116,7 +116,7 @@ public:
     /// parameter types must be those of the registration (name them to pass a null value:
     /// `get<T, std::shared_ptr<SearchBloc>, bool>(nullptr, true)`).
     template <class T, class... Params>
-    requires(sizeof...(Params) == 1 || sizeof...(Params) == 2) std::shared_ptr<T> get(
+    requires(sizeof...(Params) >= 1 && sizeof...(Params) <= 3) std::shared_ptr<T> get(
         Params... params)
     {
         Entry& entry = find<T>({});

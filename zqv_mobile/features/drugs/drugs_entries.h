@@ -15,5 +15,11 @@ void registerDrugsListSearchBloc(ServiceLocator& l);
 /// Not among the locator's documented entries: the catalogue and the drug's page make
 /// their own over the drugs client.
 void registerDrugDetailsBloc(ServiceLocator& l);
+void registerDrugVendorsBloc(ServiceLocator& l);
+// QML passes the holders they follow, provided above the page.
+void registerDrugProductListBloc(ServiceLocator& l);
+void registerDrugProductDetailsBloc(ServiceLocator& l);
+void registerProductImagesBloc(ServiceLocator& l);
+void registerProductNoteBloc(ServiceLocator& l);
 
 } // namespace zqv

@@ -8,7 +8,8 @@ Popup {
 
     property int initialIndex: 0
     property var productImages: null
-    /// The viewer page; it gets initialIndex and productImages.
+    /// The viewer page; it gets initialIndex and productImages, and its closeRequested
+    /// signal, when it has one, closes the dialog.
     property Component viewer: null
 
     parent: Overlay.overlay
@@ -34,6 +35,9 @@ Popup {
                 item.initialIndex = root.initialIndex
             if (item.hasOwnProperty("productImages"))
                 item.productImages = root.productImages
+            // A viewer that closes itself (its last photo deleted) closes the dialog.
+            if (item.hasOwnProperty("closeRequested"))
+                item.closeRequested.connect(root.close)
         }
     }
 }

@@ -8,12 +8,15 @@ Item {
     id: root
 
     property string url
+    /// Off for pictures that must not be written to disk (a patient's own photos).
+    property bool persistent: true
     readonly property string cacheKey: ZqvKit.cacheKey(url)
     readonly property bool showsFallback: url === "" || cached.failed || image.status === Image.Error
 
     CachedImageSource {
         id: cached
         url: ZqvKit.isNetworkImage(root.url) ? root.url : ""
+        persistent: root.persistent
     }
 
     implicitWidth: 100

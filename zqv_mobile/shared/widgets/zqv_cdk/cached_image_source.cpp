@@ -62,6 +62,15 @@ void CachedImageSource::setUrl(const QString& url)
     resolve();
 }
 
+void CachedImageSource::setPersistent(bool persistent)
+{
+    if (persistent == m_persistent)
+        return;
+    m_persistent = persistent;
+    Q_EMIT persistentChanged();
+    resolve();
+}
+
 void CachedImageSource::finish(const QUrl& source, bool failed)
 {
     m_source = source;
@@ -82,7 +91,7 @@ void CachedImageSource::resolve()
         return finish({}, true);
 
     const QString key = imageCacheKey(m_url);
-    if (const auto file = cache().lookup(key))
+    if (const auto file = m_persistent ? cache().lookup(key) : std::nullopt)
         return finish(QUrl::fromLocalFile(*file), false);
 
     finish({}, false);
@@ -98,7 +107,7 @@ void CachedImageSource::resolve()
         if (received > maxAnswerBytes || total > maxAnswerBytes)
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, key] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, key, persistent = m_persistent] {
         reply->deleteLater();
         if (reply != m_reply)
             return;
@@ -109,6 +118,10 @@ void CachedImageSource::resolve()
         const QByteArray bytes = reply->readAll();
         if (bytes.isEmpty())
             return finish({}, true);
+        if (!persistent)
+            return finish(QUrl(QStringLiteral("data:application/octet-stream;base64,")
+                              + QString::fromLatin1(bytes.toBase64())),
+                false);
         if (const auto file = cache().store(key, bytes))
             return finish(QUrl::fromLocalFile(*file), false);
         finish({}, true);

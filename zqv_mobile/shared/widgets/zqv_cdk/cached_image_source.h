@@ -18,13 +18,15 @@ class ImageDiskCache;
 /// fetched once per cache key (the URL without its query) by a network manager of their
 /// own, which the sources share and which ends with the last of them, so no request
 /// interceptor and no bearer token reach image hosts. Other schemes ("qrc", "file") are
-/// passed through.
+/// passed through. A source that is not `persistent` keeps its picture in memory only (a
+/// patient's own photos): nothing of it is written to or read from the disk cache.
 class CachedImageSource : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY sourceChanged)
+    Q_PROPERTY(bool persistent READ persistent WRITE setPersistent NOTIFY persistentChanged)
 
 public:
     explicit CachedImageSource(QObject* parent = nullptr);
@@ -35,6 +37,8 @@ public:
     /// What to show: a local file or resource; empty while loading or after a failure.
     QUrl source() const { return m_source; }
     bool failed() const { return m_failed; }
+    bool persistent() const { return m_persistent; }
+    void setPersistent(bool persistent);
 
     /// Uses `cache` in place of the shared one (tests).
     void setCache(ImageDiskCache* cache) { m_cache = cache; }
@@ -44,6 +48,7 @@ public:
 Q_SIGNALS:
     void urlChanged();
     void sourceChanged();
+    void persistentChanged();
 
 private:
     void resolve();
@@ -55,6 +60,7 @@ private:
     QString m_url;
     QUrl m_source;
     bool m_failed = true; // no URL yet: nothing to show
+    bool m_persistent = true;
     ImageDiskCache* m_cache = nullptr;
     std::shared_ptr<QNetworkAccessManager> m_network;
     QPointer<QNetworkReply> m_reply;

@@ -54,6 +54,12 @@ class PatientsClientTest : public QObject {
     std::unique_ptr<PatientsClientImpl> client;
     QByteArray token;
 
+    /// Photo addresses name the server they are served from: "%BASE%" stands for it.
+    QString based(QString text) const
+    {
+        return text.replace(unstarted.baseUrl(), QStringLiteral("%BASE%"));
+    }
+
     /// Asserts that nothing reached the server.
     void expectNothingSent() { QCOMPARE(server->requests().size(), 0); }
 
@@ -165,7 +171,7 @@ private Q_SLOTS:
             << textOf(expected.physicians());
         QTest::newRow("getImages") << call([=](PatientsClient& c) { return c.getImages(p, upc); })
                                    << QByteArray("GET") << productPath + "/images/" << QByteArray()
-                                   << QByteArray() << textOf(expected.images(p, upc));
+                                   << QByteArray() << based(textOf(expected.images(p, upc)));
         QTest::newRow("createImage")
             << call([=, this](PatientsClient& c) { return c.createImage(p, upc, photoPath); })
             << QByteArray("POST") << productPath + "/images/" << QByteArray()
@@ -174,8 +180,7 @@ private Q_SLOTS:
                    "Content-Disposition: form-data; name=\"file\"; filename=\"photo 1.jpg\"\r\n"
                    "Content-Type: application/octet-stream\r\n\r\n")
                 + jpeg + "\r\n--%BOUNDARY%--\r\n"
-            << textOf(ProductImage {
-                   900001, "https://img.corvantis.example/photos/900001/photo%201.jpg" });
+            << textOf(ProductImage { 900001, "%BASE%/media/photos/900001/photo%201.jpg" });
         QTest::newRow("createImage, empty file")
             << call([=, this](PatientsClient& c) { return c.createImage(p, upc, emptyPhotoPath); })
             << QByteArray("POST") << productPath + "/images/" << QByteArray()
@@ -184,8 +189,7 @@ private Q_SLOTS:
                    "Content-Disposition: form-data; name=\"file\"; filename=\"empty.jpg\"\r\n"
                    "Content-Type: application/octet-stream\r\n\r\n"
                    "\r\n--%BOUNDARY%--\r\n")
-            << textOf(ProductImage {
-                   900001, "https://img.corvantis.example/photos/900001/empty.jpg" });
+            << textOf(ProductImage { 900001, "%BASE%/media/photos/900001/empty.jpg" });
         QTest::newRow("deleteImage")
             << call([=](PatientsClient& c) { return c.deleteImage(p, upc, seeded.id); })
             << QByteArray("DELETE") << productPath + QStringLiteral("/images/%1/").arg(seeded.id)
@@ -217,7 +221,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, result);
 
-        QCOMPARE(awaitTask(call(*client)), result);
+        QCOMPARE(awaitTask(call(*client)).replace(server->baseUrl(), QStringLiteral("%BASE%")),
+            result);
 
         QCOMPARE(server->requests().size(), 1);
         const RecordedRequest sent = server->requests().first();

@@ -31,7 +31,8 @@ struct DrugProductListMobileRoute
     : ArgsRoute<DrugProductListMobileRoute, DrugProductListMobileRouteArgs> {
     static constexpr const char* routeName = "DrugProductListMobileRoute";
     static constexpr const char* pattern = "";
-    static constexpr const char* component = nullptr;
+    static constexpr const char* component
+        = "features/drugs/presentation/screens/DrugProductListView.qml";
     static constexpr std::array<const char*, 1> pathKeys { "drugId" };
     using ArgsRoute::ArgsRoute;
 };
@@ -52,7 +53,8 @@ struct DrugProductDetailsMobileRoute
     : ArgsRoute<DrugProductDetailsMobileRoute, DrugProductDetailsMobileRouteArgs> {
     static constexpr const char* routeName = "DrugProductDetailsMobileRoute";
     static constexpr const char* pattern = ":upc";
-    static constexpr const char* component = nullptr;
+    static constexpr const char* component
+        = "features/drugs/presentation/screens/DrugProductDetailsView.qml";
     static constexpr std::array<const char*, 3> pathKeys { "drugId", "upc", "patientId" };
     using ArgsRoute::ArgsRoute;
 };
@@ -67,7 +69,8 @@ struct DrugProductNotFoundMobileRoute
     : ArgsRoute<DrugProductNotFoundMobileRoute, DrugProductNotFoundMobileRouteArgs> {
     static constexpr const char* routeName = "DrugProductNotFoundMobileRoute";
     static constexpr const char* pattern = "product/notfound/:upc";
-    static constexpr const char* component = nullptr;
+    static constexpr const char* component
+        = "features/drugs/presentation/screens/DrugProductNotFoundMobileScreen.qml";
     static constexpr std::array<const char*, 1> pathKeys { "upc" };
     using ArgsRoute::ArgsRoute;
 };
@@ -82,7 +85,8 @@ struct DrugProductExternalMobileRoute
     : ArgsRoute<DrugProductExternalMobileRoute, DrugProductExternalMobileRouteArgs> {
     static constexpr const char* routeName = "DrugProductExternalMobileRoute";
     static constexpr const char* pattern = "product/external/:upc";
-    static constexpr const char* component = nullptr;
+    static constexpr const char* component
+        = "features/drugs/presentation/screens/DrugProductExternalMobileScreen.qml";
     static constexpr std::array<const char*, 1> pathKeys { "upc" };
     using ArgsRoute::ArgsRoute;
 };

@@ -1,0 +1,259 @@
+#include "core/blocs/holder_ptr.h"
+#include "core/errors/error_handler.h"
+#include "core/errors/error_services.h"
+#include "features/drugs/application/blocs/drug_product_details/drug_product_details_bloc.h"
+#include "features/drugs/application/blocs/drug_product_list/drug_product_list_bloc.h"
+#include "features/drugs/application/blocs/drug_vendors/drug_vendors_bloc.h"
+#include "features/drugs/data/api/drug_products_client.h"
+#include "support/await_task.h"
+#include "support/signed_in_backend.h"
+
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+class RecordingErrorHandler final : public ErrorHandler {
+public:
+    void handleError(Failure failure) override { shown << failure; }
+    QList<Failure> shown;
+};
+
+// The product of the sample catalogue the tests open: one of drug 7 offered by two vendors
+// or more, so that the vendor picks have a product to show for each of its vendors.
+struct Subject {
+    qint64 drugId = 0;
+    DrugVendorProduct product;
+};
+
+Subject subjectOf(const SampleData& data)
+{
+    for (qint64 drugId = 7;; ++drugId)
+        for (qint64 id : data.productsOfDrug(drugId))
+            if (data.vendorProduct(id).vendors.size() >= 2)
+                return { drugId, data.vendorProduct(id) };
+}
+
+// A request of the product state in short: "list" or "details", then the vendor asked for
+// ("all" when the key is left out) and, for the details, the drug id ("no drug").
+QString requestText(const RecordedRequest& r)
+{
+    const QUrlQuery query(QString::fromUtf8(r.rawQuery));
+    const QString vendor
+        = query.hasQueryItem("vendor_id") ? query.queryItemValue("vendor_id") : QStringLiteral("all");
+    if (r.path.contains(u"/drugs/products/"))
+        return QStringLiteral("details %1 %2")
+            .arg(vendor, query.hasQueryItem("drug_id") ? query.queryItemValue("drug_id")
+                                                       : QStringLiteral("no drug"));
+    return QStringLiteral("list %1").arg(vendor);
+}
+
+} // namespace
+
+class ProductStateTest : public QObject {
+    Q_OBJECT
+
+    RecordingErrorHandler m_errors;
+
+    QStringList productRequests(const FixtureServer& server) const
+    {
+        QStringList texts;
+        for (const RecordedRequest& r : server.requests())
+            if (r.path.contains(u"products"))
+                texts << requestText(r);
+        return texts;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_errors.shown.clear();
+        provideFailureServices({ &m_errors, nullptr });
+    }
+    void cleanup() { provideFailureServices({}); }
+
+    // A pick is "all", "other", or "v1"/"v2": the first or second vendor of the product.
+    void vendorPicksAskAgainOnlyForANewRealChoice_data()
+    {
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("a vendor") << QStringList { "v1" }
+                                  << QStringList { "list v1", "details v1 drug" };
+        QTest::newRow("the shop tab asks nothing") << QStringList { "other" } << QStringList {};
+        QTest::newRow("the chosen tab again asks nothing")
+            << QStringList { "v1", "v1" } << QStringList { "list v1", "details v1 drug" };
+        QTest::newRow("All while All is chosen asks nothing") << QStringList { "all" } << QStringList {};
+        QTest::newRow("back to All")
+            << QStringList { "v1", "all" }
+            << QStringList { "list v1", "details v1 drug", "list all", "details all drug" };
+        QTest::newRow("the same vendor after the shop tab")
+            << QStringList { "v1", "other", "v1" }
+            << QStringList { "list v1", "details v1 drug", "list v1", "details v1 drug" };
+        QTest::newRow("another vendor")
+            << QStringList { "v1", "v2" }
+            << QStringList { "list v1", "details v1 drug", "list v2", "details v2 drug" };
+    }
+    void vendorPicksAskAgainOnlyForANewRealChoice()
+    {
+        QFETCH(QStringList, picks);
+        QFETCH(QStringList, requests);
+
+        SignedInBackend session;
+        QVERIFY(session.ok());
+        const Subject subject = subjectOf(session.backend.drugs().data());
+        auto client = std::make_shared<DrugProductsClientImpl>(&session.http);
+        const auto vendors = own(new DrugVendorsBloc(client));
+        const auto list = own(new DrugProductListBloc(subject.drugId, client, vendors.get()));
+        const auto details = own(new DrugProductDetailsBloc(client, vendors.get()));
+
+        // As the screens start them: the list and the product at once, then the vendors.
+        list->add(DrugProductListBloc::RefreshRequested {});
+        details->add(DrugProductDetailsLoadDrugProduct { subject.drugId, subject.product.product.upc });
+        vendors->add(DrugVendorsRefreshRequested {});
+        spinUntil([&] {
+            return !vendors->state().vendors.isEmpty() && list->stateCase() == u"loaded"
+                && std::holds_alternative<DrugProductDetailsLoaded>(details->state());
+        });
+        // The first vendor state lets "All" through once more: page 1 was asked for twice.
+        spinUntil([&] { return productRequests(session.server).count("list all") == 2; });
+        spinUntil([&] { return list->stateCase() == u"loaded"; });
+        spinUntil([&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
+        session.server.clearRequests();
+
+        const QString drug = QString::number(subject.drugId);
+        const auto vendorOf = [&](const QString& pick) {
+            return session.backend.drugs().data().vendor(
+                subject.product.vendors.at(pick == u"v1" ? 0 : 1));
+        };
+        for (const QString& pick : picks) {
+            std::optional<DrugProductVendor> vendor;
+            if (pick == u"other")
+                vendor = DrugProductVendor { otherVendorId, QStringLiteral("Other") };
+            else if (pick != u"all")
+                vendor = vendorOf(pick);
+            vendors->add(DrugVendorsVendorSelected { vendor });
+            // A pick that asks again has set both holders loading by now.
+            spinUntil([&] {
+                return list->stateCase() == u"loaded"
+                    && std::holds_alternative<DrugProductDetailsLoaded>(details->state());
+            });
+        }
+
+        QStringList expected;
+        for (QString r : requests) {
+            r.replace(QStringLiteral("v1"), QString::number(subject.product.vendors.at(0)));
+            r.replace(QStringLiteral("v2"), QString::number(subject.product.vendors.at(1)));
+            expected << r.replace(QStringLiteral("drug"), drug);
+        }
+        QCOMPARE(productRequests(session.server), expected);
+        QVERIFY(m_errors.shown.isEmpty());
+        if (!requests.isEmpty() && picks.last() != u"all") {
+            const auto& shown = std::get<DrugProductDetailsLoaded>(details->state()).drug;
+            QCOMPARE(shown.prices.size(), 1);
+            QCOMPARE(shown.prices.first().vendor, vendorOf(picks.last()).name);
+        }
+    }
+
+    void theVendorStreamPassesLaterChangesOnly()
+    {
+        SignedInBackend session;
+        QVERIFY(session.ok());
+        const auto vendors
+            = own(new DrugVendorsBloc(std::make_shared<DrugProductsClientImpl>(&session.http)));
+        vendors->add(DrugVendorsVendorSelected { DrugProductVendor { 3, QStringLiteral("Three") } });
+
+        QList<std::optional<qint64>> seen;
+        Subscription subscription
+            = vendors->listenVendorId([&](std::optional<qint64> id) { seen << id; });
+        // The first value passes although it equals the state held at the subscription.
+        vendors->add(DrugVendorsRefreshRequested {});
+        spinUntil([&] { return !seen.isEmpty(); });
+        for (const auto& vendor : { std::optional<DrugProductVendor> {},
+                 std::optional<DrugProductVendor> {}, std::optional(DrugProductVendor { 4, "Four" }),
+                 std::optional(DrugProductVendor { 4, "Four, renamed" }),
+                 std::optional(DrugProductVendor { otherVendorId, "Other" }) })
+            vendors->add(DrugVendorsVendorSelected { vendor });
+        subscription.cancel();
+        vendors->add(DrugVendorsVendorSelected {});
+
+        QCOMPARE(seen,
+            (QList<std::optional<qint64>> { 3, std::nullopt, 4, otherVendorId }));
+    }
+
+    void aFailedVendorListStillLetsTheListLoad()
+    {
+        SignedInBackend session;
+        QVERIFY(session.ok());
+        session.server.on("GET", QStringLiteral("/api/v1/mobile/drugs/vendors/"),
+            FixtureResponse::json(R"({"detail":"Vendors are resting."})", 503));
+        auto client = std::make_shared<DrugProductsClientImpl>(&session.http);
+        const auto vendors = own(new DrugVendorsBloc(client));
+        const auto list = own(new DrugProductListBloc(7, client, vendors.get()));
+        int vendorStates = 0;
+        Subscription counting = vendors->listen([&](const DrugVendorsState&) { ++vendorStates; });
+
+        list->add(DrugProductListBloc::RefreshRequested {});
+        vendors->add(DrugVendorsRefreshRequested {});
+        spinUntil([&] { return productRequests(session.server).size() == 2; });
+        spinUntil([&] { return list->stateCase() == u"loaded"; });
+
+        QCOMPARE(vendorStates, 1);
+        QVERIFY(vendors->state().vendors.isEmpty());
+        QCOMPARE(productRequests(session.server), (QStringList { "list all", "list all" }));
+        QCOMPARE(m_errors.shown.size(), 1);
+        QCOMPARE(m_errors.shown.first().messages, QList<QString> { "Vendors are resting." });
+        QCOMPARE(list->dataCount(), int(session.backend.drugs().productRowsOfDrug(7, {}).size()));
+    }
+
+    void detailsThatAreNotLoadedIgnoreVendorPicks_data()
+    {
+        QTest::addColumn<bool>("loadFails");
+        QTest::newRow("empty") << false;
+        QTest::newRow("error") << true;
+    }
+    void detailsThatAreNotLoadedIgnoreVendorPicks()
+    {
+        QFETCH(bool, loadFails);
+        SignedInBackend session;
+        QVERIFY(session.ok());
+        auto client = std::make_shared<DrugProductsClientImpl>(&session.http);
+        const auto vendors = own(new DrugVendorsBloc(client));
+        const auto details = own(new DrugProductDetailsBloc(client, vendors.get()));
+        if (loadFails) {
+            details->add(DrugProductDetailsLoadDrugProduct { std::nullopt, QStringLiteral("000000000000") });
+            spinUntil([&] { return std::holds_alternative<DrugProductDetailsError>(details->state()); });
+            QCOMPARE(m_errors.shown.size(), 1);
+        }
+        session.server.clearRequests();
+        vendors->add(DrugVendorsVendorSelected { DrugProductVendor { 2, QStringLiteral("Two") } });
+        vendors->add(DrugVendorsVendorSelected {});
+        // A request would have set the holder loading at once.
+        QCoreApplication::processEvents();
+        QVERIFY(productRequests(session.server).isEmpty());
+        QCOMPARE(details->state().index(), std::size_t(loadFails ? 3 : 0));
+    }
+
+    void aProductOfNoDrugIsAskedForWithoutDrugId()
+    {
+        SignedInBackend session;
+        QVERIFY(session.ok());
+        const QString upc = session.backend.drugs().sampleBarcodes().vendorProductWithoutDrug;
+        auto client = std::make_shared<DrugProductsClientImpl>(&session.http);
+        const auto vendors = own(new DrugVendorsBloc(client));
+        const auto details = own(new DrugProductDetailsBloc(client, vendors.get()));
+        details->add(DrugProductDetailsLoadDrugProduct { std::nullopt, upc });
+        spinUntil([&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
+        vendors->add(DrugVendorsVendorSelected { DrugProductVendor { otherVendorId, "Other" } });
+        vendors->add(DrugVendorsVendorSelected {});
+        spinUntil([&] { return productRequests(session.server).size() == 2; });
+        spinUntil([&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
+        QCOMPARE(productRequests(session.server),
+            (QStringList { "details all no drug", "details all no drug" }));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProductStateTest)
+#include "product_state_test.moc"

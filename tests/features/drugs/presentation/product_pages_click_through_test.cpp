@@ -1,0 +1,209 @@
+// A patient in the real application opens a product of a drug, switches its vendors, opens
+// the shop searches, adds a photo (through a stand-in for the picker and the cropper),
+// views and deletes it, and edits and saves a note; at a phone and at a desktop width.
+#include "features/drugs/presentation/widgets/photo_capture.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "router/stack_router.h"
+#include "support/app_session.h"
+
+#include <QDesktopServices>
+#include <QQmlProperty>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+/// Stands for the picker, the camera and the cropper: every request gives a new picture
+/// file at once, as a user who picks and crops one would.
+class PhotoCaptureDouble final : public PhotoCapture {
+public:
+    void capture(const QString& source) override
+    {
+        sources << source;
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(int(sources.size() * 90 % 360), 160, 210));
+        const QString file = m_files.filePath(QStringLiteral("picked-%1.png").arg(sources.size()));
+        picture.save(file, "PNG");
+        QMetaObject::invokeMethod(this, [this, file] { Q_EMIT captured(file); }, Qt::QueuedConnection);
+    }
+
+    QStringList sources;
+
+private:
+    QTemporaryDir m_files;
+};
+
+/// Catches what the application opens in the browser.
+class BrowserDouble : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+class ProductPagesClickThroughTest : public QObject {
+    Q_OBJECT
+
+    AppSession app;
+    PhotoCaptureDouble capture;
+    BrowserDouble browser;
+
+    qint64 patientId() const
+    {
+        const auto account = app.authBloc()->state();
+        return std::get<AuthAuthenticated>(account).account.patients.value(0);
+    }
+
+    /// Scrolls the nearest flickable above `item` until the item is in the window.
+    bool bringIntoView(QQuickItem* item)
+    {
+        if (!item)
+            return false;
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable"))
+                continue;
+            const QPointF at = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+            const qreal maxY = qMax(0.0, up->property("contentHeight").toReal() - up->height());
+            up->setProperty("contentY", qBound(0.0, at.y() - up->height() / 3, maxY));
+            app.settle();
+            return true;
+        }
+        return true;
+    }
+    /// Taps the vendor tab labelled `name`.
+    bool pickVendorTab(const QString& name)
+    {
+        QQuickItem* tabs = app.shown(QStringLiteral("vendorTabs"));
+        if (!tabs)
+            return false;
+        for (QQuickItem* item : tabs->findChildren<QQuickItem*>())
+            if (item->isVisible() && item->property("text").toString() == name)
+                return app.click(item);
+        qWarning("no vendor tab %s", qPrintable(name));
+        return false;
+    }
+
+    bool clickInView(const QString& name)
+    {
+        return app.waitForShown(name) && bringIntoView(app.shown(name)) && app.click(name);
+    }
+
+    /// Opens drug 1, whose first product has the sample's photos and note, and that product.
+    bool openTheFirstProduct(const QString& shots)
+    {
+        const SampleData& data = app.backend().drugs().data();
+        const qint64 productId = data.productsOfDrug(1).first();
+        if (!app.innerRouter()->pushNamed(QStringLiteral("DrugDetailsRoute"), { { "drugId", 1 } }))
+            return false;
+        if (!app.waitForRoute(QStringLiteral("DrugProductListMobileRoute")))
+            return false;
+        const QString row = data.productName(productId) + u' ' + data.productUpc(productId);
+        if (!app.waitForText(row))
+            return false;
+        app.shot(shots + QStringLiteral("_list"));
+        return app.clickText(row) && app.waitForTop(QStringLiteral("DrugProductDetailsMobileRoute"))
+            && app.waitForShown(QStringLiteral("productName"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ZQV_START_APP(app);
+        PhotoCaptures::install(&capture);
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        PhotoCaptures::install(nullptr);
+    }
+
+    void aPatientWorksWithAProduct_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone") << 400;
+        QTest::newRow("desktop") << 1200;
+    }
+    void aPatientWorksWithAProduct()
+    {
+        QFETCH(int, width);
+        const QString shots = QStringLiteral("products_%1").arg(width);
+        app.resize(width, 800);
+        QVERIFY(app.signIn(QStringLiteral("Patient")));
+        QVERIFY(openTheFirstProduct(shots));
+        const QString upc = app.backend().patients().sampleUpcs().first();
+        const SampleData& data = app.backend().drugs().data();
+        const DrugVendorProduct product = data.vendorProduct(data.productWithUpc(upc).value());
+        app.shot(shots + QStringLiteral("_details"));
+
+        // A vendor of the product, then the shop searches, then all vendors again.
+        const QString vendor = data.vendor(product.vendors.first()).name;
+        QVERIFY(pickVendorTab(vendor));
+        QVERIFY(app.waitForShown(QStringLiteral("productName")));
+        QVERIFY(pickVendorTab(QStringLiteral("Other")));
+        QVERIFY(app.waitForShown(QStringLiteral("shopLinks")));
+        app.shot(shots + QStringLiteral("_shops"));
+        QVERIFY(app.waitForText(QStringLiteral("Please choose resource to search product")));
+        const auto logos = app.shown(QStringLiteral("shopLinks"))->findChildren<QQuickItem*>();
+        QQuickItem* amazon = nullptr;
+        for (QQuickItem* logo : logos)
+            if (logo->property("source").toString().endsWith(u"logo_amazon.png"))
+                amazon = logo;
+        QVERIFY(amazon);
+        QVERIFY(app.click(amazon));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, AppSession::patience);
+        QVERIFY(browser.opened.first().toString().startsWith(u"https://www.amazon.com/s?k="));
+        QVERIFY(browser.opened.first().toString(QUrl::FullyEncoded).contains(u"%20"));
+        browser.opened.clear();
+        QVERIFY(pickVendorTab(QStringLiteral("All")));
+        QVERIFY(app.waitForShown(QStringLiteral("productName")));
+
+        // A new photo through the picker and the cropper.
+        QVERIFY(app.waitForShown(QStringLiteral("photoStrip")));
+        const int before = int(app.backend().patients().images(patientId(), upc).size());
+        QVERIFY(clickInView(QStringLiteral("galleryButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().images(patientId(), upc).size(), before + 1, AppSession::patience);
+        QCOMPARE(capture.sources.last(), QStringLiteral("gallery"));
+        QVERIFY(app.waitForShown(QStringLiteral("photoStrip")));
+        app.shot(shots + QStringLiteral("_photos"));
+
+        // Viewed full screen, then deleted after the confirmation.
+        const qint64 shownId = app.backend().patients().images(patientId(), upc).first().id;
+        QVERIFY(clickInView(QStringLiteral("currentPhoto")));
+        QVERIFY(app.waitForShown(QStringLiteral("imageViewer")));
+        QVERIFY(app.waitForShown(QStringLiteral("gallery")));
+        app.shot(shots + QStringLiteral("_viewer"));
+        QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
+        QVERIFY(app.waitForShown(QStringLiteral("deleteButton")));
+        QVERIFY(app.click(QStringLiteral("deleteButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().images(patientId(), upc).size(), before, AppSession::patience);
+        for (const ProductImage& image : app.backend().patients().images(patientId(), upc))
+            QVERIFY(image.id != shownId);
+        QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
+        QVERIFY(app.click(QStringLiteral("viewerBackButton")));
+        QVERIFY(app.waitForGone(QStringLiteral("imageViewer")));
+
+        // The note, edited and saved.
+        const QString note = QStringLiteral("One tablet at %1 px, after breakfast").arg(width);
+        QVERIFY(clickInView(QStringLiteral("noteEditSave")));
+        QVERIFY(app.waitForShown(QStringLiteral("noteInput")));
+        QVERIFY(app.typeInto(QStringLiteral("noteInput"), note));
+        app.shot(shots + QStringLiteral("_note"));
+        QVERIFY(clickInView(QStringLiteral("noteEditSave")));
+        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().note(patientId(), upc).value_or(ProductNote {}).note, note, AppSession::patience);
+        QVERIFY(app.waitForText(note));
+
+        QVERIFY(app.signOut());
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
+};
+
+ZQV_APP_SESSION_MAIN(ProductPagesClickThroughTest)
+
+#include "product_pages_click_through_test.moc"
