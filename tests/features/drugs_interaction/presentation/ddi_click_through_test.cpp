@@ -1,7 +1,6 @@
 // A drug's interactions in the real application: a patient opens a drug, its interactions,
 // checks it against typed drug names page by page, reads every severity and switches to a
 // watchlist, at a phone and at a desktop width.
-#include "router/stack_router.h"
 #include "support/app_session.h"
 #include "support/backend_answers.h"
 #include "support/drugs_backend.h"
@@ -14,8 +13,6 @@ using namespace zqv;
 using namespace zqv::test;
 
 namespace {
-
-constexpr qint64 checkedDrug = 12;
 
 /// The shown items called `name` below `item`, in tree order.
 void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
@@ -80,10 +77,21 @@ class DdiClickThroughTest : public QObject {
         });
     }
 
-    /// From the signed-in start: the drug's interaction screen.
-    void openInteractions()
+    /// From the signed-in start: the catalogue through the drawer, the drug, its card (on
+    /// the drug's page at a phone width, beside the catalogue at a desktop width) and the
+    /// card's interaction link.
+    void openInteractions(int width)
     {
-        QVERIFY(app.innerRouter()->pushNamed(QStringLiteral("DdiRoute"), { { "drugId", checkedDrug } }));
+        QVERIFY(app.chooseInDrawer(QStringLiteral("drawer.drugs")));
+        QVERIFY(app.waitForRoute(QStringLiteral("DrugsScreenRoute")));
+        QVERIFY(app.waitForText(QStringLiteral("Warfarin")));
+        QVERIFY(app.clickText(QStringLiteral("Warfarin")));
+        if (width < 470) {
+            QVERIFY(app.waitForRoute(QStringLiteral("DrugDetailsRoute")));
+            QVERIFY(app.clickText(QStringLiteral("Drug")));
+        }
+        QVERIFY(app.waitForShown(QStringLiteral("interactionLink")));
+        QVERIFY(app.click(QStringLiteral("interactionLink")));
         QVERIFY(app.waitForRoute(QStringLiteral("DdiRoute")));
     }
 
@@ -105,7 +113,7 @@ class DdiClickThroughTest : public QObject {
         app.resize(width, 800);
         QVERIFY(app.signIn(QStringLiteral("Patient")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        openInteractions();
+        openInteractions(width);
 
         // The patient's first watchlist is checked at once.
         const QList<Watchlist> lists = app.backend().watchlists().watchlists(101);
@@ -168,8 +176,13 @@ class DdiClickThroughTest : public QObject {
         QVERIFY(app.waitForShown(QStringLiteral("severityBadge")));
         app.shot(shot + QStringLiteral("_second_watchlist"));
         QCOMPARE(app.errorsShown(), QStringList());
+        // Back to the catalogue, whose drawer signs out.
         QVERIFY(app.click(QStringLiteral("leadingButton")));
-        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
+        if (width < 470) {
+            QVERIFY(app.waitForRoute(QStringLiteral("DrugDetailsRoute")));
+            QVERIFY(app.click(QStringLiteral("leadingButton")));
+        }
+        QVERIFY(app.waitForRoute(QStringLiteral("DrugsScreenRoute")));
         QVERIFY(app.signOut());
     }
 
