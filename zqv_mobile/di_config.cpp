@@ -38,8 +38,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     // PatientDiseaseListBloc            factory (patient id)
     // PatientDrugListBloc               factory (patient id, AuthBloc)
     registerPatientsClient(l);
-    // PatientsListBloc                  factory (PatientsSearchBloc)
-    // PatientsSearchBloc                factory
+    registerPatientsListBloc(l);
+    registerPatientsSearchBloc(l);
     // ProductListBloc                   factory
     // SearchBloc                        factory
 

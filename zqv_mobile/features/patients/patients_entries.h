@@ -7,5 +7,7 @@ namespace zqv {
 // The locator entries of the patient records and screens; the composition root
 // (di_config.cpp) calls them in the registration order.
 void registerPatientsClient(ServiceLocator& l);
+void registerPatientsListBloc(ServiceLocator& l);
+void registerPatientsSearchBloc(ServiceLocator& l);
 
 } // namespace zqv
