@@ -42,8 +42,8 @@ QCoro::Task<ServiceLocator*> initServiceLocator(ServiceLocator* locator)
     registerPatientDiseaseListBloc(l);
     registerPatientDrugListBloc(l);
     registerPatientsClient(l);
-    // PatientsListBloc                  factory (PatientsSearchBloc)
-    // PatientsSearchBloc                factory
+    registerPatientsListBloc(l);
+    registerPatientsSearchBloc(l);
     registerProductListBloc(l);
     registerSearchBloc(l);
 

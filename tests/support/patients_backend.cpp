@@ -38,6 +38,13 @@ int drugCountOf(qint64 patientId)
     return 3 + int(patientId % 4);
 }
 
+/// The list row of a full record.
+PatientListModel rowOf(const PatientModel& p)
+{
+    return { p.id, p.firstName, p.lastName, p.email, p.analysisStatus, p.gender, p.phoneNumber,
+        p.sku, p.dateOfBirth, std::nullopt };
+}
+
 /// The one part named "file" of a multipart form: its file name and content.
 std::optional<QPair<QString, QByteArray>> uploadedFile(const RecordedRequest& request)
 {
@@ -169,6 +176,21 @@ FixtureResponse PatientsBackend::forbidden()
 {
     return FixtureResponse::json(
         R"({"detail":"You do not have permission to perform this action."})", 403);
+
+QList<qint64> PatientsBackend::diseaseIdsOf(qint64 patientId)
+{
+    QList<qint64> ids;
+    for (int k = 0; k < diseaseCountOf(patientId); ++k)
+        ids.append(1 + (patientId + 5 * k) % 12);
+    return ids;
+}
+
+QList<qint64> PatientsBackend::drugIdsOf(qint64 patientId)
+{
+    QList<qint64> ids;
+    for (int k = 0; k < drugCountOf(patientId); ++k)
+        ids.append(1 + (patientId + 3 * k) % 8);
+    return ids;
 }
 
 QList<PatientListModel> PatientsBackend::patientRows(const PatientFilter& filter) const
@@ -178,15 +200,21 @@ QList<PatientListModel> PatientsBackend::patientRows(const PatientFilter& filter
     };
     const QString search = filter.search.trimmed();
     QList<PatientListModel> rows;
-    for (const PatientListModel& row : m_data.patientRows(firstPatientId, patientCount)) {
+    for (qint64 id = firstPatientId; id < firstPatientId + patientCount; ++id) {
+        const auto set = m_records.constFind(id);
+        PatientListModel row = set != m_records.cend() ? rowOf(*set) : m_data.patientRow(id);
+        if (id >= firstStatusCycleId && set == m_records.cend())
+            row.analysisStatus = patient(id).analysisStatus;
         const QStringList texts { row.firstName, row.lastName, row.email,
             row.sku.value_or(QString()) };
         if (!search.isEmpty() && std::none_of(texts.begin(), texts.end(), [&](const QString& t) {
                 return t.contains(search, Qt::CaseInsensitive);
             }))
             continue;
-        if (anyOf(filter.diseases, [&](qint64 id) { return id <= diseaseCountOf(row.id); })
-            && anyOf(filter.drugs, [&](qint64 id) { return id <= drugCountOf(row.id); })
+        const QList<qint64> diseases = diseaseIdsOf(row.id);
+        const QList<qint64> drugs = drugIdsOf(row.id);
+        if (anyOf(filter.diseases, [&](qint64 d) { return diseases.contains(d); })
+            && anyOf(filter.drugs, [&](qint64 d) { return drugs.contains(d); })
             && anyOf(filter.statuses, [&](const QString& s) { return s == row.statusString(); }))
             rows.append(row);
     }
@@ -202,7 +230,15 @@ bool PatientsBackend::knowsPatient(qint64 patientId) const
 PatientModel PatientsBackend::patient(qint64 patientId) const
 {
     const auto set = m_records.constFind(patientId);
-    return set != m_records.cend() ? *set : m_data.patient(patientId);
+    if (set != m_records.cend())
+        return *set;
+    PatientModel record = m_data.patient(patientId);
+    if (patientId >= firstStatusCycleId) {
+        const auto& statuses = EnumTraits<AnalysisStatus>::values;
+        record.analysisStatus
+            = statuses[std::size_t(patientId - firstStatusCycleId) % std::size(statuses)].value;
+    }
+    return record;
 }
 
 void PatientsBackend::setPatient(PatientModel record)

@@ -33,7 +33,10 @@ struct PatientFilter {
 class PatientsBackend {
 public:
     static constexpr qint64 firstPatientId = 101;
-    static constexpr int patientCount = 25;
+    static constexpr int patientCount = 45;
+    /// From this id on, the patients take the analysis statuses in turn, so that the list
+    /// holds every status.
+    static constexpr qint64 firstStatusCycleId = 127;
     static constexpr int physicianCount = 4;
     static constexpr int variantsPerDisease = 3;
     static constexpr int phenotypesPerDrug = 2;
@@ -45,13 +48,20 @@ public:
 
     const SampleData& data() const { return m_data; }
 
-    /// The patient rows that pass the filter, in id order.
+    /// The catalogue diseases and drugs the list's filters find a patient by: a few of the
+    /// first twelve diseases and the first eight drugs, so that each one is found for some
+    /// patients and missed for others.
+    static QList<qint64> diseaseIdsOf(qint64 patientId);
+    static QList<qint64> drugIdsOf(qint64 patientId);
+
+    /// The patient rows that pass the filter, in id order; a record set with setPatient
+    /// stands in for the sample's row of its id.
     QList<PatientListModel> patientRows(const PatientFilter& filter = {}) const;
     bool knowsPatient(qint64 patientId) const;
     /// The record "/api/v1/patients/<id>/" answers: one set with setPatient, else the sample.
     PatientModel patient(qint64 patientId) const;
     /// Serves `record` for its id from now on, also an id outside the sample range (which
-    /// the list leaves out: the list stays the sample's).
+    /// the list leaves out); inside the range the list shows it in place of the sample's.
     void setPatient(PatientModel record);
     QList<PatientDiseaseList> diseaseRows(qint64 patientId) const;
     PatientDiseaseModel disease(qint64 patientId, qint64 diseaseId) const;

@@ -135,8 +135,8 @@ void SampleBackend::installDiseases()
 void SampleBackend::installWatchlists()
 {
     m_watchlists = std::make_unique<WatchlistsBackend>(m_server, m_patients->data(), m_auth.get());
-    for (qint64 id = PatientsBackend::firstPatientId;
-         id < PatientsBackend::firstPatientId + PatientsBackend::patientCount; ++id)
+    // The patients listed after the new patient have no watchlists.
+    for (qint64 id = PatientsBackend::firstPatientId; id < newPatientId; ++id)
         m_watchlists->addPatient(id);
     m_watchlists->addPatient(newPatientId, false);
     m_watchlists->install();

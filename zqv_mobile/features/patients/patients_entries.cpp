@@ -13,6 +13,9 @@
 #include "features/patients/application/blocs/patient_drug_details/patient_drug_details_bloc.h"
 #include "features/patients/application/blocs/patient_drug_list/patient_drug_list_bloc.h"
 #include "features/patients/application/blocs/patient_gc_tm/patient_gc_tm_bloc.h"
+
+#include "features/patients/application/blocs/patients_list/patients_list_bloc.h"
+#include "features/patients/application/blocs/patients_search/patients_search_bloc.h"
 #include "features/patients/data/api/patients_client.h"
 
 namespace zqv {
@@ -86,6 +89,18 @@ void registerPatientDepartmentsDetailsBloc(ServiceLocator& l)
     registerHolderFactoryParam<PatientDepartmentsDetailsBloc, qint64>(l, [](ServiceLocator& l, qint64 id) {
         return own(new PatientDepartmentsDetailsBloc(id, l.get<PatientsClient>()));
     });
+
+void registerPatientsListBloc(ServiceLocator& l)
+{
+    registerHolderFactoryParam<PatientsListBloc, HolderPtr<PatientsSearchBloc>>(
+        l, [](L& l, HolderPtr<PatientsSearchBloc> search) {
+            return own(new PatientsListBloc(l.get<PatientsClient>(), search.get()));
+        });
+}
+
+void registerPatientsSearchBloc(ServiceLocator& l)
+{
+    registerHolderFactory<PatientsSearchBloc>(l, [](L&) { return own(new PatientsSearchBloc()); });
 }
 
 } // namespace zqv

@@ -17,4 +17,7 @@ void registerPatientDepartmentsBloc(ServiceLocator& l);
 void registerPatientGcTmBloc(ServiceLocator& l);
 void registerPatientDepartmentsDetailsBloc(ServiceLocator& l);
 
+void registerPatientsListBloc(ServiceLocator& l);
+void registerPatientsSearchBloc(ServiceLocator& l);
+
 } // namespace zqv

@@ -76,6 +76,8 @@ private Q_SLOTS:
         photo.close();
         QFile empty(emptyPhotoPath);
         QVERIFY(empty.open(QIODevice::WriteOnly));
+        // The sample back end lists its new patient's own record.
+        expected.setPatient(SampleBackend::newPatientRecord());
     }
 
     void init()

@@ -5,8 +5,10 @@
 
 namespace zqv {
 
-ZQV_PLAIN_ROUTE(PatientsRouter, "patients", nullptr)
-ZQV_PLAIN_ROUTE(PatientsListRoute, "", nullptr)
+ZQV_PLAIN_ROUTE(
+    PatientsRouter, "patients", "features/patients/presentation/router/PatientsRoutePage.qml")
+ZQV_PLAIN_ROUTE(PatientsListRoute, "",
+    "features/patients/presentation/screens/patients_list/PatientsListScreen.qml")
 ZQV_PLAIN_ROUTE(PatientDetailsRouter, "empty-router-page", "router/NestedRouterPage.qml")
 ZQV_PLAIN_ROUTE(PatientDetailsBody, "",
     "features/patients/presentation/screens/patient_details/PatientDetailsBody.qml")

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace zqv {
+
+/// Formats shared by the patient screens.
+struct PatientContasts {
+    /// Birth dates, as the list rows and the details header show them.
+    static inline const QString dobFormat = QStringLiteral("MM/dd/yyyy");
+};
+
+} // namespace zqv

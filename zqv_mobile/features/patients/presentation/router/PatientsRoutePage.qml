@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Zqv
+
+// The patients section. Staff see its nested routes (the list first); a patient account
+// goes straight to the details of its own record, or, without one, to a page that says so.
+Item {
+    id: root
+
+    property RoutePage routePage: null
+    property BlocBase authBloc: BlocProvider.of("AuthBloc")
+
+    SingleStateBuilder {
+        anchors.fill: parent
+        bloc: root.authBloc
+        caseName: "authenticated"
+        builder: Item {
+            id: section
+
+            required property var blocState
+            readonly property var account: blocState.account
+            readonly property bool patientUser: account.userType === "Patient"
+            readonly property var ownId: account.patients && account.patients.length > 0
+                ? account.patients[0] : undefined
+            property bool ready: !patientUser
+
+            // A patient's stack is set before anything is shown, so the list is never built.
+            Component.onCompleted: {
+                if (patientUser && ownId !== undefined && root.routePage) // qmllint disable unqualified
+                    ready = PatientNavigation.showOwnRecord(root.routePage.childRouter, ownId)
+            }
+
+            Page {
+                objectName: "noPatientRecord"
+                anchors.fill: parent
+                visible: section.patientUser && section.ownId === undefined
+                header: ZQVAppBar {
+                    title: Translations.translate("patients.title")
+                    hasDrawer: true
+                    onMenuRequested: noRecordDrawer.open()
+                }
+                Label {
+                    anchors.centerIn: parent
+                    width: parent.width - 40
+                    text: Translations.translate("patients.no_record")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font: AppTheme.bodyLarge
+                }
+                ZQVDrawer {
+                    id: noRecordDrawer
+                    interactive: parent.visible
+                }
+            }
+
+            RouterView {
+                anchors.fill: parent
+                router: section.ready && root.routePage ? root.routePage.childRouter : null // qmllint disable unqualified
+            }
+        }
+    }
+}
