@@ -48,6 +48,7 @@ public:
     QString start();
 
     FixtureServer& server() { return m_server; }
+    const FixtureServer& server() const { return m_server; }
     SampleBackend& backend() { return m_backend; }
     QQuickWindow* window() const { return m_window; }
     AuthBloc* authBloc() const;

@@ -176,6 +176,7 @@ FixtureResponse PatientsBackend::forbidden()
 {
     return FixtureResponse::json(
         R"({"detail":"You do not have permission to perform this action."})", 403);
+}
 
 QList<qint64> PatientsBackend::diseaseIdsOf(qint64 patientId)
 {

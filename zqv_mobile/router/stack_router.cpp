@@ -371,23 +371,6 @@ RoutePage* StackRouter::pushNamedPage(const QString& name, const QVariantMap& fi
     return taker->m_pages.last();
 }
 
-bool StackRouter::pushNamedWithChild(const QString& name, const QVariantMap& fields,
-    const QString& childName, const QVariantMap& childFields)
-{
-    StackRouter* taker = routerFor(name);
-    const RouteEntry* entry = taker ? findEntry(taker->entries(), name) : nullptr;
-    const RouteEntry* childEntry = entry ? findEntry(entry->children, childName) : nullptr;
-    if (!entry || !entry->definition || !childEntry || !childEntry->definition)
-        return false;
-    auto child = childEntry->definition->fromFields(childFields, std::nullopt);
-    auto route = child ? entry->definition->fromFields(fields, QList<Route> { *child })
-                       : std::nullopt;
-    if (!route)
-        return false;
-    taker->push(std::move(*route));
-    return true;
-}
-
 bool StackRouter::replaceNamed(const QString& name, const QVariantMap& fields)
 {
     return goNamed(name, fields, &StackRouter::replace);
@@ -396,33 +379,6 @@ bool StackRouter::replaceNamed(const QString& name, const QVariantMap& fields)
 bool StackRouter::navigateNamed(const QString& name, const QVariantMap& fields)
 {
     return goNamed(name, fields, &StackRouter::navigate);
-}
-
-bool StackRouter::pushNamedWithChildren(
-    const QString& name, const QVariantMap& fields, const QVariantList& children)
-{
-    StackRouter* taker = routerFor(name);
-    const RouteEntry* entry = taker ? findEntry(taker->entries(), name) : nullptr;
-    if (!entry || !entry->definition)
-        return false;
-    QList<Route> initial;
-    for (const QVariant& child : children) {
-        const QVariantMap named = child.toMap();
-        const RouteEntry* childEntry
-            = findEntry(entry->children, named.value(QStringLiteral("name")).toString());
-        auto route = childEntry && childEntry->definition
-            ? childEntry->definition->fromFields(
-                  named.value(QStringLiteral("fields")).toMap(), std::nullopt)
-            : std::nullopt;
-        if (!route)
-            return false;
-        initial.append(std::move(*route));
-    }
-    auto route = entry->definition->fromFields(fields, std::move(initial));
-    if (!route)
-        return false;
-    push(std::move(*route));
-    return true;
 }
 
 StackRouterAttached* StackRouter::qmlAttachedProperties(QObject* object)

@@ -139,17 +139,10 @@ public:
         const QString& name, const QVariantMap& fields = {}, const QVariantList& children = {});
     Q_INVOKABLE bool replaceNamed(const QString& name, const QVariantMap& fields = {});
     Q_INVOKABLE bool navigateNamed(const QString& name, const QVariantMap& fields = {});
-    /// As pushNamed, with the first stack of the page's nested router: `children` is a list
-    /// of {name, fields} maps naming routes of the level below that route.
-    Q_INVOKABLE bool pushNamedWithChildren(
-        const QString& name, const QVariantMap& fields, const QVariantList& children);
     Q_INVOKABLE bool popPage() { return pop(); }
     /// As pushNamed; answers the page pushed (null when none was), whose `dropped` tells
     /// when it has been closed.
     Q_INVOKABLE zqv::RoutePage* pushNamedPage(const QString& name, const QVariantMap& fields = {});
-    /// Pushes the route `name` opened on its child route `childName`.
-    Q_INVOKABLE bool pushNamedWithChild(const QString& name, const QVariantMap& fields,
-        const QString& childName, const QVariantMap& childFields = {});
 
     static StackRouterAttached* qmlAttachedProperties(QObject* object);
 

@@ -89,6 +89,7 @@ void registerPatientDepartmentsDetailsBloc(ServiceLocator& l)
     registerHolderFactoryParam<PatientDepartmentsDetailsBloc, qint64>(l, [](ServiceLocator& l, qint64 id) {
         return own(new PatientDepartmentsDetailsBloc(id, l.get<PatientsClient>()));
     });
+}
 
 void registerPatientsListBloc(ServiceLocator& l)
 {

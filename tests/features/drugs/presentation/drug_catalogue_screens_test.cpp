@@ -1,3 +1,5 @@
+#include "core/blocs/bloc_base.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "core/models/app_settings.h"
 #include "core/network/http_client.h"
 #include "features/drugs/data/api/drugs_client.h"
@@ -113,7 +115,8 @@ class DrugCatalogueScreensTest : public QObject {
         QQuickItem* field = findItem(scene.root(), QStringLiteral("drugsSearchField"));
         tap(scene.window(), field);
         QTRY_VERIFY(field->hasActiveFocus());
-        QTest::keyClicks(&scene.window(), term);
+        for (const QChar c : term)
+            QTest::sendKeyEvent(QTest::Click, &scene.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::keyClick(&scene.window(), Qt::Key_Return);
     }
 

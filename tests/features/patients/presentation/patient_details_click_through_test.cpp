@@ -28,8 +28,9 @@ class PatientDetailsClickThroughTest : public QObject {
             return false;
         RoutePage* section = app.innerRouter()->pages().last();
         if (!section->childRouter()
-            || !section->childRouter()->pushNamedWithChild(QStringLiteral("PatientDetailsRouter"), {},
-                QStringLiteral("PatientDetailsRoute"), { { "patientId", patientId } }))
+            || !section->childRouter()->pushNamed(QStringLiteral("PatientDetailsRouter"), {},
+                { QVariantMap { { "name", QStringLiteral("PatientDetailsRoute") },
+                    { "fields", QVariantMap { { "patientId", patientId } } } } }))
             return false;
         return app.waitForRoute(QStringLiteral("PatientDetailsRoute")) && app.settle();
     }

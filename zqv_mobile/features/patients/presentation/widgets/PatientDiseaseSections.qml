@@ -20,8 +20,8 @@ Item {
     function openDisease(diseaseId) {
         const router = StackRouter.router;
         if (router && sections.detailsBloc)
-            router.pushNamedWithChild("DiseasesRoute", {}, "DiseaseDetailsRoute",
-                                      { id: diseaseId, pateintId: sections.detailsBloc.patientId });
+            router.pushNamed("DiseasesRoute", {}, [{ name: "DiseaseDetailsRoute",
+                                 fields: { id: diseaseId, pateintId: sections.detailsBloc.patientId } }]);
     }
 
     NoDocumentStatusImageView {

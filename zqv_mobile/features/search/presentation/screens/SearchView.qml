@@ -27,7 +27,7 @@ Page {
     /// The disease's details, with the catalogue's section around them.
     function openDisease(diseaseId: int) {
         if (view.router)
-            view.router.pushNamedWithChildren("DiseasesRoute", {},
+            view.router.pushNamed("DiseasesRoute", {},
                 [{ name: "DiseaseDetailsRoute", fields: { id: diseaseId } }]);
     }
 
@@ -40,7 +40,7 @@ Page {
             view.router.pushNamed("DrugProductExternalMobileRoute", { upc: product.upc });
             return;
         }
-        view.router.pushNamedWithChildren("DrugDetailsRoute", { drugId: product.drugId }, [
+        view.router.pushNamed("DrugDetailsRoute", { drugId: product.drugId }, [
             { name: "DrugProductListMobileRoute", fields: { drugId: product.drugId } },
             { name: "DrugProductDetailsMobileRoute", fields: { drugId: product.drugId, upc: product.upc } }
         ]);
