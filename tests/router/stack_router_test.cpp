@@ -84,6 +84,10 @@ private Q_SLOTS:
 
         diseases->push(DiseaseDetailsRoute({ .id = 7 }));
         QCOMPARE(names(diseases), (QStringList { "DiseaseListRoute", "DiseaseDetailsRoute" }));
+        // The way the user came, from this stack outwards.
+        QCOMPARE(diseases->stackNames(), (QStringList { "DiseaseListRoute", "DiseaseDetailsRoute",
+                                             "SearchRoute", "DiseasesRoute", "AuthorizedRoute",
+                                             "MainRoutePage" }));
         // A drug is not of the diseases' level: the signed-in stack takes it.
         diseases->push(DrugDetailsRoute({ .drugId = 5 }));
         QCOMPARE(

@@ -209,6 +209,15 @@ bool StackRouter::pop()
     return true;
 }
 
+QStringList StackRouter::stackNames() const
+{
+    QStringList names;
+    for (const StackRouter* router = this; router; router = router->parentRouter())
+        for (const RoutePage* page : router->m_pages)
+            names.append(page->name());
+    return names;
+}
+
 bool StackRouter::popTop()
 {
     if (!m_pages.isEmpty()) {

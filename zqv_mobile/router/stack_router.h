@@ -121,6 +121,9 @@ public:
     bool setPath(QStringView path);
     /// The system back action: pops in the innermost router on top that can pop.
     Q_INVOKABLE bool popTop();
+    /// The names of the pages on this router's stack, then on the stack of each router
+    /// above it: what a page reads to learn how the user reached it.
+    Q_INVOKABLE QStringList stackNames() const;
 
     void addObserver(NavigatorObserver* observer);
     void removeObserver(NavigatorObserver* observer);
