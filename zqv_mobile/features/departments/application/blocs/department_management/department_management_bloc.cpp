@@ -64,33 +64,30 @@ QCoro::Task<void> DepartmentManagementBloc::_loadRequested()
 
 QCoro::Task<void> DepartmentManagementBloc::_madeActive(DepartmentManagementMadeActive event)
 {
-    if (!std::holds_alternative<DepartmentManagementLoaded>(state()))
-        co_return;
-    auto call = catchFailure(m_client->bulkPutDisease(m_departmentId, bodyOf(event.disease)));
-    if (!co_await std::move(call))
-        co_return;
-    const auto* current = std::get_if<DepartmentManagementLoaded>(&state());
-    if (!current)
-        co_return;
-    DepartmentManagementLoaded next = *current;
-    addOnce(next.actives, event.disease);
-    removeAll(next.available, event.disease);
-    emit(std::move(next));
+    return move(std::move(event.disease), true);
 }
 
 QCoro::Task<void> DepartmentManagementBloc::_madeInactive(DepartmentManagementMadeInactive event)
 {
+    return move(std::move(event.disease), false);
+}
+
+QCoro::Task<void> DepartmentManagementBloc::move(QList<DiseaseListModel> diseases, bool activate)
+{
     if (!std::holds_alternative<DepartmentManagementLoaded>(state()))
         co_return;
-    auto call = catchFailure(m_client->bilkDeleteDisease(m_departmentId, bodyOf(event.disease)));
+    const BulkDiseasesModel body = bodyOf(diseases);
+    auto call = catchFailure(activate ? m_client->bulkPutDisease(m_departmentId, body)
+                                      : m_client->bilkDeleteDisease(m_departmentId, body));
     if (!co_await std::move(call))
         co_return;
+    // The panes as they are now: another move may have changed them meanwhile.
     const auto* current = std::get_if<DepartmentManagementLoaded>(&state());
     if (!current)
         co_return;
     DepartmentManagementLoaded next = *current;
-    removeAll(next.actives, event.disease);
-    addOnce(next.available, event.disease);
+    addOnce(activate ? next.actives : next.available, diseases);
+    removeAll(activate ? next.available : next.actives, diseases);
     emit(std::move(next));
 }
 

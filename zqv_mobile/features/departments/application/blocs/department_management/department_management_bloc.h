@@ -27,6 +27,8 @@ private:
     QCoro::Task<void> _loadRequested();
     QCoro::Task<void> _madeActive(DepartmentManagementMadeActive event);
     QCoro::Task<void> _madeInactive(DepartmentManagementMadeInactive event);
+    /// Saves the move of `diseases` to the active pane (or out of it), then shows it.
+    QCoro::Task<void> move(QList<DiseaseListModel> diseases, bool activate);
 
     qint64 m_departmentId;
     std::shared_ptr<DepartmentsClient> m_client;
