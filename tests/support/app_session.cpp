@@ -30,11 +30,6 @@ bool waitFor(const std::function<bool()>& condition, const QString& what)
     return false;
 }
 
-bool isOfType(const QObject* object, const char* type)
-{
-    return QByteArray(object->metaObject()->className()).startsWith(type);
-}
-
 QString topName(const StackRouter* router)
 {
     return router && !router->pages().isEmpty() ? router->pages().last()->name() : QString();

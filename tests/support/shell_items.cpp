@@ -4,12 +4,12 @@
 
 namespace zqv::test {
 
-namespace {
-
 bool isOfType(const QObject* object, const char* type)
 {
     return QByteArray(object->metaObject()->className()).startsWith(type);
 }
+
+namespace {
 
 QQuickItem* contentOf(QObject* drawer)
 {

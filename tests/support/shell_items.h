@@ -7,6 +7,9 @@
 
 namespace zqv::test {
 
+/// Whether `object` was made from the QML type `type` (its class name starts with it).
+bool isOfType(const QObject* object, const char* type);
+
 /// `item` and every item below it, hidden ones included.
 void walkItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit);
 

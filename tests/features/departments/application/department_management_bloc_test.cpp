@@ -1,12 +1,9 @@
 // The department's two panes against a loopback back end: what a load shows for the answers
 // it gets, what a move sends and how the panes change once the back end has taken it.
 #include "core/blocs/holder_ptr.h"
-#include "core/errors/error_services.h"
-#include "core/network/http_client.h"
 #include "features/departments/application/blocs/department_management/department_management_bloc.h"
 #include "features/departments/data/api/departments_client.h"
-#include "support/accounts_harness.h"
-#include "support/fixture_server.h"
+#include "support/loopback_client.h"
 
 #include <QTest>
 
@@ -57,16 +54,13 @@ FixtureResponse answerOf(const QString& notation)
 class DepartmentManagementBlocTest : public QObject {
     Q_OBJECT
 
-    RecordingErrorHandler errors;
-    std::unique_ptr<FixtureServer> server;
-    std::unique_ptr<HttpClient> http;
-    std::shared_ptr<DepartmentsClient> client;
+    std::unique_ptr<LoopbackClient<DepartmentsClient, DepartmentsClientImpl>> loopback;
 
     HolderPtr<DepartmentManagementBloc> loadedBloc(const QString& all, const QString& active)
     {
-        server->on("GET", allPath, answerOf(all));
-        server->on("GET", activePath, answerOf(active));
-        auto bloc = own(new DepartmentManagementBloc(department, client));
+        loopback->server.on("GET", allPath, answerOf(all));
+        loopback->server.on("GET", activePath, answerOf(active));
+        auto bloc = own(new DepartmentManagementBloc(department, loopback->client));
         bloc->add(DepartmentManagementLoadRequested {});
         [&] { QTRY_VERIFY(std::holds_alternative<DepartmentManagementLoaded>(bloc->state())); }();
         return bloc;
@@ -80,22 +74,11 @@ class DepartmentManagementBlocTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        errors.shown.clear();
-        provideFailureServices({ &errors, nullptr });
-        server = std::make_unique<FixtureServer>();
-        QVERIFY(server->start());
-        http = std::make_unique<HttpClient>();
-        http->setBaseUrl(server->baseUrl());
-        client = std::make_shared<DepartmentsClientImpl>(http.get());
+        loopback = std::make_unique<LoopbackClient<DepartmentsClient, DepartmentsClientImpl>>();
+        QVERIFY(loopback->start());
     }
 
-    void cleanup()
-    {
-        client.reset();
-        http.reset();
-        server.reset();
-        provideFailureServices({});
-    }
+    void cleanup() { loopback.reset(); }
 
     void aLoadFillsThePanes_data()
     {
@@ -121,11 +104,11 @@ private Q_SLOTS:
         const auto bloc = loadedBloc(all, active);
         QCOMPARE(textOf(loaded(*bloc).actives), actives);
         QCOMPARE(textOf(loaded(*bloc).available), available);
-        QCOMPARE(errors.shown.size(), errorsShown);
+        QCOMPARE(loopback->errors.shown.size(), errorsShown);
         // All first, then the active ones.
-        QCOMPARE(server->requests().size(), 2);
-        QCOMPARE(server->requests().at(0).path, allPath);
-        QCOMPARE(server->requests().at(1).path, activePath);
+        QCOMPARE(loopback->server.requests().size(), 2);
+        QCOMPARE(loopback->server.requests().at(0).path, allPath);
+        QCOMPARE(loopback->server.requests().at(1).path, activePath);
     }
 
     // Each move is one bulk call with the ids in the order the chooser passed them; the
@@ -133,34 +116,34 @@ private Q_SLOTS:
     void movesAreSavedThenShown()
     {
         const auto bloc = loadedBloc("4d,9i,1a", "5e");
-        server->on("PUT", bulkPath, FixtureResponse::json("{}"));
-        server->on("DELETE", bulkPath, FixtureResponse::json("{}"));
+        loopback->server.on("PUT", bulkPath, FixtureResponse::json("{}"));
+        loopback->server.on("DELETE", bulkPath, FixtureResponse::json("{}"));
 
         bloc->add(DepartmentManagementMadeActive { diseases("9i,4d") });
         QTRY_COMPARE(textOf(loaded(*bloc).actives), QStringLiteral("5e,9i,4d"));
         QCOMPARE(textOf(loaded(*bloc).available), QStringLiteral("1a"));
-        const RecordedRequest put = server->requests().last();
+        const RecordedRequest put = loopback->server.requests().last();
         QCOMPARE(put.method, QByteArray("PUT"));
         QCOMPARE(put.body, QByteArray(R"({"disease":[9,4]})"));
 
         bloc->add(DepartmentManagementMadeInactive { diseases("5e,4d") });
         QTRY_COMPARE(textOf(loaded(*bloc).actives), QStringLiteral("9i"));
         QCOMPARE(textOf(loaded(*bloc).available), QStringLiteral("1a,5e,4d"));
-        const RecordedRequest remove = server->requests().last();
+        const RecordedRequest remove = loopback->server.requests().last();
         QCOMPARE(remove.method, QByteArray("DELETE"));
         QCOMPARE(remove.path, bulkPath);
         QCOMPARE(remove.body, QByteArray(R"({"disease":[5,4]})"));
         QCOMPARE(textOf(loaded(*bloc).all), QStringLiteral("4d,9i,1a"));
-        QVERIFY(errors.shown.isEmpty());
+        QVERIFY(loopback->errors.shown.isEmpty());
     }
 
     void aRefusedMoveChangesNothing()
     {
         const auto bloc = loadedBloc("1a,2b", "");
         const DepartmentManagementState before = bloc->state();
-        server->on("PUT", bulkPath, FixtureResponse::json(R"({"detail":"no"})", 400));
+        loopback->server.on("PUT", bulkPath, FixtureResponse::json(R"({"detail":"no"})", 400));
         bloc->add(DepartmentManagementMadeActive { diseases("1a") });
-        QTRY_COMPARE(errors.shown.size(), 1);
+        QTRY_COMPARE(loopback->errors.shown.size(), 1);
         QCOMPARE(bloc->state(), before);
     }
 
@@ -170,7 +153,7 @@ private Q_SLOTS:
     {
         const auto bloc = loadedBloc("1a,2b,3c", "");
         QList<FixtureReply> held;
-        server->onDeferred("PUT", bulkPath,
+        loopback->server.onDeferred("PUT", bulkPath,
             [&](const RecordedRequest&, FixtureReply reply) { held.append(std::move(reply)); });
         bloc->add(DepartmentManagementMadeActive { diseases("1a") });
         bloc->add(DepartmentManagementMadeActive { diseases("3c") });
@@ -184,10 +167,10 @@ private Q_SLOTS:
 
     void movesBeforeTheLoadSendNothing()
     {
-        const auto bloc = own(new DepartmentManagementBloc(department, client));
+        const auto bloc = own(new DepartmentManagementBloc(department, loopback->client));
         bloc->add(DepartmentManagementMadeActive { diseases("1a") });
         bloc->add(DepartmentManagementMadeInactive { diseases("1a") });
-        QVERIFY(server->requests().isEmpty());
+        QVERIFY(loopback->server.requests().isEmpty());
         QVERIFY(std::holds_alternative<DepartmentManagementInitial>(bloc->state()));
     }
 };

@@ -1,12 +1,9 @@
 // One department of one patient, against a loopback back end: the disease ids of the page's
 // arguments, the one request and what each answer shows.
 #include "core/blocs/holder_ptr.h"
-#include "core/errors/error_services.h"
-#include "core/network/http_client.h"
 #include "features/patients/application/blocs/patient_departments_details/patient_departments_details_bloc.h"
 #include "features/patients/data/api/patients_client.h"
-#include "support/accounts_harness.h"
-#include "support/fixture_server.h"
+#include "support/loopback_client.h"
 
 #include <QTest>
 
@@ -31,14 +28,11 @@ QByteArray diseasesJson(const QList<qint64>& ids)
 class PatientDepartmentsDetailsBlocTest : public QObject {
     Q_OBJECT
 
-    RecordingErrorHandler errors;
-    std::unique_ptr<FixtureServer> server;
-    std::unique_ptr<HttpClient> http;
-    std::shared_ptr<PatientsClient> client;
+    std::unique_ptr<LoopbackClient<PatientsClient, PatientsClientImpl>> loopback;
 
     HolderPtr<PatientDepartmentsDetailsBloc> refreshed(const QString& ids, qint64 selected)
     {
-        auto bloc = own(new PatientDepartmentsDetailsBloc(patient, client));
+        auto bloc = own(new PatientDepartmentsDetailsBloc(patient, loopback->client));
         bloc->refresh(QStringLiteral("Cardiology"), ids, selected);
         [&] { QTRY_VERIFY(!std::holds_alternative<PatientDepartmentsDetailsInitial>(bloc->state())); }();
         return bloc;
@@ -47,22 +41,11 @@ class PatientDepartmentsDetailsBlocTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        errors.shown.clear();
-        provideFailureServices({ &errors, nullptr });
-        server = std::make_unique<FixtureServer>();
-        QVERIFY(server->start());
-        http = std::make_unique<HttpClient>();
-        http->setBaseUrl(server->baseUrl());
-        client = std::make_shared<PatientsClientImpl>(http.get());
+        loopback = std::make_unique<LoopbackClient<PatientsClient, PatientsClientImpl>>();
+        QVERIFY(loopback->start());
     }
 
-    void cleanup()
-    {
-        client.reset();
-        http.reset();
-        server.reset();
-        provideFailureServices({});
-    }
+    void cleanup() { loopback.reset(); }
 
     void diseaseIdsOfTheArguments_data()
     {
@@ -84,15 +67,15 @@ private Q_SLOTS:
 
     void oneRequestShowsTheChosenDisease()
     {
-        server->on("GET", detailsPath, FixtureResponse::json(diseasesJson({ 3, 7, 12 })));
+        loopback->server.on("GET", detailsPath, FixtureResponse::json(diseasesJson({ 3, 7, 12 })));
         const auto bloc = refreshed(QStringLiteral("3,7,12"), 7);
         const auto* loaded = std::get_if<PatientDepartmentsDetailsLoaded>(&bloc->state());
         QVERIFY(loaded);
         QCOMPARE(loaded->selectedDisease.id, 7);
         QCOMPARE(loaded->diseases.size(), 3);
         QCOMPARE(loaded->departmentName, QStringLiteral("Cardiology"));
-        QCOMPARE(server->requests().size(), 1);
-        QCOMPARE(server->requests().first().rawQuery, QByteArray("d=3%2C7%2C12"));
+        QCOMPARE(loopback->server.requests().size(), 1);
+        QCOMPARE(loopback->server.requests().first().rawQuery, QByteArray("d=3%2C7%2C12"));
 
         // Another disease of the answer, without a request; the same one again changes nothing.
         bloc->add(PatientDepartmentsDetailsDiseaseSelected { loaded->diseases.at(2) });
@@ -101,7 +84,7 @@ private Q_SLOTS:
         bloc->add(PatientDepartmentsDetailsDiseaseSelected {
             std::get<PatientDepartmentsDetailsLoaded>(before).selectedDisease });
         QCOMPARE(bloc->state(), before);
-        QCOMPARE(server->requests().size(), 1);
+        QCOMPARE(loopback->server.requests().size(), 1);
     }
 
     void whatEndsInTheErrorPage_data()
@@ -126,11 +109,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(int, requests);
         QFETCH(int, errorsShown);
-        server->on("GET", detailsPath, FixtureResponse::json(answer, status));
+        loopback->server.on("GET", detailsPath, FixtureResponse::json(answer, status));
         const auto bloc = refreshed(ids, 7);
         QVERIFY(std::holds_alternative<PatientDepartmentsDetailsError>(bloc->state()));
-        QCOMPARE(server->requests().size(), requests);
-        QCOMPARE(errors.shown.size(), errorsShown);
+        QCOMPARE(loopback->server.requests().size(), requests);
+        QCOMPARE(loopback->errors.shown.size(), errorsShown);
     }
 };
 
