@@ -1,8 +1,11 @@
 // The signed-in shell as a user finds it, in the real application: a patient and then a
 // clinician sign in, land on the search page, and each entry of their drawer opens its
 // section, at a phone and at a desktop width.
+#include "support/all_routes.h"
+#include "router/stack_router.h"
 #include "support/app_session.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 using namespace zqv::test;
@@ -51,6 +54,39 @@ private Q_SLOTS:
             QStringLiteral("shell_clinician_1200"));
         QVERIFY(app.signOut());
         QCOMPARE(app.errorsShown(), QStringList());
+    }
+
+    // The interaction checker moves in as an adaptive page; the pages of its own stack
+    // change in place, without a transition.
+    void checkerPagesChangeInPlace()
+    {
+        app.resize(400, 800);
+        QVERIFY(app.signIn(QStringLiteral("Patient")));
+        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
+        zqv::StackRouter* signedIn = app.innerRouter();
+        signedIn->push(zqv::DdiRoute({ .drugId = 5 }));
+        QVERIFY(stackOf(signedIn)->property("busy").toBool());
+        QVERIFY(app.settle());
+        zqv::StackRouter* checker = signedIn->pages().last()->childRouter();
+        QVERIFY(checker);
+        QQuickItem* stack = stackOf(checker);
+        QVERIFY(stack);
+        checker->push(*zqv::routeFromMap(u"DrugDrugInteractionRoute", {}));
+        QVERIFY(!stack->property("busy").toBool());
+        checker->push(*zqv::routeFromMap(u"DrugDrugWatchlistInteractionRoute", {}));
+        QCOMPARE(stack->property("depth").toInt(), 2);
+        QVERIFY(!stack->property("busy").toBool());
+        QVERIFY(app.signOut());
+    }
+
+private:
+    /// The page stack of the view that shows `router`.
+    QQuickItem* stackOf(zqv::StackRouter* router) const
+    {
+        for (QQuickItem* view : app.shownOfType("RouterView"))
+            if (view->property("router").value<QObject*>() == static_cast<QObject*>(router))
+                return view->findChild<QQuickItem*>(QStringLiteral("routerStack"));
+        return nullptr;
     }
 };
 

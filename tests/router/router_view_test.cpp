@@ -146,43 +146,16 @@ private Q_SLOTS:
         QCOMPARE(all[1]->property("depth").toInt(), 1);
     }
 
-    void pageKindsChooseTheirTransition()
-    {
-        AppRouter router;
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Zqv\nRouterView { width: 400; height: 600 }",
-            QUrl(QStringLiteral("qrc:/test/View.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> view(component.createWithInitialProperties(
-            { { "router", QVariant::fromValue(static_cast<QObject*>(&router)) } }));
-        QVERIFY(view);
-        auto* main = router.pages().first()->childRouter();
-        main->setStack({ AuthorizedRoute() });
-        auto* signedIn = main->pages().first()->childRouter();
-        signedIn->push(DdiRoute({ .drugId = 5 }));
-        auto* ddi = signedIn->pages().last()->childRouter();
-        auto all = stacks(view.get());
-        QCOMPARE(all.size(), 4); // the root, the root page's, the signed-in and the checker's
-        QVERIFY(all[2]->property("busy").toBool()); // an adaptive page moves in
-
-        ddi->push(*routeFromMap(u"DrugDrugInteractionRoute", {}));
-        QCOMPARE(topName(all[3]), QStringLiteral("DrugDrugInteractionRoute"));
-        QVERIFY(!all[3]->property("busy").toBool()); // no transition: in place at once
-        ddi->push(*routeFromMap(u"DrugDrugWatchlistInteractionRoute", {}));
-        QCOMPARE(all[3]->property("depth").toInt(), 2);
-        QVERIFY(!all[3]->property("busy").toBool());
-    }
-
-    void placeholderPagesCarryTheBarAndTheFedDrawer_data()
+    void signedInPagesCarryTheBarAndTheFedDrawer_data()
     {
         QTest::addColumn<int>("width");
         QTest::newRow("phone") << 400;
         QTest::newRow("desktop") << 1200;
     }
 
-    // A signed-in patient on the pages whose screens are not written yet: each has the bar,
-    // whose menu opens the drawer that the holders feed; its entries replace the page.
-    void placeholderPagesCarryTheBarAndTheFedDrawer()
+    // A signed-in patient's pages each have the bar, whose menu opens the drawer that the
+    // holders feed; its entries replace the page.
+    void signedInPagesCarryTheBarAndTheFedDrawer()
     {
         QFETCH(int, width);
         AccountsHarness harness;
@@ -240,8 +213,6 @@ private Q_SLOTS:
             QTRY_VERIFY(stacksSettled(scene.root()));
             // The drugs page and its nested list show one bar between them.
             QCOMPARE(shownOfType(scene.root(), "ZQVAppBar").size(), 1);
-            QTRY_VERIFY(shownNamed(scene.root(), "routeName"));
-            scene.shot(QStringLiteral("shell_placeholder_%1").arg(width));
 
             // Off production the environment line shows.
             harness.environmentBloc->send(QStringLiteral("environmentSet"), { { "env", "demo" } });

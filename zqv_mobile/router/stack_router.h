@@ -129,6 +129,8 @@ public:
     /// The names of the pages on this router's stack, then on the stack of each router
     /// above it: what a page reads to learn how the user reached it.
     Q_INVOKABLE QStringList stackNames() const;
+    /// Whether a page named `name` is among stackNames().
+    Q_INVOKABLE bool stackHolds(const QString& name) const { return stackNames().contains(name); }
 
     void addObserver(NavigatorObserver* observer);
     void removeObserver(NavigatorObserver* observer);

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <qcoro/qcorosignal.h>
@@ -486,6 +487,45 @@ private Q_SLOTS:
         root.reset();
         deliverDeferredDeletes();
         QVERIFY(!factory.made);
+    }
+
+    // A child's lookup can make the holder while the tree is being built, before the
+    // provider's own plain bindings have run: the declared args reach the factory all the same.
+    void lookupDuringCreationPassesTheDeclaredArgs()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        ServiceLocator locator;
+        QVariantList received;
+        registerHolderFactoryParam<CounterBloc, qint64, bool>(
+            locator, [&received](ServiceLocator&, qint64 start, bool flag) {
+                received = { start, flag };
+                return own(new CounterBloc);
+            });
+        QmlHolders::useLocator(&locator);
+        auto restore = qScopeGuard([] { QmlHolders::useLocator(nullptr); });
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Zqv
+            BlocProvider {
+                property int start: 7
+                type: "CounterBloc"
+                args: [start, true]
+                Item {
+                    objectName: "reader"
+                    property var holder: BlocProvider.of("CounterBloc")
+                }
+            }
+        )",
+            QUrl(QStringLiteral("qrc:/bloc_args_test.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        QCOMPARE(received, (QVariantList { qint64(7), true }));
+        auto* reader = root->findChild<QObject*>(QStringLiteral("reader"));
+        QVERIFY(reader->property("holder").value<QObject*>());
+        root.reset();
+        deliverDeferredDeletes();
     }
 };
 

@@ -2,6 +2,7 @@
 #include "support/test_paths.h"
 
 #include <QDirIterator>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -56,7 +57,11 @@ private Q_SLOTS:
             for (auto m = call.globalMatch(text); m.hasNext();) {
                 const QString key = m.next().captured(1);
                 named << key;
-                if (!table.contains(key))
+                // A literal ending in a dot begins keys made at run time ("a.b." + mode).
+                const bool found = key.endsWith(u'.')
+                    ? std::ranges::any_of(table.keys(), [&](const QString& k) { return k.startsWith(key); })
+                    : table.contains(key);
+                if (!found)
                     missing << QFileInfo(source).fileName() + QStringLiteral(": ") + key;
             }
         }

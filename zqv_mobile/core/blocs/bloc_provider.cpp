@@ -19,8 +19,14 @@ BlocProvider::~BlocProvider()
 
 BlocBase* BlocProvider::bloc()
 {
-    if (!m_bloc && m_lazy)
-        createNow();
+    if (!m_bloc && m_lazy) {
+        // While the tree is still being built the provider's own bindings (its args) may not
+        // have run yet: the holder is made once they have, and readers hear of it then.
+        if (!isComponentComplete())
+            m_wanted = true;
+        else
+            createNow();
+    }
     return m_bloc;
 }
 
@@ -108,7 +114,7 @@ BlocProviderAttached* BlocProvider::qmlAttachedProperties(QObject* object)
 void BlocProvider::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (!m_lazy && !m_bloc) {
+    if ((!m_lazy || m_wanted) && !m_bloc) {
         createNow();
         if (m_bloc)
             Q_EMIT blocChanged();

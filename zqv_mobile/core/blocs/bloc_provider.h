@@ -21,8 +21,10 @@ class BlocProviderAttached;
 /// - `type` (with `args` when its factory takes values): the provider makes the holder
 ///   through the service locator's entry registered for that class name (see QmlHolders),
 ///   owns it and closes it when the provider leaves the tree. With `lazy` (the default) it is
-///   made at the first lookup that reaches the provider, else when the provider is complete;
-///   `created` is emitted then, for the screen's first event.
+///   made at the first lookup that reaches the provider (a lookup made while the provider is
+///   still being built, before its `args` are bound, has it made once the provider is
+///   complete); without, when the provider is complete. `created` is emitted then, for the
+///   screen's first event.
 /// - `bloc`: a holder owned elsewhere (the root component's); never closed here.
 ///
 ///     BlocProvider {
@@ -88,6 +90,7 @@ private:
     QString m_type;
     bool m_lazy = true;
     bool m_creating = false;
+    bool m_wanted = false;
 };
 
 /// `BlocProvider.of("TypeName")` from any object in the tree.

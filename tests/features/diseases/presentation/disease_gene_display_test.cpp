@@ -81,7 +81,7 @@ private Q_SLOTS:
     void genesAndTheStrongestVariant()
     {
         const QVariantList variants { variant("X", 0.2), variant("Y", 0.9), variant("X", 0.9) };
-        QCOMPARE(display.genes(variants), (QStringList { "X", "Y" }));
+        QCOMPARE(display.genes(variants), QStringLiteral("X, Y"));
         // The first of the highest scores.
         QCOMPARE(display.strongestVariant(variants).value("gene").toString(), QStringLiteral("Y"));
         QVERIFY(display.strongestVariant({}).isEmpty());

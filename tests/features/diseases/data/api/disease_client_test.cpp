@@ -123,7 +123,8 @@ private Q_SLOTS:
         QVERIFY(blank > 0 && blank < DiseasesBackend::diseaseCount / 2);
         // One of each, through the client.
         QCOMPARE(awaitTask(client->get(9)).medgenId, std::nullopt);
-        QCOMPARE(awaitTask(client->get(14)).description, QString());
+        QCOMPARE(awaitTask(client->get(7)).description, QString());
+        QCOMPARE(awaitTask(client->get(14)).description, QStringLiteral(" \n  "));
     }
 
     void unknownDiseaseFailsWith404()

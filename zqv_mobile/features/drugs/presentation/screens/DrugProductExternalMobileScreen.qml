@@ -9,7 +9,6 @@ BlocProvider {
 
     property RoutePage routePage: null
     property string upc
-    readonly property BarcodeScanningBloc scanBloc: bloc as BarcodeScanningBloc
 
     objectName: "productExternal"
     type: "BarcodeScanningBloc"
@@ -18,7 +17,6 @@ BlocProvider {
         anchors.fill: parent
         header: DrugDetailsAppBar {
             pageTitle: "Product Details"
-            onScanned: code => { if (screen.scanBloc) screen.scanBloc.send("barcodeRequested", { "barcode": code }); }
         }
 
         DrugProductExternalTabletView {

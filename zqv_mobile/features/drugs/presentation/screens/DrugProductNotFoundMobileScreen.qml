@@ -9,7 +9,6 @@ BlocProvider {
 
     property RoutePage routePage: null
     property string upc
-    readonly property BarcodeScanningBloc scanBloc: bloc as BarcodeScanningBloc
 
     function escaped(text) {
         return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
@@ -20,9 +19,7 @@ BlocProvider {
 
     Page {
         anchors.fill: parent
-        header: DrugDetailsAppBar {
-            onScanned: code => { if (screen.scanBloc) screen.scanBloc.send("barcodeRequested", { "barcode": code }); }
-        }
+        header: DrugDetailsAppBar {}
 
         BarcodeScannerLoader {
             anchors.fill: parent

@@ -11,7 +11,7 @@ ZQVAppBar {
     /// Shown as given; when empty, the drug details title in capitals.
     property string pageTitle
     readonly property bool catalogueBelow: !!bar.router
-                                           && bar.router.stackNames().includes("DrugsScreenRoute")
+                                           && bar.router.stackHolds("DrugsScreenRoute")
 
     function openSearch() {
         if (bar.router)

@@ -110,7 +110,7 @@ Item {
             DetailsTextTitleSection {
                 width: parent.width
                 title: "Genes"
-                Value { plainText: DiseaseGeneDisplay.genes(data.variants).join(", ") }
+                Value { plainText: DiseaseGeneDisplay.genes(data.variants) }
             }
             DetailsTextTitleSection {
                 width: parent.width

@@ -94,7 +94,7 @@ QVariantList DiseaseGeneDisplay::patientAlleles(const QString& standardGenotype,
     return alleles;
 }
 
-QStringList DiseaseGeneDisplay::genes(const QVariantList& variants) const
+QString DiseaseGeneDisplay::genes(const QVariantList& variants) const
 {
     QStringList genes;
     for (const QVariant& variant : variants) {
@@ -102,7 +102,7 @@ QStringList DiseaseGeneDisplay::genes(const QVariantList& variants) const
         if (!genes.contains(gene))
             genes.append(gene);
     }
-    return genes;
+    return genes.join(QStringLiteral(", "));
 }
 
 QVariantMap DiseaseGeneDisplay::strongestVariant(const QVariantList& variants) const

@@ -54,8 +54,9 @@ public:
     /// [{ "allele", "matches" }] per allele of the patient, in order.
     Q_INVOKABLE QVariantList patientAlleles(const QString& standardGenotype,
         const QString& patientGenotype) const;
-    /// The distinct genes of the variants (maps with "gene"), in order of first appearance.
-    Q_INVOKABLE QStringList genes(const QVariantList& variants) const;
+    /// The distinct genes of the variants (maps with "gene"), in order of first appearance,
+    /// separated by ", ".
+    Q_INVOKABLE QString genes(const QVariantList& variants) const;
     /// The variant with the highest clinical significance score (the first of equals); an
     /// empty map when there is none.
     Q_INVOKABLE QVariantMap strongestVariant(const QVariantList& variants) const;

@@ -78,7 +78,7 @@ Item {
         }
         // The pane's gene page reads the signed-in patient's results for the chosen disease.
         detailBuilder: DiseaseGeneDataProvider {
-            diseaseId: root.chosenDiseaseId
+            diseaseId: root.chosenDiseaseId // qmllint disable unqualified
 
             DiseaseDetailsView {
                 objectName: "diseaseSidePane"

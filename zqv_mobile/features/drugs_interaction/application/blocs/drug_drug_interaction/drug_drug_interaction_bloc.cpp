@@ -52,7 +52,10 @@ QCoro::Task<DrugDrugInteractionBloc::Checked> DrugDrugInteractionBloc::check(
     pairs.reserve(found.results.size());
     for (const DrugList& drug : found.results)
         pairs.append({ m_drugId, drug.id });
-    co_return Checked { co_await m_interactions->getInteratcions(pairs), found.count };
+    // Awaited apart: GCC 12 destroys a co_await's result too early inside a braced
+    // initialiser.
+    QList<DrugsInteraction> interactions = co_await m_interactions->getInteratcions(pairs);
+    co_return Checked { std::move(interactions), found.count };
 }
 
 QCoro::Task<void> DrugDrugInteractionBloc::_searched()

@@ -17,7 +17,8 @@ class PatientDetailsBloc
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
-    Q_PROPERTY(qint64 patientId READ patientId CONSTANT)
+    /// A number for QML, whose type files know no 64-bit integer (ids stay exact below 2^53).
+    Q_PROPERTY(double patientId READ patientId CONSTANT)
     /// The header's texts while there is a patient ({} otherwise): fullName, sku, phone,
     /// email and dateOfBirth ("MM/dd/yyyy", empty when unknown).
     Q_PROPERTY(QVariantMap header READ header NOTIFY stateChanged)

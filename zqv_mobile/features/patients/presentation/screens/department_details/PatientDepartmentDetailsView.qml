@@ -15,24 +15,29 @@ Page {
 
     header: ZQVAppBar {
         toolbarHeight: 60
-        titleItem: view.loaded ? departmentTitle : titleLoader
-    }
+        // The department's name once loaded, a spinner until then.
+        titleItem: Item {
+            anchors.fill: parent
 
-    Label {
-        id: departmentTitle
-        visible: false
-        text: view.loaded ? view.blocState.departmentName.toUpperCase() : ""
-        textFormat: Text.PlainText
-        font: AppTheme.titleLarge
-        color: "#FFFFFF"
-        elide: Text.ElideRight
-    }
-    BusyIndicator {
-        id: titleLoader
-        visible: false
-        running: visible
-        implicitWidth: 28
-        implicitHeight: 28
+            Label {
+                objectName: "departmentTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                visible: view.loaded
+                text: view.loaded ? view.blocState.departmentName.toUpperCase() : ""
+                textFormat: Text.PlainText
+                font: AppTheme.titleLarge
+                color: "#FFFFFF"
+                elide: Text.ElideRight
+            }
+            BusyIndicator {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !view.loaded
+                running: visible
+                width: 28
+                height: 28
+            }
+        }
     }
 
     SingleStateBuilder {

@@ -22,8 +22,8 @@ ListView {
 
         required property int index
         readonly property bool compact: width < 850
-        readonly property var left: root.rows.get(2 * index)
-        readonly property var right: 2 * index + 1 < root.rows.count ? root.rows.get(2 * index + 1) : undefined
+        readonly property var leftPatient: root.rows.get(2 * index)
+        readonly property var rightPatient: 2 * index + 1 < root.rows.count ? root.rows.get(2 * index + 1) : undefined
 
         width: ListView.view ? ListView.view.width : 0
         height: 90
@@ -32,7 +32,7 @@ ListView {
             objectName: "gridTileLeft"
             width: (parent.width - 1) / 2
             height: parent.height - 1
-            patient: line.left
+            patient: line.leftPatient
             compact: line.compact
         }
         Rectangle {
@@ -46,8 +46,8 @@ ListView {
             x: (parent.width + 1) / 2
             width: (parent.width - 1) / 2
             height: parent.height - 1
-            visible: line.right !== undefined
-            patient: line.right !== undefined ? line.right : line.left
+            visible: line.rightPatient !== undefined
+            patient: line.rightPatient !== undefined ? line.rightPatient : line.leftPatient
             compact: line.compact
         }
         Rectangle {

@@ -119,9 +119,12 @@ QCoro::Task<void> WatchlistCreateUpdateBloc::_submit(State seen)
     seen.status = FormStatus::submissionInProgress;
     emit(std::move(seen));
 
-    const Result<Watchlist> answer = co_await catchFailure(editedId
-            ? m_client->updateWatchlist(m_patientId, *editedId, sent)
-            : m_client->createWatchlist(m_patientId, sent));
+    // The call is named first: GCC 12 frees a conditional's temporary task inside a
+    // co_await expression while the task still runs.
+    QCoro::Task<Watchlist> call = editedId
+        ? m_client->updateWatchlist(m_patientId, *editedId, sent)
+        : m_client->createWatchlist(m_patientId, sent);
+    const Result<Watchlist> answer = co_await catchFailure(std::move(call));
     if (answer)
         refreshList();
     if (!stillShows(form))
