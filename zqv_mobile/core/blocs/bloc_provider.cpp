@@ -3,6 +3,7 @@
 #include "core/di/qml_holders.h"
 
 #include <QJSEngine>
+#include <algorithm>
 #include <QQmlEngine>
 
 namespace zqv {
@@ -20,11 +21,11 @@ BlocProvider::~BlocProvider()
 BlocBase* BlocProvider::bloc()
 {
     if (!m_bloc && m_lazy) {
-        // While the tree is still being built the provider's own bindings (its args) may not
-        // have run yet: the holder is made once they have, and readers hear of it then.
-        if (!isComponentComplete())
-            m_wanted = true;
-        else
+        m_wanted = true;
+        // While the tree is still being built the provider's args may not be bound yet: a
+        // holder made with values waits until they are (createWhenReady), and readers hear of
+        // it then.
+        if (QmlHolders::takesNoArgs(m_type) || (isComponentComplete() && !argsWaiting()))
             createNow();
     }
     return m_bloc;
@@ -45,6 +46,7 @@ void BlocProvider::setArgs(const QVariantList& args)
         return;
     m_args = args;
     Q_EMIT argsChanged();
+    createWhenReady();
 }
 
 void BlocProvider::setType(const QString& type)
@@ -114,11 +116,25 @@ BlocProviderAttached* BlocProvider::qmlAttachedProperties(QObject* object)
 void BlocProvider::componentComplete()
 {
     QQuickItem::componentComplete();
-    if ((!m_lazy || m_wanted) && !m_bloc) {
-        createNow();
-        if (m_bloc)
-            Q_EMIT blocChanged();
-    }
+    createWhenReady();
+}
+
+bool BlocProvider::argsWaiting() const
+{
+    // A holder passed on from a provider above that has not made it yet.
+    return std::ranges::any_of(m_args, [](const QVariant& arg) {
+        return !arg.isValid() || arg.isNull()
+            || (arg.canConvert<QObject*>() && !arg.value<QObject*>());
+    });
+}
+
+void BlocProvider::createWhenReady()
+{
+    if (m_bloc || !isComponentComplete() || (m_lazy && !m_wanted) || argsWaiting())
+        return;
+    createNow();
+    if (m_bloc)
+        Q_EMIT blocChanged();
 }
 
 void BlocProvider::createNow()

@@ -21,10 +21,11 @@ class BlocProviderAttached;
 /// - `type` (with `args` when its factory takes values): the provider makes the holder
 ///   through the service locator's entry registered for that class name (see QmlHolders),
 ///   owns it and closes it when the provider leaves the tree. With `lazy` (the default) it is
-///   made at the first lookup that reaches the provider (a lookup made while the provider is
-///   still being built, before its `args` are bound, has it made once the provider is
-///   complete); without, when the provider is complete. `created` is emitted then, for the
-///   screen's first event.
+///   made at the first lookup that reaches the provider; without, when the provider is
+///   complete. A holder made with values is made only once the provider is complete and no
+///   value is a missing holder (one a provider above has not made yet), so a lookup while
+///   the tree is being built gets it a little later, with `blocChanged`. `created` is
+///   emitted when it is made, for the screen's first event.
 /// - `bloc`: a holder owned elsewhere (the root component's); never closed here.
 ///
 ///     BlocProvider {
@@ -82,6 +83,10 @@ protected:
 
 private:
     void createNow();
+    /// Makes the holder once it is asked for (or the provider is eager), the provider is
+    /// complete and no arg waits for a holder above.
+    void createWhenReady();
+    bool argsWaiting() const;
     void releaseOwned();
 
     QPointer<BlocBase> m_bloc;

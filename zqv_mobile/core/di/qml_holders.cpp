@@ -33,6 +33,12 @@ HolderPtr<BlocBase> QmlHolders::make(const QString& typeName, const QVariantList
     return nullptr;
 }
 
+bool QmlHolders::takesNoArgs(const QString& typeName)
+{
+    ServiceLocator& l = locator();
+    return l.isRegistered<QmlHolders>() && l.get<QmlHolders>()->m_makers.value(typeName).argCount == 0;
+}
+
 namespace qml_holders_detail {
 
 QmlHolders& table(ServiceLocator& locator)

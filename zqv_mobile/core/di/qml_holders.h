@@ -22,10 +22,11 @@ class QmlHolders {
 public:
     using Make = std::function<HolderPtr<BlocBase>(ServiceLocator&, const QVariantList& args)>;
 
-    /// `eventCases`: the names of the holder's event cases (none for a cubit).
-    void add(const QString& typeName, QStringList eventCases, Make make)
+    /// `eventCases`: the names of the holder's event cases (none for a cubit); `argCount`:
+    /// how many values its factory takes.
+    void add(const QString& typeName, QStringList eventCases, qsizetype argCount, Make make)
     {
-        m_makers.insert(typeName, { std::move(eventCases), std::move(make) });
+        m_makers.insert(typeName, { std::move(eventCases), argCount, std::move(make) });
     }
     bool contains(const QString& typeName) const { return m_makers.contains(typeName); }
     QStringList typeNames() const { return m_makers.keys(); }
@@ -37,6 +38,8 @@ public:
     /// A holder of `typeName` made with `args` through the locator QML uses; null (with a
     /// warning) when no holder has that name or the arguments do not fit.
     static HolderPtr<BlocBase> make(const QString& typeName, const QVariantList& args);
+    /// Whether the holder of `typeName` in the locator QML uses is made without values.
+    static bool takesNoArgs(const QString& typeName);
 
     /// The locator QML's holders come from: the run's unless set (tests).
     static ServiceLocator& locator();
@@ -45,6 +48,7 @@ public:
 private:
     struct Maker {
         QStringList eventCases;
+        qsizetype argCount = 0;
         Make make;
     };
     QHash<QString, Maker> m_makers;
@@ -65,9 +69,9 @@ template <class H> QStringList eventCasesOf()
     return names;
 }
 
-template <class H> void add(ServiceLocator& l, QmlHolders::Make make)
+template <class H> void add(ServiceLocator& l, qsizetype argCount, QmlHolders::Make make)
 {
-    table(l).add(nameOf(H::staticMetaObject), eventCasesOf<H>(), std::move(make));
+    table(l).add(nameOf(H::staticMetaObject), eventCasesOf<H>(), argCount, std::move(make));
 }
 
 template <class T> struct IsHolderPtr : std::false_type { };
@@ -96,7 +100,7 @@ template <class P> P argument(const QVariant& value, qsizetype index)
 template <class H> void registerHolderFactory(ServiceLocator& l, ServiceLocator::Builder<H> build)
 {
     l.registerFactory<H>(std::move(build));
-    qml_holders_detail::add<H>(l, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
+    qml_holders_detail::add<H>(l, 0, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
             if (!args.isEmpty())
                 throw DecodingError(QStringLiteral("QmlHolders"), QStringLiteral("args"),
                     QStringLiteral("takes no arguments"));
@@ -110,7 +114,8 @@ void registerHolderFactoryParam(
     ServiceLocator& l, std::type_identity_t<ServiceLocator::ParamBuilder<H, Params...>> build)
 {
     l.registerFactoryParam<H, Params...>(std::move(build));
-    qml_holders_detail::add<H>(l, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
+    qml_holders_detail::add<H>(l, qsizetype(sizeof...(Params)),
+        [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
             if (args.size() != qsizetype(sizeof...(Params)))
                 throw DecodingError(QStringLiteral("QmlHolders"), QStringLiteral("args"),
                     QStringLiteral("takes %1 arguments").arg(sizeof...(Params)));
@@ -126,7 +131,7 @@ template <class H>
 void registerHolderSingleton(ServiceLocator& l, ServiceLocator::Builder<H> build)
 {
     l.registerLazySingleton<H>(std::move(build));
-    qml_holders_detail::add<H>(l, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
+    qml_holders_detail::add<H>(l, 0, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
             if (!args.isEmpty())
                 throw DecodingError(QStringLiteral("QmlHolders"), QStringLiteral("args"),
                     QStringLiteral("takes no arguments"));
