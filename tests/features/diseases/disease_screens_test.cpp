@@ -191,6 +191,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(root, "emptyScrollableLabel"));
         QCOMPARE(findItem(root, "emptyScrollableLabel")->property("text").toString(),
             QStringLiteral("No items found"));
+        QTest::qWait(1000); for (auto& r : screens.session.server.requestsTo(listing)) qDebug() << "REQ" << r.rawQuery;
         QTRY_COMPARE(screens.session.server.requestsTo(listing).size(), 2);
         QCOMPARE(queryValue(screens.session.server.requestsTo(listing).last(), "search"),
             QStringLiteral("zzzz no such disease"));
@@ -269,7 +270,7 @@ private Q_SLOTS:
         QQuickItem* bar = findItem(root, "diseaseTabBar");
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {},
             bar->mapToScene(QPointF(bar->width() * 0.75, bar->height() / 2)).toPoint());
-        QTRY_VERIFY(findItem(root, "genePagePlaceholder"));
+        QTRY_VERIFY(findItem(root, "diseaseGenePage"));
         QCOMPARE(findItem(root, "diseaseTabs")->property("currentIndex").toInt(), 1);
         QVERIFY(name && !name->isVisible());
         scene.shot(QStringLiteral("disease_details_gene_400"));

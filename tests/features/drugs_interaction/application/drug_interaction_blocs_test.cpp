@@ -51,7 +51,8 @@ template <class Holder> struct Emissions {
 QList<qint64> secondIdsOf(const RecordedRequest& request)
 {
     QList<qint64> ids;
-    for (const auto& pair : request.json().as_object().at("drugPairs").as_array())
+    const auto body = request.json();
+    for (const auto& pair : body.as_object().at("drugPairs").as_array())
         ids.append(pair.as_array().at(1).as_int64());
     return ids;
 }
@@ -319,7 +320,8 @@ private Q_SLOTS:
         for (const DrugList& d : matches.results)
             ids.append(d.id);
         QCOMPARE(secondIdsOf(checked.first()), ids);
-        for (const auto& pair : checked.first().json().as_object().at("drugPairs").as_array())
+        const auto body = checked.first().json();
+        for (const auto& pair : body.as_object().at("drugPairs").as_array())
             QCOMPARE(pair.as_array().at(0).as_int64(), screenDrug);
     }
 

@@ -256,17 +256,24 @@ private Q_SLOTS:
         QCOMPARE(bloc->state().status, FormStatus::invalid);
         QVERIFY(takeRequests().isEmpty());
 
-        bloc->add(WatchlistNameChanged { "  " }); // blanks are a name
+        // Blanks pass the form; the back end refuses them, and the form says so.
+        bloc->add(WatchlistNameChanged { "  " });
+        bloc->add(WatchlistSubmit {});
+        QTRY_COMPARE(bloc->state().status, FormStatus::submissionFailure);
+        QCOMPARE(takeRequests(),
+            QStringList { QStringLiteral("POST ") + base + QStringLiteral(R"( {"patient":%1,"name":"  "})").arg(p) });
+
+        bloc->add(WatchlistNameChanged { "Evenings" });
         bloc->add(WatchlistSubmit {});
         QTRY_COMPARE(bloc->state().status, FormStatus::submissionSuccess);
         QTRY_COMPARE(session->server.requests().size(), 2); // and the list's refresh
         const Watchlist created = patientLists().last();
-        QCOMPARE(created.name, QStringLiteral("  "));
+        QCOMPARE(created.name, QStringLiteral("Evenings"));
         QCOMPARE(bloc->state().watchlistId, std::optional(created.id));
-        QCOMPARE(bloc->state().oldName, QStringLiteral("  "));
+        QCOMPARE(bloc->state().oldName, QStringLiteral("Evenings"));
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
-            QStringList { QStringLiteral("POST ") + base + QStringLiteral(R"( {"patient":%1,"name":"  "})").arg(p) });
+            QStringList { QStringLiteral("POST ") + base + QStringLiteral(R"( {"patient":%1,"name":"Evenings"})").arg(p) });
         QCOMPARE(refreshes, 1);
 
         // Leaving the new watchlist saves its (empty) order.
@@ -556,7 +563,8 @@ private Q_SLOTS:
         QCOMPARE(takeRequests(),
             QStringList { QString(QStringLiteral("PUT ") + base + QStringLiteral("product/%1/ {\"watchlist_ids\":").arg(upc)
                 + idList(selection().checkedIds()) + u'}') });
-        QCOMPARE(QSet<qint64>(selection().checkedIds().begin(), selection().checkedIds().end()),
+        const QList<qint64> checked = selection().checkedIds();
+        QCOMPARE(QSet<qint64>(checked.begin(), checked.end()),
             QSet<qint64>(expected.begin(), expected.end()));
     }
 

@@ -25,9 +25,15 @@ Item {
             property bool ready: !patientUser
 
             // A patient's stack is set before anything is shown, so the list is never built.
-            Component.onCompleted: {
-                if (patientUser && ownId !== undefined && root.routePage) // qmllint disable unqualified
-                    ready = PatientNavigation.showOwnRecord(root.routePage.childRouter, ownId)
+            // The host hands the page its route page once the page is made.
+            function showOwnRecord() {
+                if (!ready && patientUser && ownId !== undefined && root.routePage) // qmllint disable unqualified
+                    ready = PatientNavigation.showOwnRecord(root.routePage.childRouter, ownId) // qmllint disable unqualified
+            }
+            Component.onCompleted: showOwnRecord()
+            Connections {
+                target: root // qmllint disable unqualified
+                function onRoutePageChanged() { section.showOwnRecord() }
             }
 
             Page {

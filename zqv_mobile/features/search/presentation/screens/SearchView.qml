@@ -6,7 +6,7 @@ import Zqv
 // The global search page: the search field and the scan button in the bar, the mode chips
 // while the field has the focus, and the list of the current mode.
 Page {
-    id: view
+    id: searchView
 
     property GlobalSearchInputBloc inputBloc: BlocProvider.of("GlobalSearchInputBloc") as GlobalSearchInputBloc
     property BarcodeScanningBloc scanningBloc: BlocProvider.of("BarcodeScanningBloc") as BarcodeScanningBloc
@@ -26,21 +26,21 @@ Page {
 
     /// The disease's details, with the catalogue's section around them.
     function openDisease(diseaseId: int) {
-        if (view.router)
-            view.router.pushNamed("DiseasesRoute", {},
+        if (searchView.router)
+            searchView.router.pushNamed("DiseasesRoute", {},
                 [{ name: "DiseaseDetailsRoute", fields: { id: diseaseId } }]);
     }
 
     /// A product of no catalogue drug opens as a product known only at vendors; one of a
     /// drug opens in the drug's product tab, over the drug's product list.
     function openProduct(product) {
-        if (!view.router)
+        if (!searchView.router)
             return;
         if (product.drugId === undefined || product.drugId === null) {
-            view.router.pushNamed("DrugProductExternalMobileRoute", { upc: product.upc });
+            searchView.router.pushNamed("DrugProductExternalMobileRoute", { upc: product.upc });
             return;
         }
-        view.router.pushNamed("DrugDetailsRoute", { drugId: product.drugId }, [
+        searchView.router.pushNamed("DrugDetailsRoute", { drugId: product.drugId }, [
             { name: "DrugProductListMobileRoute", fields: { drugId: product.drugId } },
             { name: "DrugProductDetailsMobileRoute", fields: { drugId: product.drugId, upc: product.upc } }
         ]);
@@ -48,13 +48,13 @@ Page {
 
     header: ZQVAppBar {
         toolbarHeight: 60
-        hasDrawer: !view.canGoBack && !view.guest
+        hasDrawer: !searchView.canGoBack && !searchView.guest
         // A guest with nothing to go back to goes back to the sign-in.
-        canPop: view.canGoBack || view.guest
+        canPop: searchView.canGoBack || searchView.guest
         onMenuRequested: drawer.open()
         onBackRequested: {
-            if (!view.canGoBack && view.router)
-                Qt.callLater(() => view.router.navigateNamed("SignInRoute")); // qmllint disable type
+            if (!searchView.canGoBack && searchView.router)
+                Qt.callLater(() => searchView.router.navigateNamed("SignInRoute")); // qmllint disable type
         }
         titleItem: RowLayout {
             anchors.fill: parent
@@ -68,8 +68,8 @@ Page {
                 objectName: "globalScanButton"
                 Layout.rightMargin: 10
                 onScanned: code => {
-                    if (view.scanningBloc)
-                        view.scanningBloc.send("barcodeRequested", { barcode: code });
+                    if (searchView.scanningBloc)
+                        searchView.scanningBloc.send("barcodeRequested", { barcode: code });
                 }
             }
         }
@@ -95,11 +95,11 @@ Page {
                 leftMargin: 57
                 focusableChips: false
                 items: ["drug", "disease", "product"]
-                selectedItem: view.mode
+                selectedItem: searchView.mode
                 labelOf: item => Translations.translate("search.mode." + item)
                 onItemSelected: (chip, item) => {
-                    if (view.inputBloc)
-                        view.inputBloc.send("changeMode", { mode: item });
+                    if (searchView.inputBloc)
+                        searchView.inputBloc.send("changeMode", { mode: item });
                 }
             }
         }
@@ -113,9 +113,9 @@ Page {
                 id: body
                 objectName: "searchBody"
                 anchors.fill: parent
-                anchors.leftMargin: Responsive.horizontalPadding(view.Window.width)
+                anchors.leftMargin: Responsive.horizontalPadding(searchView.Window.width)
                 anchors.rightMargin: anchors.leftMargin
-                sourceComponent: view.pageModeBuilders[view.mode]
+                sourceComponent: searchView.pageModeBuilders[searchView.mode]
             }
         }
     }
@@ -157,7 +157,7 @@ Page {
                 required property var item
                 required property int index
                 objectName: "diseaseResultRow"
-                onTapped: view.openDisease(diseaseRow.item.id) // qmllint disable unqualified
+                onTapped: searchView.openDisease(diseaseRow.item.id) // qmllint disable unqualified
                 Text {
                     width: parent.width
                     text: diseaseRow.item.name
@@ -182,7 +182,7 @@ Page {
                 required property var item
                 required property int index
                 objectName: "productResultRow"
-                onTapped: view.openProduct(productRow.item) // qmllint disable unqualified
+                onTapped: searchView.openProduct(productRow.item) // qmllint disable unqualified
                 Text {
                     width: parent.width
                     text: productRow.item.vendorProduct.name
@@ -197,7 +197,7 @@ Page {
 
     ZQVDrawer {
         id: drawer
-        parent: view
-        interactive: !view.canGoBack && !view.guest
+        parent: searchView
+        interactive: !searchView.canGoBack && !searchView.guest
     }
 }

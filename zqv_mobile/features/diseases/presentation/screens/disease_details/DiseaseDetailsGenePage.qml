@@ -10,6 +10,8 @@ import Zqv
 Item {
     id: page
 
+    objectName: "diseaseGenePage"
+
     /// The patient the disease was opened for, 0 when none.
     property int patientId: 0
 
