@@ -113,6 +113,9 @@ bool AppSession::signIn(const QString& userType)
 bool AppSession::signIn(const SampleSignIn& account)
 {
     const qsizetype disclaimersBefore = m_disclaimers->size();
+    // A test that stopped half-way left its user signed in.
+    if (std::holds_alternative<AuthAuthenticated>(authBloc()->state()) && !signOut())
+        return false;
     if (!waitForTop(QStringLiteral("SignInRoute")) || !typeInto(QStringLiteral("emailField"), account.email)
         || !typeInto(QStringLiteral("passwordField"), account.password)
         || !click(QStringLiteral("loginButton")))
@@ -149,6 +152,16 @@ bool AppSession::signIn(const SampleSignIn& account)
 
 bool AppSession::signOut()
 {
+    // As a user would: back through the bars' back buttons to a page with the drawer.
+    for (int step = 0; step < 10 && settle(); ++step) {
+        QQuickItem* button = shown(QStringLiteral("leadingButton"));
+        QObject* bar = button ? button->parent() : nullptr;
+        while (bar && !bar->property("leading").isValid())
+            bar = bar->parent();
+        if (!bar || bar->property("leading").toString() != QLatin1String("back"))
+            break;
+        click(button);
+    }
     return chooseInDrawer(QStringLiteral("drawer.logout")) && waitForTop(QStringLiteral("SignInRoute"));
 }
 

@@ -60,7 +60,8 @@ public:
     /// patient's disclaimer is closed with its button.
     bool signIn(const QString& userType);
     bool signIn(const SampleSignIn& account);
-    /// Signs out through the drawer of the page on top; waits for the sign-in page.
+    /// Goes back (the bar's back button) to a page with the drawer and signs out through it;
+    /// waits for the sign-in page.
     bool signOut();
 
     /// The root router's stack (signed-out, signed-in, splash...).

@@ -42,7 +42,12 @@ Item {
     }
 
     Component.onCompleted: {
-        if (page && page.component !== "")
-            loader.setSource(page.component, page.properties);
+        if (!page || page.component === "")
+            return;
+        // A field named "id" cannot be a QML property: such a page reads it from its
+        // route page's properties.
+        const initial = Object.assign({}, page.properties);
+        delete initial.id;
+        loader.setSource(page.component, initial);
     }
 }

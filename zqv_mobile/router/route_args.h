@@ -35,8 +35,6 @@ public:
     /// texts go to logs, and records carry patient data.
     QString text() const { return m_value ? m_value->text() : QStringLiteral("null"); }
     /// The fields as the page's component receives them (name → QML value); empty for none.
-    /// A field named "id" is left out: no QML component can declare it (its page reads the
-    /// record from its route page).
     QVariantMap properties() const { return m_value ? m_value->properties() : QVariantMap(); }
 
     bool operator==(const RouteArgs& other) const
@@ -74,8 +72,7 @@ private:
         {
             QVariantMap map;
             forEachField<R>([&](const auto& f) {
-                if (qstrcmp(f.name, "id") != 0)
-                    map.insert(QString::fromUtf8(f.name), toVariant(record.*(f.member)));
+                map.insert(QString::fromUtf8(f.name), toVariant(record.*(f.member)));
             });
             return map;
         }

@@ -191,10 +191,12 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(root, "emptyScrollableLabel"));
         QCOMPARE(findItem(root, "emptyScrollableLabel")->property("text").toString(),
             QStringLiteral("No items found"));
-        QTest::qWait(1000); for (auto& r : screens.session.server.requestsTo(listing)) qDebug() << "REQ" << r.rawQuery;
-        QTRY_COMPARE(screens.session.server.requestsTo(listing).size(), 2);
-        QCOMPARE(queryValue(screens.session.server.requestsTo(listing).last(), "search"),
+        // The term is asked for once (the first, full list may have asked for a second page).
+        QTRY_COMPARE(queryValue(screens.session.server.requestsTo(listing).last(), "search"),
             QStringLiteral("zzzz no such disease"));
+        QCOMPARE(std::ranges::count_if(screens.session.server.requestsTo(listing),
+                     [](const RecordedRequest& r) { return !queryValue(r, "search").isEmpty(); }),
+            1);
         // The empty list chose nothing new: the pane still shows the tapped disease.
         QTest::qWait(50);
         QCOMPARE(std::get<DiseaseDetailsLoaded>(detailsOf(root)->state()).disease.id, third.id);

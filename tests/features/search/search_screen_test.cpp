@@ -56,7 +56,7 @@ QQuickItem* chip(QQuickItem* root, int index)
     QQuickItem* content = chips->property("contentItem").value<QQuickItem*>();
     QList<QQuickItem*> delegates;
     for (QQuickItem* child : content->childItems())
-        if (child->isVisible() && child->width() > 0)
+        if (child->isVisible() && child->property("modelData").isValid())
             delegates.append(child);
     std::sort(delegates.begin(), delegates.end(),
         [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
@@ -85,6 +85,11 @@ struct SearchPage {
     ~SearchPage() { QmlHolders::useLocator(nullptr); }
 
     qsizetype requestsTo(const QString& path) const { return session.server.requestsTo(path).size(); }
+    qsizetype firstPagesOf(const QString& path) const
+    {
+        return std::ranges::count_if(session.server.requestsTo(path),
+            [](const RecordedRequest& r) { return queryValue(r, QStringLiteral("page")) == u"1"; });
+    }
 };
 
 const QByteArray page = "import Zqv\nSearchScreen {}\n";
@@ -138,7 +143,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(root, "diseaseResultRow"));
         QCOMPARE(search.requestsTo(products), 1);
         QCOMPARE(search.requestsTo(diseases), 1);
-        QCOMPARE(search.requestsTo(drugs), 1);
+        QCOMPARE(search.firstPagesOf(drugs), 1); // its rows may have asked for a next page
         scene.shot(QStringLiteral("search_modes_400"));
 
         // Leaving the field hides the chips and submits what it holds: both lists follow.

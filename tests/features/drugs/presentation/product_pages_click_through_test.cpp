@@ -82,6 +82,13 @@ class ProductPagesClickThroughTest : public QObject {
         QQuickItem* tabs = app.shown(QStringLiteral("vendorTabs"));
         if (!tabs)
             return false;
+        // The strip scrolls sideways: bring the tab into view first, as a user would.
+        const QVariantList items = tabs->property("items").toList();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (items.at(i).toMap().value(QStringLiteral("name")).toString() == name)
+                QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, int(i)), Q_ARG(int, 2 /* Contain */));
+        if (!app.settle())
+            return false;
         for (QQuickItem* item : tabs->findChildren<QQuickItem*>())
             if (item->isVisible() && item->property("text").toString() == name)
                 return app.click(item);

@@ -84,6 +84,8 @@ class DdiClickThroughTest : public QObject {
     {
         QVERIFY(app.chooseInDrawer(QStringLiteral("drawer.drugs")));
         QVERIFY(app.waitForRoute(QStringLiteral("DrugsScreenRoute")));
+        QVERIFY(app.typeInto(QStringLiteral("drugsSearchField"), QStringLiteral("warf")));
+        app.key(Qt::Key_Return);
         QVERIFY(app.waitForText(QStringLiteral("Warfarin")));
         QVERIFY(app.clickText(QStringLiteral("Warfarin")));
         if (width < 470) {

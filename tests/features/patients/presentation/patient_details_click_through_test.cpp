@@ -40,7 +40,9 @@ class PatientDetailsClickThroughTest : public QObject {
     {
         QStringList paths;
         for (const RecordedRequest& r : app.server().requests())
-            if (r.path.contains(u"/patients/") || r.path.contains(u"therapeuticareas")
+            if (r.path == u"/api/v1/patients/")
+                continue; // the list's own read
+            else if (r.path.contains(u"/patients/") || r.path.contains(u"therapeuticareas")
                 || r.path.contains(u"physicians"))
                 paths.append(r.path);
         return paths;

@@ -93,6 +93,7 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("createButton")));
         QVERIFY(app.waitForText(QStringLiteral("Please specify the watchlist name")));
         QVERIFY(app.click(QStringLiteral("messageOkButton")));
+        QVERIFY(app.waitForGone(QStringLiteral("messageOkButton")));
         QVERIFY(app.typeInto(QStringLiteral("watchlistNameField"), QStringLiteral("Night meds")));
         QVERIFY(app.click(QStringLiteral("createButton")));
         QVERIFY(app.waitForText(QStringLiteral("EDIT WATCHLIST")));
@@ -119,6 +120,9 @@ private Q_SLOTS:
             QVERIFY(app.click(rows.at(n)));
             QVERIFY(app.waitForShown(QStringLiteral("snackBarText")));
             QTRY_COMPARE_WITH_TIMEOUT(stored().items(created).size(), n + 1, AppSession::patience);
+            // The edit page below reloads its rows; until then the form takes no second product.
+            QTRY_COMPARE_WITH_TIMEOUT(allShown(app.window()->contentItem(), QStringLiteral("dragHandle")).size(),
+                n + 1, AppSession::patience);
         }
         QVERIFY(app.waitForText(QStringLiteral("Product \"%1\" was added to your watchlist")
                                     .arg(stored().items(created).last().name)));
