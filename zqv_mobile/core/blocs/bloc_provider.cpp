@@ -3,7 +3,6 @@
 #include "core/di/qml_holders.h"
 
 #include <QJSEngine>
-#include <algorithm>
 #include <QQmlEngine>
 
 namespace zqv {
@@ -122,10 +121,7 @@ void BlocProvider::componentComplete()
 bool BlocProvider::argsWaiting() const
 {
     // A holder passed on from a provider above that has not made it yet.
-    return std::ranges::any_of(m_args, [](const QVariant& arg) {
-        return !arg.isValid() || arg.isNull()
-            || (arg.canConvert<QObject*>() && !arg.value<QObject*>());
-    });
+    return QmlHolders::lacksHolder(m_type, m_args);
 }
 
 void BlocProvider::createWhenReady()

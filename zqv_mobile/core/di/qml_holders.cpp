@@ -36,7 +36,19 @@ HolderPtr<BlocBase> QmlHolders::make(const QString& typeName, const QVariantList
 bool QmlHolders::takesNoArgs(const QString& typeName)
 {
     ServiceLocator& l = locator();
-    return l.isRegistered<QmlHolders>() && l.get<QmlHolders>()->m_makers.value(typeName).argCount == 0;
+    return l.isRegistered<QmlHolders>() && l.get<QmlHolders>()->m_makers.value(typeName).holderArgs.isEmpty();
+}
+
+bool QmlHolders::lacksHolder(const QString& typeName, const QVariantList& args)
+{
+    ServiceLocator& l = locator();
+    if (!l.isRegistered<QmlHolders>())
+        return false;
+    const QList<bool> holderArgs = l.get<QmlHolders>()->m_makers.value(typeName).holderArgs;
+    for (qsizetype i = 0; i < holderArgs.size() && i < args.size(); ++i)
+        if (holderArgs.at(i) && !args.at(i).value<QObject*>())
+            return true;
+    return false;
 }
 
 namespace qml_holders_detail {

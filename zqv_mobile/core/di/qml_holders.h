@@ -22,11 +22,11 @@ class QmlHolders {
 public:
     using Make = std::function<HolderPtr<BlocBase>(ServiceLocator&, const QVariantList& args)>;
 
-    /// `eventCases`: the names of the holder's event cases (none for a cubit); `argCount`:
-    /// how many values its factory takes.
-    void add(const QString& typeName, QStringList eventCases, qsizetype argCount, Make make)
+    /// `eventCases`: the names of the holder's event cases (none for a cubit); `holderArgs`:
+    /// for each value its factory takes, whether it is another holder.
+    void add(const QString& typeName, QStringList eventCases, QList<bool> holderArgs, Make make)
     {
-        m_makers.insert(typeName, { std::move(eventCases), argCount, std::move(make) });
+        m_makers.insert(typeName, { std::move(eventCases), std::move(holderArgs), std::move(make) });
     }
     bool contains(const QString& typeName) const { return m_makers.contains(typeName); }
     QStringList typeNames() const { return m_makers.keys(); }
@@ -40,6 +40,9 @@ public:
     static HolderPtr<BlocBase> make(const QString& typeName, const QVariantList& args);
     /// Whether the holder of `typeName` in the locator QML uses is made without values.
     static bool takesNoArgs(const QString& typeName);
+    /// Whether `args` lack a holder that the factory of `typeName` takes (null where one
+    /// belongs: its provider has not made it yet).
+    static bool lacksHolder(const QString& typeName, const QVariantList& args);
 
     /// The locator QML's holders come from: the run's unless set (tests).
     static ServiceLocator& locator();
@@ -48,7 +51,7 @@ public:
 private:
     struct Maker {
         QStringList eventCases;
-        qsizetype argCount = 0;
+        QList<bool> holderArgs;
         Make make;
     };
     QHash<QString, Maker> m_makers;
@@ -69,9 +72,9 @@ template <class H> QStringList eventCasesOf()
     return names;
 }
 
-template <class H> void add(ServiceLocator& l, qsizetype argCount, QmlHolders::Make make)
+template <class H> void add(ServiceLocator& l, QList<bool> holderArgs, QmlHolders::Make make)
 {
-    table(l).add(nameOf(H::staticMetaObject), eventCasesOf<H>(), argCount, std::move(make));
+    table(l).add(nameOf(H::staticMetaObject), eventCasesOf<H>(), std::move(holderArgs), std::move(make));
 }
 
 template <class T> struct IsHolderPtr : std::false_type { };
@@ -100,7 +103,7 @@ template <class P> P argument(const QVariant& value, qsizetype index)
 template <class H> void registerHolderFactory(ServiceLocator& l, ServiceLocator::Builder<H> build)
 {
     l.registerFactory<H>(std::move(build));
-    qml_holders_detail::add<H>(l, 0, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
+    qml_holders_detail::add<H>(l, {}, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
             if (!args.isEmpty())
                 throw DecodingError(QStringLiteral("QmlHolders"), QStringLiteral("args"),
                     QStringLiteral("takes no arguments"));
@@ -114,7 +117,7 @@ void registerHolderFactoryParam(
     ServiceLocator& l, std::type_identity_t<ServiceLocator::ParamBuilder<H, Params...>> build)
 {
     l.registerFactoryParam<H, Params...>(std::move(build));
-    qml_holders_detail::add<H>(l, qsizetype(sizeof...(Params)),
+    qml_holders_detail::add<H>(l, { qml_holders_detail::IsHolderPtr<Params>::value... },
         [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
             if (args.size() != qsizetype(sizeof...(Params)))
                 throw DecodingError(QStringLiteral("QmlHolders"), QStringLiteral("args"),
@@ -131,7 +134,7 @@ template <class H>
 void registerHolderSingleton(ServiceLocator& l, ServiceLocator::Builder<H> build)
 {
     l.registerLazySingleton<H>(std::move(build));
-    qml_holders_detail::add<H>(l, 0, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
+    qml_holders_detail::add<H>(l, {}, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
             if (!args.isEmpty())
                 throw DecodingError(QStringLiteral("QmlHolders"), QStringLiteral("args"),
                     QStringLiteral("takes no arguments"));
