@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <algorithm>
 #include <functional>
 
@@ -258,6 +259,8 @@ bool AppSession::click(QQuickItem* item)
         qWarning("AppSession: the item to click is not shown");
         return false;
     }
+    // Where the item is once the layouts that the last input changed have run.
+    QQuickTest::qWaitForPolish(m_window);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
     return true;

@@ -28,10 +28,16 @@ class SearchClickThroughTest : public QObject {
             && app.waitForShown(QStringLiteral("searchModeChips")) && app.clickText(label);
     }
 
+    /// Back, page by page, to the search page.
     bool goBackToSearch()
     {
-        return app.click(QStringLiteral("leadingButton"))
-            && app.waitForTop(QStringLiteral("SearchRoute"));
+        for (int page = 0; page < 4 && app.settle(); ++page) {
+            if (app.topRoute() == QLatin1String("SearchRoute"))
+                return true;
+            if (!app.click(QStringLiteral("leadingButton")))
+                return false;
+        }
+        return app.waitForTop(QStringLiteral("SearchRoute"));
     }
 
 private Q_SLOTS:
