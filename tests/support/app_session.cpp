@@ -53,6 +53,7 @@ QString AppSession::start()
     } catch (const SecureStoreError& e) {
         return QStringLiteral("skip: no secret service could be started: ") + e.what();
     }
+    m_qmlFaults.emplace();
     if (!m_server.start())
         return QStringLiteral("the fixture server did not start");
     m_backend.install();

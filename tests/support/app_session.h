@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/fixture_server.h"
+#include "support/qml_fault_guard.h"
 #include "support/sample_backend.h"
 
 #include <QCoroTask>
@@ -121,6 +122,8 @@ public:
 private:
     void windowMade(QObject* object);
 
+    // Made when the application starts, over Qt Test's own message handler.
+    std::optional<QmlFaultGuard> m_qmlFaults;
     FixtureServer m_server;
     SampleBackend m_backend { m_server };
     std::unique_ptr<Runtime> m_runtime;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/qml_fault_guard.h"
+
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -34,6 +36,7 @@ public:
     QImage shot(const QString& name);
 
 private:
+    QmlFaultGuard m_qmlFaults;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_root = nullptr;

@@ -1,5 +1,6 @@
 // The global search as a user finds it in the real application: a clinician signs in and
-// lands on it, searches "a" in each mode and opens a drug, a disease and a product; then
+// lands on it, searches "a" in each mode and opens a drug, a disease (and its gene tab) and
+// a product; then
 // the disease catalogue at a phone, a tablet and a desktop width.
 #include "support/app_session.h"
 
@@ -65,6 +66,9 @@ private Q_SLOTS:
         QVERIFY(app.waitForTop(QStringLiteral("DiseaseDetailsRoute")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseName")));
         app.shot(QStringLiteral("search_disease_details_400"));
+        // A clinician who came without a patient has no variants to see.
+        QVERIFY(app.clickText(QStringLiteral("Gene")));
+        QVERIFY(app.waitForShown(QStringLiteral("geneDataPatientsOnly")));
         QVERIFY(goBackToSearch());
 
         QVERIFY(chooseMode(QStringLiteral("Products")));

@@ -14,9 +14,7 @@ Item {
     implicitWidth: body.childrenRect.width
 
     function open() {
-        const focused = Window.activeFocusItem
-        if (focused)
-            focused.focus = false
+        OnScreenKeyboard.hide()
         PatientNavigation.openDetails(StackRouter.router, root.patient)
     }
 

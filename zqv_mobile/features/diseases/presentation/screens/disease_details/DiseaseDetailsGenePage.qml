@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -48,7 +47,7 @@ Item {
                     blocType: "PatientDiseaseDetailsBloc"
                     caseName: "loaded"
                     builder: DiseaseGeneData {}
-                    orElse: notFoundOrLoading
+                    orElse: notFoundOrLoading // qmllint disable unqualified
                 }
             }
         }
@@ -158,7 +157,7 @@ Item {
                         model: data.variants
                         DiseaseVariantRow {
                             required property var modelData
-                            width: rows.width
+                            width: rows.width // qmllint disable unqualified
                             variant: modelData
                             last: modelData.id === data.variants[data.variants.length - 1].id
                         }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zqv
@@ -47,7 +46,7 @@ Item {
                     blocType: "PatientDrugDetailsBloc"
                     caseName: "loaded"
                     builder: DrugGenesView {}
-                    orElse: notFoundOrLoading
+                    orElse: notFoundOrLoading // qmllint disable unqualified
                 }
             }
         }
