@@ -3,7 +3,8 @@ import QtMultimedia
 import Zqv
 
 // The scanning screen's live picture, from the back camera where there is one. Its camera runs
-// while the session may use it; the screen hands the video sink to the session.
+// while the session may use it; the screen hands the video sink to the session. A machine
+// without a camera gets a line saying so (Qt would otherwise show a made-up test picture).
 Item {
     id: root
 
@@ -21,20 +22,36 @@ Item {
         return devices.defaultVideoInput;
     }
 
-    Camera {
-        id: camera
-        cameraDevice: root.backCamera()
-        torchMode: Camera.TorchOff
-        // Released as soon as the session ends, before the page is gone.
-        active: root.session.cameraPermitted && !root.session.closed
+    readonly property bool hasCamera: devices.videoInputs.length > 0
+
+    Loader {
+        active: root.hasCamera
+        sourceComponent: liveCamera
     }
-    CaptureSession {
-        camera: camera
-        videoOutput: output
+    Component {
+        id: liveCamera
+        CaptureSession {
+            videoOutput: output // qmllint disable unqualified
+            camera: Camera {
+                cameraDevice: root.backCamera() // qmllint disable unqualified
+                torchMode: Camera.TorchOff
+                // Released as soon as the session ends, before the page is gone.
+                active: root.session.cameraPermitted && !root.session.closed // qmllint disable unqualified
+            }
+        }
     }
     VideoOutput {
         id: output
         anchors.fill: parent
         fillMode: VideoOutput.PreserveAspectCrop
+    }
+    Text {
+        objectName: "noCameraLine"
+        anchors.centerIn: parent
+        visible: !root.hasCamera
+        text: "No camera found"
+        textFormat: Text.PlainText
+        color: "#ffffff"
+        font: AppTheme.bodyLarge
     }
 }

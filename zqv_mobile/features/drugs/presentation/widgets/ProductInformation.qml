@@ -135,7 +135,6 @@ Column {
         title: Translations.translate("drugs.products.offers_title")
         Text {
             visible: root.shown.prices.length === 0
-            height: visible ? implicitHeight : 0
             text: "Not Found"
             textFormat: Text.PlainText
             font: AppTheme.bodyMedium
