@@ -118,11 +118,13 @@ TextField {
             model: root.suggestions
             delegate: ItemDelegate {
                 id: row
+                objectName: "suggestionRow"
                 required property var modelData
                 width: list.width
                 padding: 12
+                text: root.textOf(row.modelData)
                 contentItem: Text {
-                    text: root.textOf(row.modelData)
+                    text: row.text
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: AppTheme.bodyMedium

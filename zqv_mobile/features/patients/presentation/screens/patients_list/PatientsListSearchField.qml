@@ -24,7 +24,8 @@ Item {
     implicitWidth: 280
     implicitHeight: loader.implicitHeight
 
-    PatientFilterSuggestions { id: suggestions }
+    // Not called "suggestions": inside a suggestion field that name is the field's own list.
+    PatientFilterSuggestions { id: catalogueSuggestions }
 
     Loader {
         id: loader
@@ -88,7 +89,7 @@ Item {
             objectName: "patientSearchByDisease"
             hint: root.hint("disease") // qmllint disable unqualified
             displayString: item => item.name
-            suggestionsCallback: pattern => new Promise((resolve, reject) => suggestions.ask("disease", pattern, resolve, reject))
+            suggestionsCallback: pattern => new Promise((resolve, reject) => catalogueSuggestions.ask("disease", pattern, resolve, reject))
             onSelected: item => root.send("diseaseSelected", { diseaseId: item.id })
         }
     }
@@ -99,7 +100,7 @@ Item {
             objectName: "patientSearchByDrugs"
             hint: root.hint("drug") // qmllint disable unqualified
             displayString: item => item.name
-            suggestionsCallback: pattern => new Promise((resolve, reject) => suggestions.ask("drug", pattern, resolve, reject))
+            suggestionsCallback: pattern => new Promise((resolve, reject) => catalogueSuggestions.ask("drug", pattern, resolve, reject))
             onSelected: item => root.send("drugSelected", { drugId: item.id })
         }
     }

@@ -94,10 +94,11 @@ Page {
     Component {
         id: wideTitle
         RowLayout {
+            id: halves
             spacing: 10
+            // The left half holds the title whatever the search field would take.
             Text {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: (halves.width - halves.spacing) / 2
                 text: Translations.translate("patients.title")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
