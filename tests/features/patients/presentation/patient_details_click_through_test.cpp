@@ -125,6 +125,9 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("patientTab_drugs")));
         QVERIFY(app.waitForShown(QStringLiteral("drugRow_1")));
         app.shot(QStringLiteral("patient_details_clinician_400_drugs"));
+        QVERIFY(app.typeInto(QStringLiteral("therapeuticAreaField"), QStringLiteral("no such area")));
+        QVERIFY(app.waitForText(QStringLiteral("No items found")));
+        app.key(Qt::Key_Escape);
         QVERIFY(app.click(QStringLiteral("patientTab_documents")));
         QVERIFY(app.waitForShown(QStringLiteral("patientDocumentsTab")));
         QVERIFY(app.click(QStringLiteral("patientTab_disease")));
