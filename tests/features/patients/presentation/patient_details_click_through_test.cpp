@@ -5,6 +5,7 @@
 #include "support/app_session.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace zqv;
 using namespace zqv::test;
@@ -35,6 +36,49 @@ class PatientDetailsClickThroughTest : public QObject {
         return app.waitForRoute(QStringLiteral("PatientDetailsRoute")) && app.settle();
     }
 
+    /// Opens a patient account's own record: its entry of the drawer leads straight to it.
+    bool openOwnRecord()
+    {
+        return app.chooseInDrawer(QStringLiteral("drawer.home"))
+            && app.waitForRoute(QStringLiteral("PatientDetailsRoute")) && app.settle();
+    }
+
+    /// The first visible item below `root` (itself included) for which `match` holds.
+    static QQuickItem* visibleIn(QQuickItem* root, const std::function<bool(QQuickItem*)>& match)
+    {
+        if (!root || !root->isVisible())
+            return nullptr;
+        if (match(root))
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = visibleIn(child, match))
+                return found;
+        return nullptr;
+    }
+
+    QQuickItem* named(const QString& within, const QString& name) const
+    {
+        return visibleIn(app.shown(within), [&](QQuickItem* item) { return item->objectName() == name; });
+    }
+
+    QQuickItem* withText(const QString& within, const QString& text) const
+    {
+        return visibleIn(app.shown(within),
+            [&](QQuickItem* item) { return item->property("text").toString() == text; });
+    }
+
+    qsizetype departmentReads() const
+    {
+        return app.server().requestsTo(QStringLiteral("/api/v1/patients/103/department-diseases/")).size();
+    }
+
+    /// Moves the disease called `name` from the pane `from` to the other one with the arrow.
+    bool moveDisease(const QString& name, const QString& from, const QString& arrow)
+    {
+        QQuickItem* row = withText(from, name);
+        return row && app.click(row) && app.click(arrow);
+    }
+
     /// The paths of the requests recorded so far that read a patient's data.
     QStringList patientReads() const
     {
@@ -60,7 +104,6 @@ private Q_SLOTS:
 
     void aClinicianReadsEveryTabEachAskedForOnce()
     {
-        QSKIP("The departments tab's settings button does not show for the sample clinician; to be mended");
         app.resize(400, 800);
         QVERIFY(app.signIn(QStringLiteral("Doctor")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
@@ -82,6 +125,9 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("patientTab_drugs")));
         QVERIFY(app.waitForShown(QStringLiteral("drugRow_1")));
         app.shot(QStringLiteral("patient_details_clinician_400_drugs"));
+        QVERIFY(app.typeInto(QStringLiteral("therapeuticAreaField"), QStringLiteral("no such area")));
+        QVERIFY(app.waitForText(QStringLiteral("No items found")));
+        app.key(Qt::Key_Escape);
         QVERIFY(app.click(QStringLiteral("patientTab_documents")));
         QVERIFY(app.waitForShown(QStringLiteral("patientDocumentsTab")));
         QVERIFY(app.click(QStringLiteral("patientTab_disease")));
@@ -100,6 +146,7 @@ private Q_SLOTS:
             app.resize(width, 800);
             QVERIFY(app.settle());
             QVERIFY(app.waitForShown(QStringLiteral("patientHeaderTable")));
+            QVERIFY(app.click(QStringLiteral("patientTab_departments")));
             QVERIFY(app.waitForShown(QStringLiteral("departmentSettingsButton")));
             for (const char* tab : { "departments", "disease", "drugs", "documents" }) {
                 QVERIFY(app.click(QStringLiteral("patientTab_") + QLatin1StringView(tab)));
@@ -108,6 +155,46 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(patientReads().size(), 5);
+
+        // A department's settings open its disease management in place of the tabs; a move
+        // is saved at once, and closing the management reloads the departments.
+        QVERIFY(app.click(QStringLiteral("patientTab_departments")));
+        QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
+        const QList<DiseaseListModel> activeBefore = app.backend().departments().active(1);
+        QString moved;
+        for (const DiseaseListModel& disease : DepartmentsBackend::offered(1))
+            if (!activeBefore.contains(disease)) {
+                moved = disease.name;
+                break;
+            }
+        QVERIFY(!moved.isEmpty());
+        QVERIFY(app.click(named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentSettingsButton"))));
+        QVERIFY(app.waitForTop(QStringLiteral("DepartmentsManagementRoute")));
+        QVERIFY(app.waitForShown(QStringLiteral("departmentDiseases")));
+        QVERIFY(app.shown(QStringLiteral("patientHeaderTable"))); // the header stays
+        QVERIFY(moveDisease(moved, QStringLiteral("dualListLeft"), QStringLiteral("dualListRightArrow")));
+        QTRY_VERIFY(withText(QStringLiteral("dualListRight"), moved));
+        QVERIFY(!withText(QStringLiteral("dualListLeft"), moved));
+        QCOMPARE(app.backend().departments().active(1).size(), activeBefore.size() + 1);
+        app.shot(QStringLiteral("patient_details_clinician_1200_management"));
+        const qsizetype readsBefore = departmentReads();
+        QVERIFY(app.click(QStringLiteral("departmentsManagementClose")));
+        QVERIFY(app.waitForTop(QStringLiteral("PatientDetailsBody")));
+        QTRY_COMPARE(departmentReads(), readsBefore + 1);
+        QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
+
+        // Reopened, the management shows the move; moved back, the sample is as it was.
+        QVERIFY(app.click(named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentSettingsButton"))));
+        QVERIFY(app.waitForShown(QStringLiteral("departmentDiseases")));
+        QTRY_VERIFY(withText(QStringLiteral("dualListRight"), moved));
+        QVERIFY(moveDisease(moved, QStringLiteral("dualListRight"), QStringLiteral("dualListLeftArrow")));
+        // Back at the end of the long left pane, out of its view.
+        QTRY_VERIFY(!withText(QStringLiteral("dualListRight"), moved));
+        QCOMPARE(app.backend().departments().active(1), activeBefore);
+        QVERIFY(app.click(QStringLiteral("departmentsManagementClose")));
+        QVERIFY(app.waitForTop(QStringLiteral("PatientDetailsBody")));
+        QTRY_COMPARE(departmentReads(), readsBefore + 2);
+
         QCOMPARE(app.errorsShown(), QStringList());
         app.resize(400, 800);
         leave();
@@ -115,12 +202,11 @@ private Q_SLOTS:
 
     void aPatientAnalysingSeesTheStatusPageOnTheirOwnRecord()
     {
-        QSKIP("A patient's own record is read twice and its departments asked for behind the status page; to be mended");
         app.resize(400, 800);
         QVERIFY(app.signIn(QStringLiteral("Patient")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
         app.server().clearRequests();
-        QVERIFY(openDetails(QStringLiteral("drawer.home"), 101));
+        QVERIFY(openOwnRecord());
         QVERIFY(app.waitForShown(QStringLiteral("patientStatusPage")));
         QVERIFY(app.shownWithText(QStringLiteral("We Are Analyzing Your Data")));
         QVERIFY(!app.shown(QStringLiteral("patientTab_departments")));
@@ -140,15 +226,17 @@ private Q_SLOTS:
 
     void aPatientWithoutAKitSeesTheKitPage()
     {
-        QSKIP("A new patient's record is not read on the way to the kit page; to be mended");
         app.resize(400, 800);
         const SampleSignIn nora { QString::fromLatin1(SampleBackend::newPatientEmail),
             QString::fromLatin1(SampleBackend::newPatientPassword), QStringLiteral("Patient") };
         QVERIFY(app.signIn(nora));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        QVERIFY(openDetails(QStringLiteral("drawer.home"), SampleBackend::newPatientId));
+        app.server().clearRequests();
+        QVERIFY(openOwnRecord());
         QVERIFY(app.waitForShown(QStringLiteral("patientKitPage")));
         QVERIFY(app.shownWithText(QStringLiteral("Order Your Digiral Twin")));
+        const QString ownRecord = QStringLiteral("/api/v1/patients/%1/").arg(SampleBackend::newPatientId);
+        QTRY_COMPARE(patientReads(), QStringList { ownRecord });
         app.shot(QStringLiteral("patient_details_patient_400_kit"));
 
         // Back from the activation form, the record is asked for again.
@@ -159,8 +247,8 @@ private Q_SLOTS:
         app.server().clearRequests();
         app.innerRouter()->pop();
         QVERIFY(app.waitForRoute(QStringLiteral("PatientDetailsRoute")));
-        QTRY_VERIFY(app.server().requestsTo(
-            QStringLiteral("/api/v1/patients/%1/").arg(SampleBackend::newPatientId)).size() >= 1);
+        QTRY_COMPARE(app.server().requestsTo(ownRecord).size(), 1);
+        QVERIFY(app.waitForShown(QStringLiteral("patientKitPage")));
         leave();
     }
 };

@@ -42,9 +42,10 @@ ColumnLayout {
                     required property int index
                     objectName: "patientTab_" + modelData
                     height: bar.height
-                    // Scrolls sideways only when the tabs are wider than the bar.
+                    // Scrolls sideways only when the tabs are wider than the bar; otherwise
+                    // no width of its own, so the bar shares its width among the tabs.
                     width: root.fixedWidths ? root.tabWidths[index]
-                         : root.scrolls ? implicitWidth : bar.width / root.tabs.length
+                         : root.scrolls ? implicitWidth : undefined
                     padding: 15
                     text: Translations.translate("patients.details.tabs." + modelData)
                     contentItem: Text {

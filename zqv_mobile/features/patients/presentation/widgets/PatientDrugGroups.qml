@@ -44,12 +44,7 @@ ColumnLayout {
                 clearOnTap: true
                 fillOnSelect: true
                 suggestionsCallback: typed => groups.drugsBloc ? groups.drugsBloc.areaSuggestions(typed) : []
-                noItemsFound: Text {
-                    padding: 10
-                    text: "No items found"
-                    textFormat: Text.PlainText
-                    font: AppTheme.bodyMedium
-                }
+                noItemsFound: Qt.createComponent("PatientDrugAreaNoItems.qml")
                 onSelected: item => groups.drugsBloc.send("refreshRequested", { therapeuticAreaFilter: item })
             }
             Item { implicitHeight: 4 }

@@ -1,17 +1,22 @@
 import QtQuick
 import Zqv
 
-// The "" child of the patient details page: the tabs for the signed-in account.
+// The "" child of the patient details page: the tabs for the signed-in account, built only
+// while somebody is signed in. The tabs follow the account, never whether the page is
+// visible: while another page covers this one (the kit activation, a drill-down) they and
+// their pages stay as they are, and a page hidden behind the chosen tabs is never made.
 Item {
     id: body
 
     property RoutePage routePage: null
-    property BlocBase authBloc: BlocProvider.of("AuthBloc")
-    readonly property var authState: authBloc ? authBloc.state : ({})
 
-    PatientDetailsTabs {
+    SingleStateBuilder {
         anchors.fill: parent
-        visible: body.authState.case === "authenticated"
-        userType: visible ? body.authState.account.userType : ""
+        blocType: "AuthBloc"
+        caseName: "authenticated"
+        builder: PatientDetailsTabs {
+            required property var blocState
+            userType: blocState.account.userType
+        }
     }
 }
