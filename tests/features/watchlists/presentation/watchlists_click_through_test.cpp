@@ -154,11 +154,12 @@ private Q_SLOTS:
 
     void renameInManagement()
     {
-        app.resize(1200, 800);
         QVERIFY(app.click(QStringLiteral("manageButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchlistManageView")));
         QVERIFY(app.waitForText(QStringLiteral("MANAGE WATCHLISTS")));
         QVERIFY(app.waitForShown(QStringLiteral("manageNameField")));
+        app.shot(QStringLiteral("watchlists_manage_400"));
+        app.resize(1200, 800);
         const QList<QQuickItem*> fields = allShown(app.window()->contentItem(), QStringLiteral("manageNameField"));
         QQuickItem* ours = nullptr;
         for (QQuickItem* field : fields)
