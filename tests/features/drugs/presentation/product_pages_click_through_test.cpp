@@ -5,6 +5,7 @@
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "router/stack_router.h"
 #include "support/app_session.h"
+#include "support/shell_items.h"
 
 #include <QDesktopServices>
 #include <QQmlProperty>
@@ -89,9 +90,14 @@ class ProductPagesClickThroughTest : public QObject {
                 QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, int(i)), Q_ARG(int, 2 /* Contain */));
         if (!app.settle())
             return false;
-        for (QQuickItem* item : tabs->findChildren<QQuickItem*>())
-            if (item->isVisible() && item->property("text").toString() == name)
-                return app.click(item);
+        // The tabs are the list's delegates: child items, not QObject children.
+        QQuickItem* tab = nullptr;
+        walkItems(tabs, [&](QQuickItem* item) {
+            if (!tab && item->isVisible() && item->property("text").toString() == name)
+                tab = item;
+        });
+        if (tab)
+            return app.click(tab);
         qWarning("no vendor tab %s", qPrintable(name));
         return false;
     }
@@ -139,7 +145,6 @@ private Q_SLOTS:
     }
     void aPatientWorksWithAProduct()
     {
-        QSKIP("The vendor strip offers no tab of the product's first vendor; to be mended");
         QFETCH(int, width);
         const QString shots = QStringLiteral("products_%1").arg(width);
         app.resize(width, 800);
@@ -158,11 +163,12 @@ private Q_SLOTS:
         QVERIFY(app.waitForShown(QStringLiteral("shopLinks")));
         app.shot(shots + QStringLiteral("_shops"));
         QVERIFY(app.waitForText(QStringLiteral("Please choose resource to search product")));
-        const auto logos = app.shown(QStringLiteral("shopLinks"))->findChildren<QQuickItem*>();
+        // The logos are a repeater's items: child items, not QObject children.
         QQuickItem* amazon = nullptr;
-        for (QQuickItem* logo : logos)
+        walkItems(app.shown(QStringLiteral("shopLinks")), [&](QQuickItem* logo) {
             if (logo->property("source").toString().endsWith(u"logo_amazon.png"))
                 amazon = logo;
+        });
         QVERIFY(amazon);
         QVERIFY(app.click(amazon));
         QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, AppSession::patience);

@@ -1,5 +1,6 @@
 #include "features/drugs/presentation/widgets/product_screens.h"
 
+#include <QJSEngine>
 #include <QTest>
 
 using namespace zqv;
@@ -75,6 +76,23 @@ private Q_SLOTS:
         QFETCH(std::optional<DrugProductVendor>, selected);
         QFETCH(qsizetype, tab);
         QCOMPARE(selectedVendorTab(vendorTabsOf(sampleVendors), selected), tab);
+    }
+
+    // What QML hands over: JavaScript objects, which arrive as QJSValue.
+    void readsTheValuesQmlPasses()
+    {
+        QJSEngine engine;
+        const auto js = [&](const char* source) { return QVariant::fromValue(engine.evaluate(QString::fromUtf8(source))); };
+        const QVariant vendors = js("[{ id: 1, name: 'CareMart' }, { id: 2, name: 'Other' }, { id: 3, name: 'Shelfwise' }]");
+        const ProductScreens screens;
+        QCOMPARE(screens.vendorTabs(vendors).size(), 5);
+        QVERIFY(screens.isShopTab(js("({ id: -1, name: 'Other' })")));
+        QVERIFY(!screens.isShopTab(js("({ id: 2, name: 'Other' })")));
+        QCOMPARE(screens.selectedTab(vendors, js("({ id: -1, name: 'Other' })")), 4);
+        QCOMPARE(screens.selectedTab(vendors, js("({ id: 3, name: 'Shelfwise' })")), 3);
+        QCOMPARE(screens.selectedTab(vendors, js("undefined")), 0);
+        QVERIFY(screens.tabEnabled(js("({ id: 3, name: 'Shelfwise' })"), js("[1, 3]")));
+        QVERIFY(!screens.tabEnabled(js("({ id: 2, name: 'Other' })"), js("[1, 3]")));
     }
 
     void priceText_data()

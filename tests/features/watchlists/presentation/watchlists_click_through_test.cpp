@@ -132,13 +132,14 @@ private Q_SLOTS:
         QVERIFY(back);
         QVERIFY(app.click(back));
         QTRY_VERIFY_WITH_TIMEOUT(!app.openPopup("WatchlistAddSymbol"), AppSession::patience);
+        // Closed, the picker still fades out over the page and takes its clicks until it is gone.
+        QVERIFY(app.waitForGone(QStringLiteral("pickerSearchField")));
         QTRY_COMPARE_WITH_TIMEOUT(allShown(app.window()->contentItem(), QStringLiteral("dragHandle")).size(), 2,
             AppSession::patience);
     }
 
     void reorderAndLeave()
     {
-        QSKIP("The edit page's back button does not always leave it after a reorder; to be mended");
         const QList<WatchlistItem> before = stored().items(created);
         const QList<QQuickItem*> handles = allShown(app.window()->contentItem(), QStringLiteral("dragHandle"));
         QCOMPARE(handles.size(), 2);
@@ -153,12 +154,12 @@ private Q_SLOTS:
 
     void renameInManagement()
     {
-        QSKIP("The management page does not list the watchlist made before; to be mended");
-        app.resize(1200, 800);
         QVERIFY(app.click(QStringLiteral("manageButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchlistManageView")));
         QVERIFY(app.waitForText(QStringLiteral("MANAGE WATCHLISTS")));
         QVERIFY(app.waitForShown(QStringLiteral("manageNameField")));
+        app.shot(QStringLiteral("watchlists_manage_400"));
+        app.resize(1200, 800);
         const QList<QQuickItem*> fields = allShown(app.window()->contentItem(), QStringLiteral("manageNameField"));
         QQuickItem* ours = nullptr;
         for (QQuickItem* field : fields)
@@ -182,7 +183,6 @@ private Q_SLOTS:
 
     void deleteInManagementAndReopen()
     {
-        QSKIP("Follows the renaming above; to be mended");
         QVERIFY(app.click(QStringLiteral("manageButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchlistManageView")));
         QVERIFY(app.waitForShown(QStringLiteral("manageNameField")));

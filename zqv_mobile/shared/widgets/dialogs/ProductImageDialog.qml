@@ -30,11 +30,13 @@ Popup {
 
     contentItem: Loader {
         sourceComponent: root.viewer
+        // Bound, not copied: the viewer is made with the dialog, before the photo screen's
+        // holder may be there and before the user steps to another photo.
         onLoaded: {
             if (item.hasOwnProperty("initialIndex"))
-                item.initialIndex = root.initialIndex
+                item.initialIndex = Qt.binding(() => root.initialIndex)
             if (item.hasOwnProperty("productImages"))
-                item.productImages = root.productImages
+                item.productImages = Qt.binding(() => root.productImages)
             // A viewer that closes itself (its last photo deleted) closes the dialog.
             if (item.hasOwnProperty("closeRequested"))
                 item.closeRequested.connect(root.close)

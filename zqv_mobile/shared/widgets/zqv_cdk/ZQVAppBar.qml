@@ -12,7 +12,7 @@ Rectangle {
 
     property string title
     property bool upperCaseTitle: false
-    /// An item shown in place of the text title.
+    /// An item shown in place of the text title; it fills the title's place.
     property Item titleItem: null
     property alias actions: actionRow.data
     /// A row under the title row, at its own implicit height, inside the bar's height.
@@ -45,7 +45,10 @@ Rectangle {
     color: AppColors.brand
 
     onBottomRowChanged: if (bottomRow) bottomRow.parent = bottomSlot
-    onTitleItemChanged: if (titleItem) titleItem.parent = titleSlot
+    onTitleItemChanged: if (titleItem) {
+        titleItem.parent = titleSlot;
+        titleItem.anchors.fill = titleSlot;
+    }
 
     Item {
         id: titleRow

@@ -48,8 +48,11 @@ ListView {
         id: chip
         required property var modelData
         required property int index
-        readonly property bool isSelected: modelData === root.selectedItem
-        readonly property bool isEnabled: root.isEnabled(modelData)
+        // The item itself: `modelData` is a copy of an object item, which no comparison
+        // with `selectedItem` or `enabledItems` would ever match.
+        readonly property var item: root.items[index]
+        readonly property bool isSelected: item === root.selectedItem
+        readonly property bool isEnabled: root.isEnabled(item)
         readonly property bool dark: root.brightness === "dark"
 
         height: 30
@@ -78,7 +81,7 @@ ListView {
             focusable: root.focusableChips
             focusRingColor: chip.dark ? "#FFFFFF" : AppTheme.primaryContainer
             onActiveFocusChanged: if (activeFocus) root.positionViewAtIndex(chip.index, ListView.Contain)
-            onClicked: root.itemSelected(chip, chip.modelData)
+            onClicked: root.itemSelected(chip, chip.item)
         }
     }
 }

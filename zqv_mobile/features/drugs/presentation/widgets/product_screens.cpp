@@ -7,6 +7,7 @@
 #include "features/drugs/data/models/display_names.h"
 
 #include <QDesktopServices>
+#include <QJSValue>
 #include <QUrl>
 
 namespace zqv {
@@ -70,8 +71,12 @@ bool isWebLink(const QString& url)
 
 namespace {
 
-template <class T> T decodedOr(const QVariant& value, T fallback)
+template <class T> T decodedOr(const QVariant& given, T fallback)
 {
+    // A JavaScript object reaches a QVariant parameter as a QJSValue, not as a map.
+    const QVariant value = given.metaType() == QMetaType::fromType<QJSValue>()
+        ? given.value<QJSValue>().toVariant()
+        : given;
     if (!value.isValid() || value.isNull())
         return fallback;
     try {

@@ -8,7 +8,7 @@ import Zqv
 // built again then, so give a model that changes only when the rows do (their ids).
 //
 // `row` is built beside each handle; it declares `rowKey` (its model value) and `rowIndex`,
-// which are set.
+// which it is made with, so that they are there when it completes.
 Column {
     id: root
 
@@ -46,9 +46,10 @@ Column {
             required property var modelData
             required property int index
             property real offset: 0
+            property Item rowItem: null
 
             width: root.width
-            height: content.item ? Math.max((content.item as Item).implicitHeight, handle.height) : handle.height
+            height: rowItem ? Math.max(rowItem.implicitHeight, handle.height) : handle.height
             z: handleDrag.active ? 1 : 0
             transform: Translate { y: handleDrag.active ? wrapper.offset : 0 }
 
@@ -79,16 +80,20 @@ Column {
                 }
             }
 
-            Loader {
+            Item {
                 id: content
                 anchors.left: handle.right
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: root.row
-                onLoaded: {
-                    item.rowKey = Qt.binding(() => wrapper.modelData);
-                    item.rowIndex = Qt.binding(() => wrapper.index);
-                }
+                height: wrapper.rowItem ? wrapper.rowItem.implicitHeight : 0
+            }
+
+            // Made with its key and index (a Loader would set them only after the row's own
+            // Component.onCompleted, which then reads neither).
+            Component.onCompleted: {
+                const made = root.row.createObject(content, { rowKey: wrapper.modelData, rowIndex: wrapper.index });
+                made.width = Qt.binding(() => content.width);
+                wrapper.rowItem = made;
             }
         }
     }
