@@ -314,8 +314,6 @@ private Q_SLOTS:
                                                                             : "drugId";
             QVERIFY(page->args.properties().contains(field));
         }
-        if (page && page->component == AppRouter::placeholderComponent())
-            QCOMPARE(page->properties.value("routeName").toString(), name);
     }
 
     void qmlFieldsMakeRouteValues_data()

@@ -23,12 +23,7 @@ const QList<RouteEntry>& AppRouter::routes()
 
 PageBuilders AppRouter::pageBuilders()
 {
-    return makePageBuilders(routes(), placeholderComponent());
-}
-
-QString AppRouter::placeholderComponent()
-{
-    return QStringLiteral("qrc:/qt/qml/Zqv/router/RoutePlaceholderPage.qml");
+    return makePageBuilders(routes());
 }
 
 } // namespace zqv

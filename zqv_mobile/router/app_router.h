@@ -21,8 +21,6 @@ public:
     static const QList<RouteEntry>& routes();
     /// Route name → page builder, over the whole table.
     static PageBuilders pageBuilders();
-    /// The page of a route whose screen is not written yet.
-    static QString placeholderComponent();
 };
 
 } // namespace zqv

@@ -22,7 +22,7 @@ QString moduleFile(const QString& component)
 
 } // namespace
 
-PageBuilders makePageBuilders(const QList<RouteEntry>& table, const QString& placeholder)
+PageBuilders makePageBuilders(const QList<RouteEntry>& table)
 {
     QList<const RouteEntry*> entries;
     collect(table, entries);
@@ -33,7 +33,7 @@ PageBuilders makePageBuilders(const QList<RouteEntry>& table, const QString& pla
         const RouteDefinition* definition = entry->definition;
         const PageKind kind = entry->kind;
         builders.insert(entry->name,
-            [definition, kind, placeholder](
+            [definition, kind](
                 const RouteData& data) -> std::expected<PageSpec, QString> {
                 PageSpec page;
                 page.kind = kind;
@@ -47,14 +47,10 @@ PageBuilders makePageBuilders(const QList<RouteEntry>& table, const QString& pla
                             definition->name + QStringLiteral(" cannot be opened without its arguments"));
                     }
                 }
-                if (definition->component.isEmpty()) {
-                    // The placeholder takes the name only; the record stays on the page.
-                    page.component = placeholder;
-                    page.properties.insert(QStringLiteral("routeName"), definition->name);
-                } else {
-                    page.component = moduleFile(definition->component);
-                    page.properties = page.args.properties();
-                }
+                if (definition->component.isEmpty())
+                    return std::unexpected(definition->name + QStringLiteral(" has no screen"));
+                page.component = moduleFile(definition->component);
+                page.properties = page.args.properties();
                 return page;
             });
     }

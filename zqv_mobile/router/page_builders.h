@@ -31,9 +31,8 @@ using PageBuilder = std::function<std::expected<PageSpec, QString>(const RouteDa
 using PageBuilders = QHash<QString, PageBuilder>;
 
 /// One builder per named route of `table` (all levels), from the routes' definitions. A
-/// route whose screen is not written shows `placeholder`, which receives the route's name
-/// as `routeName`.
-PageBuilders makePageBuilders(const QList<RouteEntry>& table, const QString& placeholder);
+/// route without a screen cannot be built.
+PageBuilders makePageBuilders(const QList<RouteEntry>& table);
 
 /// The definition of the first route named `name` anywhere in `table`; null when none.
 const RouteDefinition* findDefinition(const QList<RouteEntry>& table, QStringView name);
