@@ -130,8 +130,9 @@ Item {
                 // A term set elsewhere (a scanned drug's name) replaces the field's text.
                 Connections {
                     target: view
+                    // The state itself, not `searchLoaded`, which may not have followed yet.
                     function onSearchStateChanged() {
-                        if (!view.searchLoaded)
+                        if (!view.searchState || view.searchState["case"] !== "loaded")
                             return;
                         const term = view.searchState.searchTerm;
                         if (term !== searchRow.shownTerm && term !== field.text)
