@@ -71,10 +71,12 @@ private Q_SLOTS:
         QVERIFY(checker);
         QQuickItem* stack = stackOf(checker);
         QVERIFY(stack);
+        // The checker opens on the patient's first watchlist.
+        QVERIFY(app.waitForTop(QStringLiteral("DrugDrugWatchlistInteractionRoute")));
         checker->push(*zqv::routeFromMap(u"DrugDrugInteractionRoute", {}));
         QVERIFY(!stack->property("busy").toBool());
         checker->push(*zqv::routeFromMap(u"DrugDrugWatchlistInteractionRoute", {}));
-        QCOMPARE(stack->property("depth").toInt(), 2);
+        QCOMPARE(stack->property("depth").toInt(), 3);
         QVERIFY(!stack->property("busy").toBool());
         QVERIFY(app.signOut());
     }

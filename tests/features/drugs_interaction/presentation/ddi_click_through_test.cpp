@@ -3,6 +3,8 @@
 // watchlist, at a phone and at a desktop width.
 #include "support/app_session.h"
 #include "support/backend_answers.h"
+#include "router/stack_router.h"
+#include "support/drug_interactions_backend.h"
 #include "support/drugs_backend.h"
 
 #include <QQuickItem>
@@ -93,11 +95,44 @@ class DdiClickThroughTest : public QObject {
             QVERIFY(app.clickText(QStringLiteral("Drug")));
         }
         QVERIFY(app.waitForShown(QStringLiteral("interactionLink")));
-        QVERIFY(app.click(QStringLiteral("interactionLink")));
+        QVERIFY(app.click(linkText(app.shown(QStringLiteral("interactionLink")))));
         QVERIFY(app.waitForRoute(QStringLiteral("DdiRoute")));
     }
 
+    /// What of a link takes the tap: its text, which may end well before the link's line.
+    QQuickItem* linkText(QQuickItem* link) const
+    {
+        for (QQuickItem* ink : app.shownOfType("ZqvInk"))
+            if (ink->parentItem() == link)
+                return ink;
+        return nullptr;
+    }
+
     int rowsOf(QQuickItem* list) const { return list->property("count").toInt(); }
+
+    /// Waits until the shown list holds the findings the back end has for the checked drug
+    /// against the watchlist, searched with `term`, in its order.
+    bool listShowsWatchlist(qint64 watchlistId, const QString& term)
+    {
+        const RoutePage* screen = app.innerRouter()->pages().last();
+        const qint64 drugId = screen->properties().value(QStringLiteral("drugId")).toLongLong();
+        const QList<DrugsInteraction> expected
+            = app.backend().interactions().withWatchlist(drugId, watchlistId, term);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                if (expected.isEmpty())
+                    return !!app.shownWithText(QStringLiteral("Interaction were not found"));
+                QQuickItem* list = app.shown(QStringLiteral("interactionList"));
+                QQuickItem* second = app.shown(QStringLiteral("secondDrugName"));
+                return list && second && rowsOf(list) == expected.size()
+                    && second->property("text").toString().compare(
+                           expected.first().drugName2, Qt::CaseInsensitive) == 0;
+            },
+            AppSession::patience);
+        if (!shown)
+            qWarning() << "the list does not show the" << expected.size() << "findings of watchlist" << watchlistId;
+        return shown;
+    }
 
     /// Waits until the shown header checks against `term`.
     bool headerShows(const QString& term)
@@ -112,7 +147,6 @@ class DdiClickThroughTest : public QObject {
 
     void checkADrug(int width, const QString& shot)
     {
-        QSKIP("The checker opens without its watchlist page in the running application; to be mended");
         app.resize(width, 800);
         QVERIFY(app.signIn(QStringLiteral("Patient")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
@@ -125,6 +159,7 @@ class DdiClickThroughTest : public QObject {
         QVERIFY(app.waitForShown(QStringLiteral("severityBadge")));
         QVERIFY(app.waitForText(QStringLiteral("Warfarin")));
         QVERIFY(headerShows(lists.first().name));
+        QVERIFY(listShowsWatchlist(lists.first().id, QString()));
         app.shot(shot + QStringLiteral("_watchlist"));
 
         // Custom: "???" until a name is typed; a name of 2 letters checks nothing.
@@ -174,9 +209,10 @@ class DdiClickThroughTest : public QObject {
         QVERIFY(app.clickText(lists.at(1).name));
         QVERIFY(app.waitForTop(QStringLiteral("DrugDrugWatchlistInteractionRoute")));
         QVERIFY(headerShows(lists.at(1).name));
+        QVERIFY(listShowsWatchlist(lists.at(1).id, term));
         QVERIFY(app.typeInto(QStringLiteral("drugNameField"), QString()));
         app.key(Qt::Key_Return);
-        QVERIFY(app.waitForShown(QStringLiteral("severityBadge")));
+        QVERIFY(listShowsWatchlist(lists.at(1).id, QString()));
         app.shot(shot + QStringLiteral("_second_watchlist"));
         QCOMPARE(app.errorsShown(), QStringList());
         // Back to the catalogue, whose drawer signs out.

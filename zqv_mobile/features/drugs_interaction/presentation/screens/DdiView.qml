@@ -23,16 +23,25 @@ Item {
             view.searchBloc.send("searchTermChanged", { searchTerm: term });
     }
 
-    // The nested page follows the selection: a watchlist's view or the custom one.
+    // The nested page the selection asks for: a watchlist's view or the custom one; none
+    // until the watchlists have come.
+    readonly property string selectedRoute: {
+        if (!searchLoaded)
+            return "";
+        const selected = searchState.selectedWatchlistId;
+        return selected === null || selected === undefined ? "DrugDrugInteractionRoute"
+                                                           : "DrugDrugWatchlistInteractionRoute";
+    }
+
+    // Driven by `selectedRoute` and `childRouter` themselves, not by the search state: a
+    // handler of the state may run before the bindings that read it, and would see the
+    // selection of the state before.
     function showSelectedView() {
-        if (!view.searchLoaded || !view.childRouter)
+        if (view.selectedRoute === "" || !view.childRouter)
             return;
-        const wanted = view.searchState.selectedWatchlistId === null
-                || view.searchState.selectedWatchlistId === undefined
-                ? "DrugDrugInteractionRoute" : "DrugDrugWatchlistInteractionRoute";
         const pages = view.childRouter.pages;
-        if (pages.length === 0 || pages[pages.length - 1].name !== wanted)
-            view.childRouter.replaceNamed(wanted);
+        if (pages.length === 0 || pages[pages.length - 1].name !== view.selectedRoute)
+            view.childRouter.replaceNamed(view.selectedRoute);
     }
 
     function openDialog(component: Component, properties: var) {
@@ -68,7 +77,7 @@ Item {
         ScannedItemNotFoundDialog {}
     }
 
-    onSearchStateChanged: showSelectedView()
+    onSelectedRouteChanged: showSelectedView()
     onChildRouterChanged: showSelectedView()
     Component.onCompleted: showSelectedView()
 
@@ -121,8 +130,9 @@ Item {
                 // A term set elsewhere (a scanned drug's name) replaces the field's text.
                 Connections {
                     target: view
+                    // The state itself, not `searchLoaded`, which may not have followed yet.
                     function onSearchStateChanged() {
-                        if (!view.searchLoaded)
+                        if (!view.searchState || view.searchState["case"] !== "loaded")
                             return;
                         const term = view.searchState.searchTerm;
                         if (term !== searchRow.shownTerm && term !== field.text)

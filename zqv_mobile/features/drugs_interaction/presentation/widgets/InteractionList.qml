@@ -86,7 +86,8 @@ ListView {
         DrugDrugInteractionTile {
             visible: !row.loaderRow
             width: row.width
-            interaction: row.interaction
+            // A removed row's roles read undefined while its delegate goes.
+            interaction: row.interaction ?? ({})
             showMore: row.showMore
             onToggled: if (list.bloc) list.bloc.send("showMore", { ddiIndex: row.index })
         }

@@ -24,17 +24,12 @@ DrugDrugInteractionBloc::DrugDrugInteractionBloc(std::shared_ptr<DrugsClient> dr
     });
     on<DrugDrugInteractionShowMore>(
         [this](DrugDrugInteractionShowMore e, DrugDrugInteractionState s) -> QCoro::Task<void> {
-            auto* loaded = std::get_if<CustomLoaded>(&s);
-            if (!loaded)
-                co_return;
-            if (auto flags = toggledFlag(loaded->drugsInteractionsShowMore, e.ddiIndex)) {
-                loaded->drugsInteractionsShowMore = std::move(*flags);
-                emit(std::move(s));
-            }
+            if (auto next = withShowMoreToggled<CustomLoaded>(std::move(s), e.ddiIndex))
+                emit(std::move(*next));
+            co_return;
         });
-    keep(search->listen([this](const DrugDrugInteractionSearchState& state) {
-        const auto* loaded = std::get_if<DrugDrugInteractionSearchLoaded>(&state);
-        if (loaded && !loaded->selectedWatchlistId && loaded->searchTerm.size() >= minimumTermLength)
+    keep(search->listenLoaded([this](const DrugDrugInteractionSearchLoaded& loaded) {
+        if (!loaded.selectedWatchlistId && loaded.searchTerm.size() >= minimumTermLength)
             add(DrugDrugInteractionSearched {});
     }));
 }

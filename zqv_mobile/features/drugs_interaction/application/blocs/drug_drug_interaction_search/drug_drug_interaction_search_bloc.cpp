@@ -45,6 +45,15 @@ QString DrugDrugInteractionSearchBloc::searchTerm() const
     return loaded ? loaded->searchTerm : QString();
 }
 
+Subscription DrugDrugInteractionSearchBloc::listenLoaded(
+    std::function<void(const SearchLoaded&)> listener)
+{
+    return listen([listener = std::move(listener)](const DrugDrugInteractionSearchState& state) {
+        if (const auto* loaded = std::get_if<SearchLoaded>(&state))
+            listener(*loaded);
+    });
+}
+
 template <class Edit>
 void DrugDrugInteractionSearchBloc::editLoaded(const DrugDrugInteractionSearchState& seen, Edit edit)
 {

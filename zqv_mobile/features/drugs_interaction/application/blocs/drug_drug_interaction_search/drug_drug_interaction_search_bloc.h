@@ -31,6 +31,9 @@ public:
 
     /// The term while loaded, else the empty text.
     QString searchTerm() const;
+    /// Calls `listener` with every loaded state emitted from now on: what the result holders
+    /// follow.
+    Subscription listenLoaded(std::function<void(const DrugDrugInteractionSearchLoaded&)> listener);
 
 private:
     QCoro::Task<void> _started();

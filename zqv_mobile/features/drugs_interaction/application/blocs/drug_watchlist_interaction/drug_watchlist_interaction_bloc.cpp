@@ -19,18 +19,14 @@ DrugWatchlistInteractionBloc::DrugWatchlistInteractionBloc(qint64 drugId,
     });
     on<DrugWatchlistInteractionShowMore>(
         [this](DrugWatchlistInteractionShowMore e, DrugWatchlistInteractionState s) -> QCoro::Task<void> {
-            auto* loaded = std::get_if<DrugWatchlistInteractionLoaded>(&s);
-            if (!loaded)
-                co_return;
-            if (auto flags = toggledFlag(loaded->drugsInteractionsShowMore, e.ddiIndex)) {
-                loaded->drugsInteractionsShowMore = std::move(*flags);
-                emit(std::move(s));
-            }
+            using Loaded = DrugWatchlistInteractionLoaded;
+            if (auto next = withShowMoreToggled<Loaded>(std::move(s), e.ddiIndex))
+                emit(std::move(*next));
+            co_return;
         });
-    keep(search->listen([this](const DrugDrugInteractionSearchState& state) {
-        const auto* loaded = std::get_if<DrugDrugInteractionSearchLoaded>(&state);
-        if (loaded && loaded->selectedWatchlistId)
-            add(DrugWatchlistInteractionWatchlistSelected { *loaded->selectedWatchlistId });
+    keep(search->listenLoaded([this](const DrugDrugInteractionSearchLoaded& loaded) {
+        if (loaded.selectedWatchlistId)
+            add(DrugWatchlistInteractionWatchlistSelected { *loaded.selectedWatchlistId });
     }));
 }
 
