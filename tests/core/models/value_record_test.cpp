@@ -1,5 +1,7 @@
 #include "core/models/value_record.h"
+#include "core/models/variant_decoding.h"
 
+#include <QJSEngine>
 #include <QTest>
 #include <ctime>
 
@@ -293,6 +295,18 @@ private Q_SLOTS:
         const QVariantMap sample = toVariant(Sample{.id = 1, .colour = Colour::darkRed}).toMap();
         QCOMPARE(sample.value("colour").toString(), QStringLiteral("darkRed"));
         QVERIFY(!sample.value("nickname").isValid());
+    }
+
+    // What QML hands back reads as the value again, as a map or wrapped as a JavaScript
+    // value (compiled QML passes objects so).
+    void qmlValuesReadBack()
+    {
+        const Sample sample { .id = 1, .colour = Colour::darkRed };
+        const QVariant view = toVariant(sample);
+        QJSEngine engine;
+        const QVariant wrapped = QVariant::fromValue(engine.toScriptValue(view));
+        QCOMPARE(fromVariant<Sample>(view, "test", QString()), sample);
+        QCOMPARE(fromVariant<Sample>(wrapped, "test", QString()), sample);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/models/record.h"
 
 #include <QDateTime>
+#include <QJSValue>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -88,6 +89,10 @@ Sum sumFromVariant(
 
 template <class T> T fromVariant(const QVariant& value, const char* owner, const QString& path)
 {
+    // A JavaScript value handed to a QVariant parameter may arrive wrapped (compiled QML
+    // passes objects so): decode what it holds.
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return fromVariant<T>(value.value<QJSValue>().toVariant(), owner, path);
     using detail::failVariant;
     const auto typeId = value.metaType().id();
     if constexpr (std::is_same_v<T, QString>) {

@@ -198,6 +198,8 @@ private Q_SLOTS:
         QVERIFY(app.waitForText(QStringLiteral("Are you sure you want to delete watchlist?")));
         QVERIFY(app.click(QStringLiteral("deleteButton")));
         QTRY_VERIFY_WITH_TIMEOUT(!watchlistNamed(QStringLiteral("Night pills")), AppSession::patience);
+        // The dialog takes clicks until its closing transition has ended.
+        QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
         QVERIFY(app.click(QStringLiteral("leadingButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchListRoute")));
 

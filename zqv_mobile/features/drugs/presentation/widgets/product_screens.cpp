@@ -73,7 +73,7 @@ namespace {
 
 template <class T> T decodedOr(const QVariant& given, T fallback)
 {
-    // A JavaScript object reaches a QVariant parameter as a QJSValue, not as a map.
+    // A JavaScript object may come wrapped as a QJSValue; look at what it holds.
     const QVariant value = given.metaType() == QMetaType::fromType<QJSValue>()
         ? given.value<QJSValue>().toVariant()
         : given;
