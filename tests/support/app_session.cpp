@@ -211,6 +211,17 @@ bool AppSession::settle()
         QStringLiteral("a page transition does not end"));
 }
 
+bool AppSession::backTo(const QString& routeName)
+{
+    for (int page = 0; page < 4 && settle(); ++page) {
+        if (topRoute() == routeName)
+            return true;
+        if (!click(QStringLiteral("leadingButton")))
+            return false;
+    }
+    return waitForTop(routeName);
+}
+
 QQuickItem* AppSession::shown(const QString& name) const
 {
     return shownNamed(m_window->contentItem(), name);

@@ -79,6 +79,9 @@ public:
     bool waitForRoute(const QString& routeName);
     /// Waits until no router view's stack is in a transition.
     bool settle();
+    /// Goes back with the bar's back button, page by page (at most four), until `routeName`
+    /// is the innermost top page.
+    bool backTo(const QString& routeName);
 
     /// The first visible item called `name`, or null.
     QQuickItem* shown(const QString& name) const;

@@ -29,17 +29,6 @@ class SearchClickThroughTest : public QObject {
             && app.waitForShown(QStringLiteral("searchModeChips")) && app.clickText(label);
     }
 
-    /// Back, page by page, to the search page.
-    bool goBackToSearch()
-    {
-        for (int page = 0; page < 4 && app.settle(); ++page) {
-            if (app.topRoute() == QLatin1String("SearchRoute"))
-                return true;
-            if (!app.click(QStringLiteral("leadingButton")))
-                return false;
-        }
-        return app.waitForTop(QStringLiteral("SearchRoute"));
-    }
 
 private Q_SLOTS:
     void initTestCase() { ZQV_START_APP(app); }
@@ -57,7 +46,7 @@ private Q_SLOTS:
         app.shot(QStringLiteral("search_drugs_400"));
         QVERIFY(app.click(QStringLiteral("drugsListTile")));
         QVERIFY(app.waitForRoute(QStringLiteral("DrugDetailsRoute")));
-        QVERIFY(goBackToSearch());
+        QVERIFY(app.backTo(QStringLiteral("SearchRoute")));
 
         QVERIFY(chooseMode(QStringLiteral("Diseases")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseResultRow")));
@@ -69,7 +58,7 @@ private Q_SLOTS:
         // A clinician who came without a patient has no variants to see.
         QVERIFY(app.clickText(QStringLiteral("Gene")));
         QVERIFY(app.waitForShown(QStringLiteral("geneDataPatientsOnly")));
-        QVERIFY(goBackToSearch());
+        QVERIFY(app.backTo(QStringLiteral("SearchRoute")));
 
         QVERIFY(chooseMode(QStringLiteral("Products")));
         QVERIFY(app.waitForShown(QStringLiteral("productResultRow")));
@@ -80,7 +69,7 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("productResultRow")));
         QVERIFY(app.waitForRoute(first.drugId ? QStringLiteral("DrugProductDetailsMobileRoute")
                                               : QStringLiteral("DrugProductExternalMobileRoute")));
-        QVERIFY(goBackToSearch());
+        QVERIFY(app.backTo(QStringLiteral("SearchRoute")));
         QCOMPARE(app.errorsShown(), QStringList());
     }
 

@@ -24,17 +24,6 @@ class BarcodeScanClickThroughTest : public QObject {
                       : nullptr;
     }
 
-    bool backToSearch()
-    {
-        for (int page = 0; page < 4 && app.settle(); ++page) {
-            if (app.topRoute() == QLatin1String("SearchRoute"))
-                return true;
-            if (!app.click(QStringLiteral("leadingButton")))
-                return false;
-        }
-        return app.waitForTop(QStringLiteral("SearchRoute"));
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -70,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(app.waitForGone(QStringLiteral("scanBarcodeScreen")));
         QVERIFY(app.waitForTop(route));
         app.shot(QStringLiteral("scan_%1").arg(route));
-        QVERIFY(backToSearch());
+        QVERIFY(app.backTo(QStringLiteral("SearchRoute")));
         QCOMPARE(app.errorsShown(), QStringList());
     }
 };
