@@ -15,7 +15,7 @@ const QByteArray& productPage()
 {
     static const QByteArray bytes = [] {
         const SampleData data;
-        zqv::PaginatedResult<zqv::DrugProduct> page{{}, SampleData::catalogueProductCount};
+        zqv::PaginatedResult<zqv::DrugProduct> page { {}, SampleData::catalogueProductCount };
         for (qint64 id = 1; id <= 25; ++id)
             page.results.append(data.productRow(id));
         return zqv::toJsonText(page);
@@ -38,8 +38,7 @@ const QByteArray& drugArray()
     return bytes;
 }
 
-template <class T>
-void decode(benchmark::State& state, const QByteArray& bytes)
+template <class T> void decode(benchmark::State& state, const QByteArray& bytes)
 {
     for (auto _ : state) {
         auto value = zqv::fromJsonText<T>(bytes);
@@ -51,7 +50,8 @@ void decode(benchmark::State& state, const QByteArray& bytes)
 void parse(benchmark::State& state, const QByteArray& bytes)
 {
     for (auto _ : state) {
-        auto value = boost::json::parse(boost::json::string_view(bytes.constData(), std::size_t(bytes.size())));
+        auto value = boost::json::parse(
+            boost::json::string_view(bytes.constData(), std::size_t(bytes.size())));
         benchmark::DoNotOptimize(value);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());

@@ -19,7 +19,10 @@ zqv::test::FixtureServer* server = nullptr;
 
 class HeaderInterceptor : public HttpInterceptor {
 public:
-    explicit HeaderInterceptor(QByteArray name) : m_name(std::move(name)) { }
+    explicit HeaderInterceptor(QByteArray name)
+        : m_name(std::move(name))
+    {
+    }
     QCoro::Task<HttpRequest> onRequest(HttpRequest request) override
     {
         if (!request.hasHeader(m_name))
@@ -39,8 +42,9 @@ void BM_HttpClientWithInterceptors(benchmark::State& state)
     client.addInterceptor(std::make_shared<HeaderInterceptor>("X-Trace"));
     client.addInterceptor(std::make_shared<HttpInterceptor>());
     for (auto _ : state) {
-        auto value = zqv::test::awaitTask(client.fetch<boost::json::value>(client.compose(
-            HttpMethod::Get, QStringLiteral("/api/v1/ping/"), {{"search", QStringLiteral("a b")}})));
+        auto value
+            = zqv::test::awaitTask(client.fetch<boost::json::value>(client.compose(HttpMethod::Get,
+                QStringLiteral("/api/v1/ping/"), { { "search", QStringLiteral("a b") } })));
         benchmark::DoNotOptimize(value);
     }
     server->clearRequests();
@@ -76,7 +80,7 @@ int main(int argc, char** argv)
     if (!fixture.start())
         return 1;
     fixture.on("GET", QStringLiteral("/api/v1/ping/"),
-               zqv::test::FixtureResponse::json(R"({"id":1,"name":"pong","tags":[1,2,3]})"));
+        zqv::test::FixtureResponse::json(R"({"id":1,"name":"pong","tags":[1,2,3]})"));
     server = &fixture;
 
     benchmark::Initialize(&argc, argv);

@@ -22,7 +22,7 @@ struct PatientRow {
     static constexpr const char* typeName = "PatientRow";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             zqv::field("id", "id", &PatientRow::id),
             zqv::field("firstName", "first_name", &PatientRow::firstName),
             zqv::field("lastName", "last_name", &PatientRow::lastName),
@@ -46,9 +46,9 @@ const QByteArray& sampleArray()
             if (i)
                 out += ',';
             out += QStringLiteral(
-                       R"({"id":%1,"first_name":"Anna-%1","last_name":"Kowalska","email":"anna%1@example.com",)"
-                       R"("sku":"ZQV-%1-PGX","analysis_status":"Completed","birth_date":"1984-03-%2T00:00:00Z",)"
-                       R"("diseases":[%1,%3,%4],"score":%5,"active":true,"unused":{"note":"ignored"}})")
+                R"({"id":%1,"first_name":"Anna-%1","last_name":"Kowalska","email":"anna%1@example.com",)"
+                R"("sku":"ZQV-%1-PGX","analysis_status":"Completed","birth_date":"1984-03-%2T00:00:00Z",)"
+                R"("diseases":[%1,%3,%4],"score":%5,"active":true,"unused":{"note":"ignored"}})")
                        .arg(i)
                        .arg(1 + i % 28, 2, 10, QChar(u'0'))
                        .arg(i + 1)
@@ -76,7 +76,8 @@ void BM_ParseOnly(benchmark::State& state)
 {
     const QByteArray& bytes = sampleArray();
     for (auto _ : state) {
-        auto value = boost::json::parse(boost::json::string_view(bytes.constData(), std::size_t(bytes.size())));
+        auto value = boost::json::parse(
+            boost::json::string_view(bytes.constData(), std::size_t(bytes.size())));
         benchmark::DoNotOptimize(value);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());

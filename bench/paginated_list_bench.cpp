@@ -64,8 +64,14 @@ void appendPage(benchmark::State& state, qint64 page)
     }
 }
 
-void BM_AppendPage2(benchmark::State& state) { appendPage(state, 2); }
-void BM_AppendPage400(benchmark::State& state) { appendPage(state, 400); }
+void BM_AppendPage2(benchmark::State& state)
+{
+    appendPage(state, 2);
+}
+void BM_AppendPage400(benchmark::State& state)
+{
+    appendPage(state, 400);
+}
 // Each measured append needs the list built up to it first, so the count is fixed.
 BENCHMARK(BM_AppendPage2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendPage400)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
@@ -78,8 +84,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_AppendPage400/iterations:400/manual_time",
-        "BM_AppendPage2/iterations:400/manual_time");
+    reporter.printRatio(
+        "BM_AppendPage400/iterations:400/manual_time", "BM_AppendPage2/iterations:400/manual_time");
     benchmark::Shutdown();
     return 0;
 }

@@ -23,7 +23,8 @@ public:
         const auto b = m_times.find(baseline);
         if (a == m_times.end() || b == m_times.end() || b->second <= 0)
             return;
-        std::printf("ratio %s / %s = %.2f\n", measured.c_str(), baseline.c_str(), a->second / b->second);
+        std::printf(
+            "ratio %s / %s = %.2f\n", measured.c_str(), baseline.c_str(), a->second / b->second);
     }
 
 private:

@@ -1,8 +1,8 @@
 // The signed-in shell as a user finds it, in the real application: a patient and then a
 // clinician sign in, land on the search page, and each entry of their drawer opens its
 // section, at a phone and at a desktop width.
-#include "support/all_routes.h"
 #include "router/stack_router.h"
+#include "support/all_routes.h"
 #include "support/app_session.h"
 
 #include <QQuickItem>
@@ -33,11 +33,10 @@ private Q_SLOTS:
         app.resize(400, 800);
         QVERIFY(app.signIn(QStringLiteral("Patient")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        walkTheDrawer({ { "drawer.drugs", "DrugsScreenRoute" },
-                          { "drawer.disease", "DiseasesRoute" },
-                          { "drawer.watchlists", "WatchlistRoute" },
-                          { "ACCOUNT", "DeleteAccountRoute" },
-                          { "drawer.home", "PatientsRouter" } },
+        walkTheDrawer(
+            { { "drawer.drugs", "DrugsScreenRoute" }, { "drawer.disease", "DiseasesRoute" },
+                { "drawer.watchlists", "WatchlistRoute" }, { "ACCOUNT", "DeleteAccountRoute" },
+                { "drawer.home", "PatientsRouter" } },
             QStringLiteral("shell_patient_400"));
         QVERIFY(app.signOut());
         QCOMPARE(app.errorsShown(), QStringList());
@@ -48,9 +47,9 @@ private Q_SLOTS:
         app.resize(1200, 800);
         QVERIFY(app.signIn(QStringLiteral("Doctor")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        walkTheDrawer({ { "drawer.patient", "PatientsRouter" },
-                          { "drawer.drugs", "DrugsScreenRoute" },
-                          { "SCAN HISTORY", "ProductScanHistoryRoute" } },
+        walkTheDrawer(
+            { { "drawer.patient", "PatientsRouter" }, { "drawer.drugs", "DrugsScreenRoute" },
+                { "SCAN HISTORY", "ProductScanHistoryRoute" } },
             QStringLiteral("shell_clinician_1200"));
         QVERIFY(app.signOut());
         QCOMPARE(app.errorsShown(), QStringList());

@@ -7,10 +7,10 @@
 #include "di_config.h"
 #include "features/departments/data/api/departments_client.h"
 #include "features/diseases/data/api/disease_client.h"
-#include "features/drugs_interaction/data/api/drugs_interaction_client.h"
-#include "features/watchlists/data/api/watchlists_client.h"
 #include "features/drugs/data/api/drug_products_client.h"
 #include "features/drugs/data/api/drugs_client.h"
+#include "features/drugs_interaction/data/api/drugs_interaction_client.h"
+#include "features/watchlists/data/api/watchlists_client.h"
 #include "support/await_task.h"
 
 #include <QCoreApplication>

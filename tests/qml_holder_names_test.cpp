@@ -113,7 +113,8 @@ private Q_SLOTS:
             QStringList cases;
             for (const QString& holder :
                 providedHere + matches(file.text, lookedUp) + matches(file.text, typed)) {
-                QVERIFY2(known(holder), qPrintable(where + QStringLiteral("no state holder ") + holder));
+                QVERIFY2(
+                    known(holder), qPrintable(where + QStringLiteral("no state holder ") + holder));
                 cases += casesOf(holder);
             }
             // A provider without `bloc:` makes its holder through the locator.

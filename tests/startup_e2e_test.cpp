@@ -7,9 +7,9 @@
 // The process runs with a throw-away home and a private secret service (PrivateSession):
 // the start-up opens its own preferences, database and keyring entries, as it does for a
 // user, without touching the user's.
+#include "core/blocs/environment/environment_bloc.h"
 #include "core/di/app_container.h"
 #include "core/di/modules/record_store_module.h"
-#include "core/blocs/environment/environment_bloc.h"
 #include "core/network/http_client.h"
 #include "core/services/keychain_secure_store.h"
 #include "core/services/package_info.h"
@@ -19,8 +19,8 @@
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "main.h"
 #include "router/app_router.h"
-#include "support/all_routes.h"
 #include "router/stack_router.h"
+#include "support/all_routes.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"
 #include "support/private_session.h"
@@ -398,36 +398,40 @@ private Q_SLOTS:
     {
         QCOMPARE(topName(innerRouter()), QStringLiteral("SearchRoute"));
         // The disclaimer has gone: its closing no longer covers the page.
-        QTRY_VERIFY_WITH_TIMEOUT(std::ranges::none_of(m_window->findChildren<QObject*>(),
-                                     [](const QObject* o) {
-                                         return QByteArray(o->metaObject()->className())
-                                                    .startsWith("DisclaimerDialog")
-                                             && o->property("visible").toBool();
-                                     }),
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::ranges::none_of(m_window->findChildren<QObject*>(),
+                [](const QObject* o) {
+                    return QByteArray(o->metaObject()->className()).startsWith("DisclaimerDialog")
+                        && o->property("visible").toBool();
+                }),
             patience);
         QObject* drawer = openTheDrawer();
         QVERIFY(drawer);
-        const QStringList entries { "drawer.home", "drawer.disease", "drawer.drugs",
-            "SCAN HISTORY", "drawer.watchlists", "ACCOUNT", "drawer.logout" };
+        const QStringList entries { "drawer.home", "drawer.disease", "drawer.drugs", "SCAN HISTORY",
+            "drawer.watchlists", "ACCOUNT", "drawer.logout" };
         QCOMPARE(drawerLabels(drawer), entries);
         checkFooter(drawer, QString());
         if (QTest::currentTestFailed())
             return;
 
         choose(drawer, QStringLiteral("ACCOUNT"));
-        QTRY_COMPARE_WITH_TIMEOUT(topName(innerRouter()), QStringLiteral("DeleteAccountRoute"), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topName(innerRouter()), QStringLiteral("DeleteAccountRoute"), patience);
         QCOMPARE(innerRouter()->pages().size(), 1); // replaced, not pushed
-        QTRY_VERIFY_WITH_TIMEOUT(findShown(m_window, QStringLiteral("deleteAccountButton")), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findShown(m_window, QStringLiteral("deleteAccountButton")), patience);
         drawer = openTheDrawer();
         QVERIFY(drawer);
         QCOMPARE(selectedTiles(drawer), QStringList { "ACCOUNT" });
 
         // The watchlists of the patient's own record.
         choose(drawer, QStringLiteral("drawer.watchlists"));
-        QTRY_COMPARE_WITH_TIMEOUT(topName(innerRouter()), QStringLiteral("WatchlistRoute"), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topName(innerRouter()), QStringLiteral("WatchlistRoute"), patience);
         const auto* state = std::get_if<AuthAuthenticated>(&authBloc()->state());
         QVERIFY(state && state->account.patientId());
-        QCOMPARE(pathValueInt(innerRouter()->pages().last()->params().value("patientId")).value_or(-1),
+        QCOMPARE(
+            pathValueInt(innerRouter()->pages().last()->params().value("patientId")).value_or(-1),
             *state->account.patientId());
 
         innerRouter()->push(SettingsRoute());
@@ -442,14 +446,16 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         choose(drawer, QStringLiteral("drawer.disease"));
-        QTRY_COMPARE_WITH_TIMEOUT(topName(innerRouter()), QStringLiteral("DiseasesRoute"), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topName(innerRouter()), QStringLiteral("DiseasesRoute"), patience);
         QCOMPARE(innerRouter()->pages().size(), 2);
 
         mainRouter()->push(PdfPreviewRoute());
         QTRY_VERIFY_WITH_TIMEOUT(pageShown(m_window, QStringLiteral("PdfPreviewRoute")), patience);
         QTRY_VERIFY_WITH_TIMEOUT(stacksSettled(m_window->contentItem()), patience);
         click(QStringLiteral("leadingButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(topName(mainRouter()), QStringLiteral("AuthorizedRoute"), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topName(mainRouter()), QStringLiteral("AuthorizedRoute"), patience);
         QCOMPARE(topName(innerRouter()), QStringLiteral("DiseasesRoute"));
 
         signOutThroughTheDrawer();
@@ -487,20 +493,19 @@ private Q_SLOTS:
                 "ACCOUNT", "drawer.logout" }));
         checkFooter(drawer, QString());
         choose(drawer, QStringLiteral("drawer.patient"));
-        QTRY_COMPARE_WITH_TIMEOUT(topName(innerRouter()), QStringLiteral("PatientsRouter"), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topName(innerRouter()), QStringLiteral("PatientsRouter"), patience);
         drawer = openTheDrawer();
         QVERIFY(drawer);
         QCOMPARE(selectedTiles(drawer), QStringList { "drawer.patient" });
         choose(drawer, QStringLiteral("ACCOUNT"));
-        QTRY_VERIFY_WITH_TIMEOUT(findShown(m_window, QStringLiteral("deleteAccountButton")), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findShown(m_window, QStringLiteral("deleteAccountButton")), patience);
         signOutThroughTheDrawer();
         QCOMPARE(m_errors->size(), 0);
     }
 
-    void cleanupTestCase()
-    {
-        m_runtime.reset();
-    }
+    void cleanupTestCase() { m_runtime.reset(); }
 };
 
 int main(int argc, char** argv)

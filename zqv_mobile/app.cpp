@@ -23,47 +23,51 @@ namespace {
 
 RootAuth rootAuthOf(const AuthState& state)
 {
-    return std::visit(overloaded{
-                          [](const AuthInitial&) { return RootAuth{}; },
+    return std::visit(overloaded {
+                          [](const AuthInitial&) { return RootAuth {}; },
                           [](const AuthAuthenticated& s) {
-                              return RootAuth{RootAuth::Status::signedIn, s.account.userType,
-                                              !s.account.patients.isEmpty()};
+                              return RootAuth { RootAuth::Status::signedIn, s.account.userType,
+                                  !s.account.patients.isEmpty() };
                           },
                           [](const AuthUnauthenticated&) {
-                              return RootAuth{RootAuth::Status::signedOut, {}, false};
+                              return RootAuth { RootAuth::Status::signedOut, {}, false };
                           },
                       },
-                      state);
+        state);
 }
 
 } // namespace
 
 ZQVApp::ZQVApp(ServiceLocator& locator, DeepLinkSource* links, QStringList linkHosts,
-               SplashControl* splash, CrashReporter* crashReporter, QObject* parent)
-    : QObject(parent),
-      m_router(std::make_unique<AppRouter>())
+    SplashControl* splash, CrashReporter* crashReporter, QObject* parent)
+    : QObject(parent)
+    , m_router(std::make_unique<AppRouter>())
 {
     locator.registerSingleton<ErrorHandler>(*this);
-    provideFailureServices({this, crashReporter});
+    provideFailureServices({ this, crashReporter });
 
     if (crashReporter) {
         m_breadcrumbs = std::make_unique<NavigationBreadcrumbs>(
-            [crashReporter](const NavigationBreadcrumb& step) { crashReporter->addNavigationBreadcrumb(step.to); });
+            [crashReporter](const NavigationBreadcrumb& step) {
+                crashReporter->addNavigationBreadcrumb(step.to);
+            });
         m_router->addObserver(m_breadcrumbs.get());
     }
 
     // In this order: the environment's base URL is in the HTTP client before the
     // authentication check sends its first request.
     const auto repository = locator.get<EnvironmentRepository>();
-    m_environmentBloc = new EnvironmentBloc(locator.get<HttpClient>(), repository, repository->getCurrent());
+    m_environmentBloc
+        = new EnvironmentBloc(locator.get<HttpClient>(), repository, repository->getCurrent());
 
     m_deepLinkBloc = new DeepLinkBloc(links, std::move(linkHosts));
-    m_deepLinkBloc->add(DeepLinkStarted{});
+    m_deepLinkBloc->add(DeepLinkStarted {});
 
     m_authBloc = locator.get<AuthBloc>().get();
-    m_authBloc->add(AuthCheckAuthRequested{});
+    m_authBloc->add(AuthCheckAuthRequested {});
 
-    m_emailConfirmBloc = new EmailConfirmBloc(m_authBloc, locator.get<AuthClient>(), m_deepLinkBloc);
+    m_emailConfirmBloc
+        = new EmailConfirmBloc(m_authBloc, locator.get<AuthClient>(), m_deepLinkBloc);
 
     m_mainRoutePage = std::make_unique<MainRoutePageController>(
         m_router->mainRouter(), splash, [this] { Q_EMIT disclaimerRequested(); });

@@ -44,7 +44,7 @@ class ZQVApp : public QObject, public ErrorHandler {
 
 public:
     ZQVApp(ServiceLocator& locator, DeepLinkSource* links, QStringList linkHosts,
-           SplashControl* splash, CrashReporter* crashReporter, QObject* parent = nullptr);
+        SplashControl* splash, CrashReporter* crashReporter, QObject* parent = nullptr);
     ~ZQVApp() override;
 
     QString title() const;

@@ -9,11 +9,10 @@ namespace zqv {
 /// The build flavors: the product build and the test build.
 enum class Flavor { CORVANTIS, VOSK72 };
 
-template <>
-struct EnumTraits<Flavor> {
+template <> struct EnumTraits<Flavor> {
     static constexpr const char* typeName = "Flavor";
-    static constexpr EnumValue<Flavor> values[] = {{Flavor::CORVANTIS, "CORVANTIS"},
-                                                   {Flavor::VOSK72, "VOSK72"}};
+    static constexpr EnumValue<Flavor> values[]
+        = { { Flavor::CORVANTIS, "CORVANTIS" }, { Flavor::VOSK72, "VOSK72" } };
 };
 
 /// The build's flavor, written once by the flavor entry before start-up runs.

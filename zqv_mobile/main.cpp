@@ -35,7 +35,7 @@ void showWindow(QQmlApplicationEngine& engine)
     if (!window)
         return;
     if (platformTakesWindowOptions())
-        showWithOptions(*window, WindowOptions{});
+        showWithOptions(*window, WindowOptions {});
     else
         window->show();
 }
@@ -44,7 +44,7 @@ void showWindow(QQmlApplicationEngine& engine)
 void showStartupError(Runtime& runtime, const QString& text)
 {
     qCritical("Start-up failed: %s", qPrintable(text));
-    runtime.engine.setInitialProperties({{QStringLiteral("message"), text}});
+    runtime.engine.setInitialProperties({ { QStringLiteral("message"), text } });
     runtime.engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zqv/StartupErrorWindow.qml")));
     showWindow(runtime.engine);
 }
@@ -54,9 +54,12 @@ void reportHolderException(CrashReporter* reporter, const QString& holder, std::
     const CaughtError caught = CaughtError::from(error);
     qWarning("%s: unhandled %s", qPrintable(holder), qPrintable(caught.typeName()));
     if (reporter)
-        [](CrashReporter* r, CrashReport report) -> QCoro::Task<void> {
+        [](CrashReporter* r,
+            CrashReport report) -> QCoro::Task<void> {
             co_await r->captureException(std::move(report));
-        }(reporter, CrashReport{caught.typeName(), caught.textForm(), boost::stacktrace::stacktrace()});
+        }(reporter,
+                                    CrashReport { caught.typeName(), caught.textForm(),
+                                        boost::stacktrace::stacktrace() });
 }
 
 } // namespace
@@ -97,17 +100,18 @@ QCoro::Task<void> startUp(Runtime& runtime, std::optional<QString> link)
     }
     ServiceLocator& locator = AppContainer::locator();
 
-    runtime.crashReporter = std::make_unique<CrashReportClient>(settings->crashReportDsn,
-                                                                locator.get<HttpClient>()->network());
+    runtime.crashReporter = std::make_unique<CrashReportClient>(
+        settings->crashReportDsn, locator.get<HttpClient>()->network());
     locator.registerSingleton<CrashReporter>(*runtime.crashReporter);
-    BlocBase::setExceptionReporter([reporter = runtime.crashReporter.get()](const QString& holder,
-                                                                            std::exception_ptr error) {
-        reportHolderException(reporter, holder, error);
-    });
+    BlocBase::setExceptionReporter(
+        [reporter = runtime.crashReporter.get()](const QString& holder, std::exception_ptr error) {
+            reportHolderException(reporter, holder, error);
+        });
 
-    runtime.root = std::make_unique<ZQVApp>(locator, runtime.links.get(), appLinkHosts(),
-                                            &runtime.splash, runtime.crashReporter.get());
-    runtime.engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(runtime.root.get())}});
+    runtime.root = std::make_unique<ZQVApp>(
+        locator, runtime.links.get(), appLinkHosts(), &runtime.splash, runtime.crashReporter.get());
+    runtime.engine.setInitialProperties(
+        { { QStringLiteral("app"), QVariant::fromValue(runtime.root.get()) } });
     runtime.engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zqv/App.qml")));
     showWindow(runtime.engine);
 }
@@ -125,8 +129,9 @@ int runApplication(int argc, char* argv[])
     prepareInterface();
 
     Runtime runtime;
-    QObject::connect(&runtime.engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QObject::connect(
+        &runtime.engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     QCoro::Task<void> started = startUp(runtime, link);
     return app.exec();
 }

@@ -2,8 +2,8 @@
 #include "core/services/deep_link_source.h"
 #include "core/services/splash_control.h"
 #include "router/app_router.h"
-#include "support/all_routes.h"
 #include "router/main_route_page.h"
+#include "support/all_routes.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "router/app_router.h"
-#include "support/all_routes.h"
 #include "router/route_matcher.h"
+#include "support/all_routes.h"
 
 #include <QTest>
 

@@ -297,8 +297,7 @@ Item {
     {
         AppRouter router;
         router.mainRouter()->setStack({ AuthorizedRoute() });
-        SceneCapture scene(
-            "import QtQuick\nimport Zqv\nRouterView {}", QSize(500, 700),
+        SceneCapture scene("import QtQuick\nimport Zqv\nRouterView {}", QSize(500, 700),
             { { "router", QVariant::fromValue<QObject*>(&router) } });
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         router.mainRouter()->push(PdfPreviewRoute());

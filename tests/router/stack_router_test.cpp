@@ -1,6 +1,6 @@
 #include "router/app_router.h"
-#include "support/all_routes.h"
 #include "router/navigation_breadcrumbs.h"
+#include "support/all_routes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -85,9 +85,9 @@ private Q_SLOTS:
         diseases->push(DiseaseDetailsRoute({ .id = 7 }));
         QCOMPARE(names(diseases), (QStringList { "DiseaseListRoute", "DiseaseDetailsRoute" }));
         // The way the user came, from this stack outwards.
-        QCOMPARE(diseases->stackNames(), (QStringList { "DiseaseListRoute", "DiseaseDetailsRoute",
-                                             "SearchRoute", "DiseasesRoute", "AuthorizedRoute",
-                                             "MainRoutePage" }));
+        QCOMPARE(diseases->stackNames(),
+            (QStringList { "DiseaseListRoute", "DiseaseDetailsRoute", "SearchRoute",
+                "DiseasesRoute", "AuthorizedRoute", "MainRoutePage" }));
         // A drug is not of the diseases' level: the signed-in stack takes it.
         diseases->push(DrugDetailsRoute({ .drugId = 5 }));
         QCOMPARE(
@@ -122,8 +122,8 @@ private Q_SLOTS:
         auto* signedIn = app.open(AuthorizedRoute());
         signedIn->push(DiseasesRoute());
         auto* diseases = childOf(signedIn);
-        QCOMPARE(diseases->matchedPaths(),
-            (QStringList { "", "diseases", "empty-router-screen", "/" }));
+        QCOMPARE(
+            diseases->matchedPaths(), (QStringList { "", "diseases", "empty-router-screen", "/" }));
         QSignalSpy diseasesMoved(diseases, &StackRouter::navigated);
 
         // A change above reaches the routers below; QML bindings on canPop follow it.

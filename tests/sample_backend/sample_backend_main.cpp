@@ -21,14 +21,13 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0: a free one)."),
-                      QStringLiteral("port"), QStringLiteral("0")});
-    parser.addOption({QStringLiteral("settings-out"),
-                      QStringLiteral("Write a settings file pointing at this back end."),
-                      QStringLiteral("file")});
-    parser.addOption({QStringLiteral("settings-template"),
-                      QStringLiteral("Settings file whose other keys are kept."),
-                      QStringLiteral("file")});
+    parser.addOption({ QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0: a free one)."),
+        QStringLiteral("port"), QStringLiteral("0") });
+    parser.addOption({ QStringLiteral("settings-out"),
+        QStringLiteral("Write a settings file pointing at this back end."),
+        QStringLiteral("file") });
+    parser.addOption({ QStringLiteral("settings-template"),
+        QStringLiteral("Settings file whose other keys are kept."), QStringLiteral("file") });
     parser.process(app);
 
     FixtureServer server;
@@ -48,8 +47,8 @@ int main(int argc, char* argv[])
                 templateJson = file.readAll();
         }
         QSaveFile file(parser.value(QStringLiteral("settings-out")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(backend.loopbackSettings(templateJson)) < 0
-            || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(backend.loopbackSettings(templateJson)) < 0 || !file.commit()) {
             QTextStream(stderr) << "Cannot write the settings file" << Qt::endl;
             return 1;
         }
@@ -78,7 +77,8 @@ int main(int argc, char* argv[])
     out << "Sample DNA kit codes to activate: " << kits.join(QStringLiteral(", ")) << Qt::endl;
     const DrugsBackend::SampleBarcodes codes = backend.drugs().sampleBarcodes();
     out << "Sample barcode of a catalogue product: " << codes.catalogueProduct << Qt::endl
-        << "Sample barcode of a vendor product of a drug: " << codes.vendorProductWithDrug << Qt::endl
+        << "Sample barcode of a vendor product of a drug: " << codes.vendorProductWithDrug
+        << Qt::endl
         << "Sample barcode of a vendor product of no drug: " << codes.vendorProductWithoutDrug
         << Qt::endl
         << "Sample barcode known nowhere: " << codes.unknown << Qt::endl;

@@ -36,7 +36,8 @@ private Q_SLOTS:
         const auto& origins = generated.at("apiOrigins").as_object();
         QCOMPARE(origins.size(), original.at("apiOrigins").as_object().size());
         for (const auto& origin : origins)
-            QCOMPARE(QString::fromStdString(std::string(origin.value().as_string())), server.baseUrl());
+            QCOMPARE(
+                QString::fromStdString(std::string(origin.value().as_string())), server.baseUrl());
 
         // The crash-report DSN leads to the sample back end's store endpoint.
         const auto dsn = CrashReportDsn::parse(
@@ -45,7 +46,7 @@ private Q_SLOTS:
         HttpClient client;
         client.setBaseUrl(server.baseUrl());
         awaitTask(client.send(client.compose(HttpMethod::Post, dsn->endpoint.toString(), {},
-                                             boost::json::parse(R"({"exception":{"values":[]}})"))));
+            boost::json::parse(R"({"exception":{"values":[]}})"))));
         awaitTask(client.send(client.compose(HttpMethod::Get, QStringLiteral("/api/v1/"))));
     }
 
@@ -62,9 +63,10 @@ private Q_SLOTS:
             [&](const QString&, const QString& link) { mailed.append(link); });
         const QStringList hosts = linkHostsFromSettings(backend.loopbackSettings());
 
-        const auto confirmation = deepLinkRequest(QUrl(AccountFormsBackend::confirmationLink(
-                                                      QString::fromLatin1(SampleBackend::unconfirmedKey))),
-            hosts);
+        const auto confirmation
+            = deepLinkRequest(QUrl(AccountFormsBackend::confirmationLink(
+                                  QString::fromLatin1(SampleBackend::unconfirmedKey))),
+                hosts);
         QVERIFY(confirmation);
         const auto* confirm = std::get_if<EmailConfirmationRequested>(&*confirmation);
         QVERIFY(confirm);
@@ -75,7 +77,8 @@ private Q_SLOTS:
         client.setBaseUrl(server.baseUrl());
         boost::json::object body;
         body["email"] = email.toStdString();
-        awaitTask(client.send(client.compose(HttpMethod::Post, QStringLiteral("/api/v1/auth/password/reset/"), {}, body)));
+        awaitTask(client.send(client.compose(
+            HttpMethod::Post, QStringLiteral("/api/v1/auth/password/reset/"), {}, body)));
         QCOMPARE(mailed.size(), 1);
         const auto reset = deepLinkRequest(QUrl(mailed.first()), hosts);
         QVERIFY(reset);

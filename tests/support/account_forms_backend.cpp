@@ -106,8 +106,8 @@ ResetLink AccountFormsBackend::resetLinkOf(const QString& email) const
 
 FixtureResponse AccountFormsBackend::signedIn(const BackendAccount& account)
 {
-    const AuthResult result { m_auth.issueAccessToken(account.email,
-                                  QDateTime::currentDateTimeUtc().addSecs(300)),
+    const AuthResult result { m_auth.issueAccessToken(
+                                  account.email, QDateTime::currentDateTimeUtc().addSecs(300)),
         m_auth.refreshTokenOf(account.email), account.user };
     return FixtureResponse::json(toJsonText(result));
 }
@@ -147,7 +147,8 @@ FixtureResponse AccountFormsBackend::registration(const RecordedRequest& request
     if (password1.isEmpty())
         errors.add("password1", blank);
     else if (password1.size() < 8)
-        errors.add("password1", "This password is too short. It must contain at least 8 characters.");
+        errors.add(
+            "password1", "This password is too short. It must contain at least 8 characters.");
     if (!flagOfKey(body, "agreed_to_terms"))
         errors.add("agreed_to_terms", "You must agree to the terms and conditions.");
     if (errors.empty() && password1 != textOfKey(body, "password2"))
@@ -156,12 +157,15 @@ FixtureResponse AccountFormsBackend::registration(const RecordedRequest& request
         return errors.response();
 
     const qint64 id = 1000 + ++m_serial;
-    addUnconfirmedAccount(
-        { email, password1,
-            User { .pk = id, .email = email, .firstName = textOfKey(body, "first_name"),
-                .lastName = textOfKey(body, "last_name") },
-            Account { .id = id, .accountStatus = AccountStatus::start, .locale = QStringLiteral("US"),
-                .userType = QStringLiteral("Patient") } },
+    addUnconfirmedAccount({ email, password1,
+                              User { .pk = id,
+                                  .email = email,
+                                  .firstName = textOfKey(body, "first_name"),
+                                  .lastName = textOfKey(body, "last_name") },
+                              Account { .id = id,
+                                  .accountStatus = AccountStatus::start,
+                                  .locale = QStringLiteral("US"),
+                                  .userType = QStringLiteral("Patient") } },
         QStringLiteral("confirm-%1").arg(id));
     return FixtureResponse::json(R"({"detail":"Verification e-mail sent."})", 201);
 }
@@ -190,9 +194,11 @@ FixtureResponse AccountFormsBackend::reset(const RecordedRequest& request)
     }
     // Unknown addresses get the same answer, so the form does not tell who has an account.
     if (const BackendAccount* account = find(email)) {
-        const QByteArray uid = QByteArray::number(account->user.pk.value_or(account->account.id)).toBase64(
-            QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-        const ResetLink link { QString::fromLatin1(uid), QStringLiteral("reset-token-%1").arg(++m_serial) };
+        const QByteArray uid
+            = QByteArray::number(account->user.pk.value_or(account->account.id))
+                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        const ResetLink link { QString::fromLatin1(uid),
+            QStringLiteral("reset-token-%1").arg(++m_serial) };
         m_resetLinks.insert(account->email, link);
         if (m_mailer)
             m_mailer(account->email, resetLinkUrl(link));
@@ -226,15 +232,17 @@ FixtureResponse AccountFormsBackend::resetConfirm(const RecordedRequest& request
 
 void AccountFormsBackend::install()
 {
-    const auto route = [this](FixtureResponse (AccountFormsBackend::*handler)(const RecordedRequest&)) {
-        return [this, handler](const RecordedRequest& r) { return (this->*handler)(r); };
-    };
+    const auto route
+        = [this](FixtureResponse (AccountFormsBackend::*handler)(const RecordedRequest&)) {
+              return [this, handler](const RecordedRequest& r) { return (this->*handler)(r); };
+          };
     m_server.on("POST", QStringLiteral("/api/v1/auth/login/"), route(&AccountFormsBackend::signIn));
     m_server.on("POST", QStringLiteral("/api/v1/auth/registration/"),
         route(&AccountFormsBackend::registration));
     m_server.on("GET", QStringLiteral("/api/v1/auth/registration/verify-email/*"),
         route(&AccountFormsBackend::confirm));
-    m_server.on("POST", QStringLiteral("/api/v1/auth/password/reset/"), route(&AccountFormsBackend::reset));
+    m_server.on(
+        "POST", QStringLiteral("/api/v1/auth/password/reset/"), route(&AccountFormsBackend::reset));
     m_server.on("POST", QStringLiteral("/api/v1/auth/password/reset/confirm/"),
         route(&AccountFormsBackend::resetConfirm));
 }

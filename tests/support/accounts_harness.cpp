@@ -9,8 +9,8 @@
 #include "core/services/record_store_service.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
-#include "features/auth/data/api/auth_client.h"
 #include "features/auth/auth_entries.h"
+#include "features/auth/data/api/auth_client.h"
 #include "features/patients/data/api/patients_client.h"
 #include "support/await_task.h"
 #include "support/memory_secure_store.h"
@@ -30,12 +30,15 @@ AccountsHarness::AccountsHarness()
     client = std::make_shared<AuthClientImpl>(http.get());
     patients = std::make_shared<PatientsClientImpl>(http.get());
     storage = std::make_shared<AuthStorage>(std::make_shared<MemorySecureStore>(),
-        std::make_shared<RecordStoreService>(StoreRef::main(), LocalDatabase::open(dir.filePath("zqv.db"))));
+        std::make_shared<RecordStoreService>(
+            StoreRef::main(), LocalDatabase::open(dir.filePath("zqv.db"))));
     authBloc = own(new AuthBloc(storage, client, http.get()));
     deepLinkBloc = own(new DeepLinkBloc(&links, { QString::fromLatin1(linkHost) }));
-    auto settings = std::make_shared<QSettings>(dir.filePath("preferences.ini"), QSettings::IniFormat);
-    environmentBloc = own(new EnvironmentBloc(std::shared_ptr<HttpClient>(http.get(), [](HttpClient*) {}),
-        std::make_shared<EnvironmentRepository>(settings), ProductionEnvironment {}));
+    auto settings
+        = std::make_shared<QSettings>(dir.filePath("preferences.ini"), QSettings::IniFormat);
+    environmentBloc
+        = own(new EnvironmentBloc(std::shared_ptr<HttpClient>(http.get(), [](HttpClient*) {}),
+            std::make_shared<EnvironmentRepository>(settings), ProductionEnvironment {}));
     // The environment holder pointed the client at the production origin: back to ours.
     http->setBaseUrl(server.baseUrl());
 
@@ -76,12 +79,14 @@ void AccountsHarness::signIn(const QString& email, const QString& password)
 
 QString AccountsHarness::confirmationLink(const QString& key)
 {
-    return QStringLiteral("https://%1/api/v1/accounts/confirm-email/%2/").arg(QLatin1StringView(linkHost), key);
+    return QStringLiteral("https://%1/api/v1/accounts/confirm-email/%2/")
+        .arg(QLatin1StringView(linkHost), key);
 }
 
 QString AccountsHarness::resetLink(const QString& uid, const QString& token)
 {
-    return QStringLiteral("https://%1/reset-password/%2/%3/").arg(QLatin1StringView(linkHost), uid, token);
+    return QStringLiteral("https://%1/reset-password/%2/%3/")
+        .arg(QLatin1StringView(linkHost), uid, token);
 }
 
 } // namespace zqv::test

@@ -12,9 +12,9 @@
 #include "features/settings/presentation/router/settings_routes.h"
 #include "features/watchlists/presentation/router/watchlists_routes.h"
 #include "router/app_routes.h"
+#include "router/page_builders.h"
 #include "router/root_routes.h"
 #include "shared/screens/shared_routes.h"
-#include "router/page_builders.h"
 
 namespace zqv {
 

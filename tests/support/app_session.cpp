@@ -118,7 +118,8 @@ bool AppSession::signIn(const SampleSignIn& account)
     // A test that stopped half-way left its user signed in.
     if (std::holds_alternative<AuthAuthenticated>(authBloc()->state()) && !signOut())
         return false;
-    if (!waitForTop(QStringLiteral("SignInRoute")) || !typeInto(QStringLiteral("emailField"), account.email)
+    if (!waitForTop(QStringLiteral("SignInRoute"))
+        || !typeInto(QStringLiteral("emailField"), account.email)
         || !typeInto(QStringLiteral("passwordField"), account.password)
         || !click(QStringLiteral("loginButton")))
         return false;
@@ -164,7 +165,8 @@ bool AppSession::signOut()
             break;
         click(button);
     }
-    return chooseInDrawer(QStringLiteral("drawer.logout")) && waitForTop(QStringLiteral("SignInRoute"));
+    return chooseInDrawer(QStringLiteral("drawer.logout"))
+        && waitForTop(QStringLiteral("SignInRoute"));
 }
 
 StackRouter* AppSession::mainRouter() const
@@ -249,7 +251,8 @@ bool AppSession::waitForShown(const QString& name)
 
 bool AppSession::waitForGone(const QString& name)
 {
-    return waitFor([&] { return shown(name) == nullptr; }, name + QStringLiteral(" is still shown"));
+    return waitFor(
+        [&] { return shown(name) == nullptr; }, name + QStringLiteral(" is still shown"));
 }
 
 bool AppSession::waitForText(const QString& text)
@@ -291,7 +294,8 @@ bool AppSession::typeInto(const QString& name, const QString& text)
     if (auto* input = item->property("field").value<QQuickItem*>())
         item = input;
     item->forceActiveFocus(Qt::MouseFocusReason);
-    if (!waitFor([item] { return item->hasActiveFocus(); }, name + QStringLiteral(" takes no focus")))
+    if (!waitFor(
+            [item] { return item->hasActiveFocus(); }, name + QStringLiteral(" takes no focus")))
         return false;
     QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(m_window, Qt::Key_Backspace);

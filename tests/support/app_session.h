@@ -19,7 +19,7 @@ namespace zqv {
 struct Runtime;
 class StackRouter;
 class AuthBloc;
-}
+} // namespace zqv
 
 namespace zqv::test {
 
@@ -145,17 +145,17 @@ int runAppSessionTest(int argc, char** argv, QObject* (*makeTest)());
 
 /// Starts the session in initTestCase: skips the test where the machine has no secret
 /// service, fails it where the application does not start.
-#define ZQV_START_APP(session)                                                                 \
-    do {                                                                                       \
-        const QString zqvWhy = (session).start();                                              \
-        if (zqvWhy.startsWith(QLatin1String("skip: ")))                                        \
-            QSKIP(qPrintable(zqvWhy));                                                         \
-        QVERIFY2(zqvWhy.isEmpty(), qPrintable(zqvWhy));                                        \
+#define ZQV_START_APP(session)                                                                     \
+    do {                                                                                           \
+        const QString zqvWhy = (session).start();                                                  \
+        if (zqvWhy.startsWith(QLatin1String("skip: ")))                                            \
+            QSKIP(qPrintable(zqvWhy));                                                             \
+        QVERIFY2(zqvWhy.isEmpty(), qPrintable(zqvWhy));                                            \
     } while (false)
 
-#define ZQV_APP_SESSION_MAIN(TestClass)                                                        \
-    int main(int argc, char** argv)                                                            \
-    {                                                                                          \
-        return zqv::test::runAppSessionTest(                                                   \
-            argc, argv, []() -> QObject* { return new TestClass; });                          \
+#define ZQV_APP_SESSION_MAIN(TestClass)                                                            \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        return zqv::test::runAppSessionTest(                                                       \
+            argc, argv, []() -> QObject* { return new TestClass; });                               \
     }

@@ -9,13 +9,12 @@
 namespace zqv::test {
 
 /// Runs the event loop until `task` has finished; returns its value or rethrows its error.
-template <class T>
-T awaitTask(QCoro::Task<T> task)
+template <class T> T awaitTask(QCoro::Task<T> task)
 {
     QEventLoop loop;
     bool done = false;
     std::exception_ptr error;
-    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value {};
     auto runner = [&]() -> QCoro::Task<void> {
         try {
             if constexpr (std::is_void_v<T>)
@@ -38,8 +37,7 @@ T awaitTask(QCoro::Task<T> task)
 }
 
 /// Runs the event loop until `condition` holds, checking after every event batch.
-template <class Condition>
-void spinUntil(Condition condition)
+template <class Condition> void spinUntil(Condition condition)
 {
     while (!condition())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -140,7 +140,8 @@ FixtureServer::Handler guardedBy(const AuthBackend* auth, FixtureServer::Handler
     return auth ? auth->protect(std::move(handler)) : handler;
 }
 
-std::variant<PageWindow, FixtureResponse> pageWindow(const RecordedRequest& request, qsizetype total)
+std::variant<PageWindow, FixtureResponse> pageWindow(
+    const RecordedRequest& request, qsizetype total)
 {
     const auto pairs = queryPairs(request.rawQuery);
     const QStringList pages = valuesOf(pairs, QStringLiteral("page"));
@@ -169,8 +170,8 @@ std::variant<PageWindow, FixtureResponse> pageWindow(const RecordedRequest& requ
     return window;
 }
 
-FixtureResponse pageAnswer(const RecordedRequest& request, const PageWindow& window,
-    qsizetype count, json::array results)
+FixtureResponse pageAnswer(
+    const RecordedRequest& request, const PageWindow& window, qsizetype count, json::array results)
 {
     json::object body;
     body["count"] = count;

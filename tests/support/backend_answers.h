@@ -64,7 +64,8 @@ struct PageWindow {
 /// The window of the asked page over `total` rows, or the refusal: 404 "Invalid page." for
 /// a page that is no positive number or lies past the last one (page 1 always exists), 400
 /// for a page size that is no number of 0 or more.
-std::variant<PageWindow, FixtureResponse> pageWindow(const RecordedRequest& request, qsizetype total);
+std::variant<PageWindow, FixtureResponse> pageWindow(
+    const RecordedRequest& request, qsizetype total);
 /// {"count", "next", "previous", "results"} with links to the neighbouring pages.
 FixtureResponse pageAnswer(const RecordedRequest& request, const PageWindow& window,
     qsizetype count, boost::json::array results);

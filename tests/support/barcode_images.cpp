@@ -75,7 +75,7 @@ QVideoFrame videoFrame(const QImage& source, QVideoFrameFormat::PixelFormat form
     auto lumaPlane = [&](int plane) {
         for (int y = 0; y < h; ++y)
             std::memcpy(frame.bits(plane) + y * frame.bytesPerLine(plane), gray.constScanLine(y),
-                        size_t(w));
+                size_t(w));
     };
     auto fillPlane = [&](int plane, int rows) {
         std::memset(frame.bits(plane), 128, size_t(frame.bytesPerLine(plane)) * size_t(rows));

@@ -16,7 +16,9 @@ bool knowsDepartment(qint64 departmentId)
 std::optional<QList<qint64>> bodyIds(const RecordedRequest& request)
 {
     const auto ids = idsIn(request.json(), "disease");
-    if (!ids || std::any_of(ids->begin(), ids->end(), [](qint64 id) { return !DiseasesBackend::disease(id); }))
+    if (!ids || std::any_of(ids->begin(), ids->end(), [](qint64 id) {
+            return !DiseasesBackend::disease(id);
+        }))
         return std::nullopt;
     return ids;
 }

@@ -50,7 +50,8 @@ QString findingText(qint64 severity, const QString& first, const QString& second
 /// The pairs of {"drugPairs": [[first, second], ...]}; none when the body is not so.
 std::optional<QList<QPair<qint64, qint64>>> pairsOf(const json::value& body)
 {
-    const json::value* list = body.is_object() ? body.as_object().if_contains("drugPairs") : nullptr;
+    const json::value* list
+        = body.is_object() ? body.as_object().if_contains("drugPairs") : nullptr;
     if (!list || !list->is_array())
         return std::nullopt;
     QList<QPair<qint64, qint64>> pairs;
@@ -141,7 +142,8 @@ FixtureResponse DrugInteractionsBackend::checkWatchlist(const RecordedRequest& r
     const qint64 watchlistId = idOf(segments.value(7)).value_or(0);
     if (segments.size() != 9 || !segments.last().isEmpty() || !m_watchlists.ownerOf(watchlistId))
         return notFound();
-    return jsonOf(withWatchlist(drugId, watchlistId, queryValue(request, QStringLiteral("search"))));
+    return jsonOf(
+        withWatchlist(drugId, watchlistId, queryValue(request, QStringLiteral("search"))));
 }
 
 } // namespace zqv::test

@@ -3,14 +3,14 @@
 #include "support/auth_backend.h"
 
 #include <QBuffer>
-#include <algorithm>
-#include <array>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
+#include <array>
 #include <boost/json.hpp>
 
 namespace zqv::test {
@@ -83,7 +83,8 @@ FixtureResponse pageAnswer(const RecordedRequest& request, const FixtureServer& 
     const QUrlQuery query = queryOf(request);
     bool ok = true;
     const qint64 page = numberIn(query, QStringLiteral("page"), ok).value_or(1);
-    const qint64 pageSize = numberIn(query, QStringLiteral("page_size"), ok).value_or(defaultPageSize);
+    const qint64 pageSize
+        = numberIn(query, QStringLiteral("page_size"), ok).value_or(defaultPageSize);
     const auto answer = ok ? DrugsBackend::page(rows, page, pageSize) : std::nullopt;
     if (!answer)
         return FixtureResponse::json(R"({"detail":"Invalid page."})", 404);
@@ -189,14 +190,16 @@ void DrugsBackend::install()
                 return pageAnswer(r, m_server, productRowsOfDrug(id, vendorId), 25);
             });
     }
-    m_server.on("GET", drugs + QStringLiteral("therapeuticareas/"), [this](const RecordedRequest& r) {
-        return pageAnswer(
-            r, m_server, therapeuticAreas(textIn(queryOf(r), QStringLiteral("search"))), 15);
-    });
+    m_server.on(
+        "GET", drugs + QStringLiteral("therapeuticareas/"), [this](const RecordedRequest& r) {
+            return pageAnswer(
+                r, m_server, therapeuticAreas(textIn(queryOf(r), QStringLiteral("search"))), 15);
+        });
     m_server.on("GET", drugs + QStringLiteral("vendors/"),
         [this](const RecordedRequest&) { return jsonOf(vendors()); });
     m_server.on("GET", drugs + QStringLiteral("products/"), [this](const RecordedRequest& r) {
-        return pageAnswer(r, m_server, productRows(textIn(queryOf(r), QStringLiteral("search"))), 25);
+        return pageAnswer(
+            r, m_server, productRows(textIn(queryOf(r), QStringLiteral("search"))), 25);
     });
     m_server.on("GET", drugs + QStringLiteral("products/*"),
         [this](const RecordedRequest& r) { return productEndpoint(r); });
@@ -289,7 +292,8 @@ std::optional<DrugVendorProduct> DrugsBackend::vendorProduct(
     if (at < 0)
         return std::nullopt;
     const QString name = m_data.vendor(*vendorId).name;
-    product.prices.removeIf([&](const DrugProductVendorPrice& offer) { return offer.vendor != name; });
+    product.prices.removeIf(
+        [&](const DrugProductVendorPrice& offer) { return offer.vendor != name; });
     product.price = product.prices.first().price;
     return product;
 }
@@ -340,8 +344,8 @@ QList<ScanHistoryRecord> DrugsBackend::scanHistory(qint64 accountId) const
             drugProducts + 1 + (accountId * 5 + i) % SampleData::vendorOnlyProductCount,
             SampleData::catalogueProductCount + 1 + i }[std::size_t(i % 4)];
         const QDateTime when = historyStart.addSecs(-i * (7 * 3600 + 13 * 60));
-        scans.append(scanOf(accountId * 1000 + i + 1, m_data.productUpc(productId),
-            formatIsoDateTime(when)));
+        scans.append(scanOf(
+            accountId * 1000 + i + 1, m_data.productUpc(productId), formatIsoDateTime(when)));
     }
     return scans;
 }
@@ -373,23 +377,25 @@ FixtureResponse DrugsBackend::lookupEndpoint(const RecordedRequest& request)
     const QString upc = codeIn(request.path, QStringLiteral("/api/v1/mobile/drugs/byupc/"));
     if (upc.isEmpty())
         return notFound();
-    if (const auto account = m_auth ? m_auth->accountFor(request.header("authorization"))
-                                    : std::nullopt) {
-        m_scans[account->account.id].prepend(scanOf(m_nextScanId++, upc,
-            formatIsoDateTime(QDateTime::currentDateTimeUtc())));
+    if (const auto account
+        = m_auth ? m_auth->accountFor(request.header("authorization")) : std::nullopt) {
+        m_scans[account->account.id].prepend(
+            scanOf(m_nextScanId++, upc, formatIsoDateTime(QDateTime::currentDateTimeUtc())));
     }
     return jsonOf(lookup(upc));
 }
 
 FixtureResponse DrugsBackend::scanHistoryEndpoint(const RecordedRequest& request) const
 {
-    const auto account = m_auth ? m_auth->accountFor(request.header("authorization")) : std::nullopt;
+    const auto account
+        = m_auth ? m_auth->accountFor(request.header("authorization")) : std::nullopt;
     return pageAnswer(request, m_server, scanHistory(account ? account->account.id : 0), 25);
 }
 
 FixtureResponse DrugsBackend::pictureEndpoint(const RecordedRequest& request)
 {
-    static const QRegularExpression name(QStringLiteral("^/media/products/(\\d+)-(\\d)(-thumb)?\\.png$"));
+    static const QRegularExpression name(
+        QStringLiteral("^/media/products/(\\d+)-(\\d)(-thumb)?\\.png$"));
     const auto match = name.match(request.path);
     if (!match.hasMatch())
         return notFound();

@@ -28,14 +28,15 @@ class DrugsBackend {
 public:
     /// The codes of the four kinds of lookup answer.
     struct SampleBarcodes {
-        QString catalogueProduct;         ///< found in the catalogue ("Local")
-        QString vendorProductWithDrug;    ///< found at a vendor, of a catalogue drug
+        QString catalogueProduct; ///< found in the catalogue ("Local")
+        QString vendorProductWithDrug; ///< found at a vendor, of a catalogue drug
         QString vendorProductWithoutDrug; ///< found at a vendor, of no drug
-        QString unknown;                  ///< found nowhere
+        QString unknown; ///< found nowhere
     };
 
     /// Pictures are addressed under the server's base URL: start the server first.
-    explicit DrugsBackend(FixtureServer& server, quint64 seed = 1, const AuthBackend* auth = nullptr);
+    explicit DrugsBackend(
+        FixtureServer& server, quint64 seed = 1, const AuthBackend* auth = nullptr);
 
     void install();
 
@@ -64,12 +65,13 @@ public:
     /// One page of `rows`: page numbers start at 1, a page size of 0 puts every row on one
     /// page; none for a page that does not exist (the first page always does).
     template <class T>
-    static std::optional<PaginatedResult<T>> page(const QList<T>& rows, qint64 page, qint64 pageSize)
+    static std::optional<PaginatedResult<T>> page(
+        const QList<T>& rows, qint64 page, qint64 pageSize)
     {
         const qint64 size = pageSize > 0 ? pageSize : qMax<qint64>(rows.size(), 1);
         if (page < 1 || (page > 1 && (page - 1) * size >= rows.size()))
             return std::nullopt;
-        return PaginatedResult<T>{rows.mid((page - 1) * size, size), rows.size()};
+        return PaginatedResult<T> { rows.mid((page - 1) * size, size), rows.size() };
     }
 
 private:
@@ -84,7 +86,7 @@ private:
     SampleData m_data;
     const AuthBackend* m_auth;
     QHash<qint64, QList<ScanHistoryRecord>> m_scans; ///< made through this back end, by account
-    QHash<QString, QByteArray> m_pictures;           ///< rendered PNGs by path
+    QHash<QString, QByteArray> m_pictures; ///< rendered PNGs by path
     qint64 m_nextScanId = 900001;
 };
 

@@ -29,34 +29,34 @@ bool RecordedRequest::hasHeader(QByteArrayView name) const
 boost::json::value RecordedRequest::json() const
 {
     boost::system::error_code ec;
-    boost::json::value v
-        = boost::json::parse(boost::json::string_view(body.constData(), std::size_t(body.size())), ec);
+    boost::json::value v = boost::json::parse(
+        boost::json::string_view(body.constData(), std::size_t(body.size())), ec);
     return ec ? boost::json::value() : v;
 }
 
 FixtureResponse FixtureResponse::json(QByteArray body, int status)
 {
-    return {status, {{"Content-Type", "application/json"}}, std::move(body)};
+    return { status, { { "Content-Type", "application/json" } }, std::move(body) };
 }
 
 FixtureResponse FixtureResponse::text(QByteArray body, int status, QByteArray contentType)
 {
-    return {status, {{"Content-Type", std::move(contentType)}}, std::move(body)};
+    return { status, { { "Content-Type", std::move(contentType) } }, std::move(body) };
 }
 
 FixtureResponse FixtureResponse::empty(int status)
 {
-    return {status, {}, {}};
+    return { status, {}, {} };
 }
 
 FixtureResponse FixtureResponse::redirect(QByteArray location, int status)
 {
-    return {status, {{"Location", std::move(location)}}, {}};
+    return { status, { { "Location", std::move(location) } }, {} };
 }
 
 FixtureReply::FixtureReply(std::shared_ptr<QHttpServerResponder> responder, QTcpSocket* socket)
-    : m_responder(std::move(responder)),
-      m_socket(socket)
+    : m_responder(std::move(responder))
+    , m_socket(socket)
 {
 }
 
@@ -88,7 +88,10 @@ void FixtureReply::sendTruncated(const FixtureResponse& response, qsizetype byte
         dropConnection();
 }
 
-FixtureServer::FixtureServer(QObject* parent) : QAbstractHttpServer(parent) { }
+FixtureServer::FixtureServer(QObject* parent)
+    : QAbstractHttpServer(parent)
+{
+}
 
 FixtureServer::~FixtureServer() = default;
 
@@ -122,11 +125,11 @@ void FixtureServer::on(const QByteArray& method, const QString& path, Handler ha
     });
 }
 
-void FixtureServer::onDeferred(const QByteArray& method, const QString& path,
-                               DeferredHandler handler)
+void FixtureServer::onDeferred(
+    const QByteArray& method, const QString& path, DeferredHandler handler)
 {
     m_rules.removeIf([&](const Rule& r) { return r.method == method && r.path == path; });
-    m_rules.append({method, path, std::move(handler)});
+    m_rules.append({ method, path, std::move(handler) });
 }
 
 QList<RecordedRequest> FixtureServer::requestsTo(const QString& path) const

@@ -5,8 +5,8 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
-#include <QTcpSocket>
 #include <QString>
+#include <QTcpSocket>
 #include <boost/json.hpp>
 #include <functional>
 #include <memory>
@@ -19,10 +19,10 @@ namespace zqv::test {
 
 /// A request as the fixture back end received it.
 struct RecordedRequest {
-    QByteArray method;      ///< "GET", "POST", ...
-    QString path;           ///< as sent, percent-encoding kept
-    bool hasQuery = false;  ///< whether the target held a "?"
-    QByteArray rawQuery;    ///< after the "?", as sent (Qt decodes %-encoded unreserved characters)
+    QByteArray method; ///< "GET", "POST", ...
+    QString path; ///< as sent, percent-encoding kept
+    bool hasQuery = false; ///< whether the target held a "?"
+    QByteArray rawQuery; ///< after the "?", as sent (Qt decodes %-encoded unreserved characters)
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
 
@@ -40,8 +40,8 @@ struct FixtureResponse {
     QByteArray body;
 
     static FixtureResponse json(QByteArray body, int status = 200);
-    static FixtureResponse text(QByteArray body, int status = 200,
-                                QByteArray contentType = "text/plain; charset=utf-8");
+    static FixtureResponse text(
+        QByteArray body, int status = 200, QByteArray contentType = "text/plain; charset=utf-8");
     static FixtureResponse empty(int status = 200);
     static FixtureResponse redirect(QByteArray location, int status = 302);
 };

@@ -14,10 +14,12 @@ namespace {
 json::value parseOrFail(const QByteArray& text)
 {
     boost::system::error_code ec;
-    json::value value = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
+    json::value value
+        = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
     if (ec)
-        QTest::qFail(qPrintable(QStringLiteral("malformed JSON in a test: ") + QString::fromUtf8(text)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("malformed JSON in a test: ") + QString::fromUtf8(text)),
+            __FILE__, __LINE__);
     return value;
 }
 
@@ -27,8 +29,8 @@ json::value loadJsonFixture(const QString& relativePath)
 {
     QFile file(sourceDir() + QStringLiteral("/tests/fixtures/") + relativePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        QTest::qFail(qPrintable(QStringLiteral("cannot read fixture ") + file.fileName()),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("cannot read fixture ") + file.fileName()), __FILE__,
+            __LINE__);
         return nullptr;
     }
     const QByteArray text = file.readAll();
@@ -39,9 +41,7 @@ json::value withEdit(const json::value& root, const QString& path, const QByteAr
 {
     json::value copy = root;
     const bool remove = replacement == "-";
-    const json::value newValue = remove
-        ? json::value(nullptr)
-        : parseOrFail(replacement);
+    const json::value newValue = remove ? json::value(nullptr) : parseOrFail(replacement);
     if (path.isEmpty())
         return newValue;
     const QStringList steps = path.split(u'/');
@@ -95,19 +95,19 @@ void addDecodingRuleColumns()
 }
 
 void decodesRow(const char* name, const QString& model, const QString& path,
-                const QByteArray& replacement, const QString& textHas)
+    const QByteArray& replacement, const QString& textHas)
 {
     QTest::newRow(name) << model << path << replacement << QString() << textHas;
 }
 
 void failsRow(const char* name, const QString& model, const QString& path,
-              const QByteArray& replacement, const QString& failingPath)
+    const QByteArray& replacement, const QString& failingPath)
 {
     QTest::newRow(name) << model << path << replacement << failingPath << QString();
 }
 
-void verifyDecodingRule(const DecodeOutcome& outcome, const QString& failingPath,
-                        const QString& textHas)
+void verifyDecodingRule(
+    const DecodeOutcome& outcome, const QString& failingPath, const QString& textHas)
 {
     if (failingPath.isEmpty()) {
         QVERIFY2(outcome.decoded, qPrintable(outcome.error));

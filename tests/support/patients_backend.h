@@ -106,7 +106,7 @@ private:
     const AuthBackend* m_auth;
     QHash<ProductKey, ProductState> m_products;
     QHash<qint64, PatientModel> m_records; ///< records set with setPatient
-    QHash<qint64, QByteArray> m_photos;     ///< the bytes of uploaded photos, by id
+    QHash<qint64, QByteArray> m_photos; ///< the bytes of uploaded photos, by id
     qint64 m_nextId = 900001; ///< of created photos and notes
 };
 

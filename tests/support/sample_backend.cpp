@@ -17,7 +17,10 @@ json::string jsonString(const QString& text)
 
 } // namespace
 
-SampleBackend::SampleBackend(FixtureServer& server) : m_server(server) { }
+SampleBackend::SampleBackend(FixtureServer& server)
+    : m_server(server)
+{
+}
 
 void SampleBackend::install()
 {
@@ -35,54 +38,72 @@ void SampleBackend::install()
 void SampleBackend::installService()
 {
     m_server.on("GET", QStringLiteral("/api/v1/"),
-                FixtureResponse::json(R"({"service":"corvantis sample back end"})"));
+        FixtureResponse::json(R"({"service":"corvantis sample back end"})"));
 }
 
 void SampleBackend::installCrashReports()
 {
     m_server.on("POST", QStringLiteral("/api/%1/store/").arg(QString::fromLatin1(crashProject)),
-                [](const RecordedRequest& request) {
-                    // Shown on the console so that a developer sees what would be reported.
-                    const json::value event = request.json();
-                    QString summary = QStringLiteral("(unreadable event)");
-                    if (const auto* exception = event.is_object()
-                            ? event.as_object().if_contains("exception")
-                            : nullptr) {
-                        summary = QString::fromStdString(json::serialize(*exception)).left(400);
-                    }
-                    QTextStream(stdout) << "Crash report received: " << summary << Qt::endl;
-                    return FixtureResponse::json(R"({"id":"sample"})");
-                });
+        [](const RecordedRequest& request) {
+            // Shown on the console so that a developer sees what would be reported.
+            const json::value event = request.json();
+            QString summary = QStringLiteral("(unreadable event)");
+            if (const auto* exception
+                = event.is_object() ? event.as_object().if_contains("exception") : nullptr) {
+                summary = QString::fromStdString(json::serialize(*exception)).left(400);
+            }
+            QTextStream(stdout) << "Crash report received: " << summary << Qt::endl;
+            return FixtureResponse::json(R"({"id":"sample"})");
+        });
 }
 
 void SampleBackend::installAuth()
 {
     m_auth = std::make_unique<AuthBackend>(m_server);
-    m_auth->addAccount({QStringLiteral("clinician@corvantis.example"), QStringLiteral("Sample-clinician-1"),
-                        User{.pk = 1, .email = QStringLiteral("clinician@corvantis.example"),
-                             .firstName = QStringLiteral("Clara"), .lastName = QStringLiteral("Novak"),
-                             .userName = QStringLiteral("cnovak")},
-                        Account{.id = 1, .accountStatus = AccountStatus::active, .locale = QStringLiteral("US"),
-                                .phoneNumber = QStringLiteral("+1 555 0100"), .patients = {101, 102},
-                                .userType = QStringLiteral("Doctor")}});
-    m_auth->addAccount({QStringLiteral("patient@corvantis.example"), QStringLiteral("Sample-patient-1"),
-                        User{.pk = 2, .email = QStringLiteral("patient@corvantis.example"),
-                             .firstName = QStringLiteral("Paul"), .lastName = QStringLiteral("Reyes"),
-                             .userName = QStringLiteral("preyes")},
-                        Account{.id = 2, .accountStatus = AccountStatus::activated, .locale = QStringLiteral("US"),
-                                .phoneNumber = QStringLiteral("+1 555 0101"), .patients = {101},
-                                .userType = QStringLiteral("Patient"), .sku = QStringLiteral("ZQV-0001"),
-                                .analysisStatus = AnalysisStatus::building}});
+    m_auth->addAccount(
+        { QStringLiteral("clinician@corvantis.example"), QStringLiteral("Sample-clinician-1"),
+            User { .pk = 1,
+                .email = QStringLiteral("clinician@corvantis.example"),
+                .firstName = QStringLiteral("Clara"),
+                .lastName = QStringLiteral("Novak"),
+                .userName = QStringLiteral("cnovak") },
+            Account { .id = 1,
+                .accountStatus = AccountStatus::active,
+                .locale = QStringLiteral("US"),
+                .phoneNumber = QStringLiteral("+1 555 0100"),
+                .patients = { 101, 102 },
+                .userType = QStringLiteral("Doctor") } });
+    m_auth->addAccount(
+        { QStringLiteral("patient@corvantis.example"), QStringLiteral("Sample-patient-1"),
+            User { .pk = 2,
+                .email = QStringLiteral("patient@corvantis.example"),
+                .firstName = QStringLiteral("Paul"),
+                .lastName = QStringLiteral("Reyes"),
+                .userName = QStringLiteral("preyes") },
+            Account { .id = 2,
+                .accountStatus = AccountStatus::activated,
+                .locale = QStringLiteral("US"),
+                .phoneNumber = QStringLiteral("+1 555 0101"),
+                .patients = { 101 },
+                .userType = QStringLiteral("Patient"),
+                .sku = QStringLiteral("ZQV-0001"),
+                .analysisStatus = AnalysisStatus::building } });
     const QString newPatient = QString::fromLatin1(newPatientEmail);
-    m_auth->addAccount({newPatient, QString::fromLatin1(newPatientPassword),
-                        User{.pk = 4, .email = newPatient, .firstName = QStringLiteral("Nora"),
-                             .lastName = QStringLiteral("Quinn"), .userName = QStringLiteral("nquinn")},
-                        Account{.id = 4, .accountStatus = AccountStatus::active, .locale = QStringLiteral("US"),
-                                .phoneNumber = QStringLiteral("+1 555 0104"), .patients = {newPatientId},
-                                .userType = QStringLiteral("Patient")}});
+    m_auth->addAccount({ newPatient, QString::fromLatin1(newPatientPassword),
+        User { .pk = 4,
+            .email = newPatient,
+            .firstName = QStringLiteral("Nora"),
+            .lastName = QStringLiteral("Quinn"),
+            .userName = QStringLiteral("nquinn") },
+        Account { .id = 4,
+            .accountStatus = AccountStatus::active,
+            .locale = QStringLiteral("US"),
+            .phoneNumber = QStringLiteral("+1 555 0104"),
+            .patients = { newPatientId },
+            .userType = QStringLiteral("Patient") } });
     m_auth->install();
     for (const BackendAccount& account : m_auth->accounts())
-        m_signIns.append({account.email, account.password, account.account.userType});
+        m_signIns.append({ account.email, account.password, account.account.userType });
 }
 
 void SampleBackend::installPatients()
@@ -155,12 +176,16 @@ void SampleBackend::installAccountForms()
 {
     m_accountForms = std::make_unique<AccountFormsBackend>(m_server, *m_auth);
     const QString email = QString::fromLatin1(unconfirmedEmail);
-    m_accountForms->addUnconfirmedAccount(
-        { email, QString::fromLatin1(unconfirmedPassword),
-            User { .pk = 3, .email = email, .firstName = QStringLiteral("Una"),
-                .lastName = QStringLiteral("Ferris"), .userName = QStringLiteral("uferris") },
-            Account { .id = 3, .accountStatus = AccountStatus::start, .locale = QStringLiteral("US"),
-                .userType = QStringLiteral("Patient") } },
+    m_accountForms->addUnconfirmedAccount({ email, QString::fromLatin1(unconfirmedPassword),
+                                              User { .pk = 3,
+                                                  .email = email,
+                                                  .firstName = QStringLiteral("Una"),
+                                                  .lastName = QStringLiteral("Ferris"),
+                                                  .userName = QStringLiteral("uferris") },
+                                              Account { .id = 3,
+                                                  .accountStatus = AccountStatus::start,
+                                                  .locale = QStringLiteral("US"),
+                                                  .userType = QStringLiteral("Patient") } },
         QString::fromLatin1(unconfirmedKey));
     m_accountForms->install();
 }
@@ -176,13 +201,13 @@ QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const
 
     const json::string origin = jsonString(m_server.baseUrl());
     json::object origins;
-    for (const char* key : {"production", "demo", "demoNext", "development"})
+    for (const char* key : { "production", "demo", "demoNext", "development" })
         origins[key] = origin;
     settings["apiOrigins"] = std::move(origins);
     settings["crashReportDsn"] = jsonString(
         QStringLiteral("http://sample@127.0.0.1:%1/%2").arg(m_server.port()).arg(crashProject));
     if (!settings.contains("links"))
-        settings["links"] = json::object{};
+        settings["links"] = json::object {};
     return QByteArray::fromStdString(json::serialize(settings));
 }
 

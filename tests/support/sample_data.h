@@ -23,9 +23,10 @@ namespace zqv::test {
 class SampleData {
 public:
     /// `mediaBase`: where the product pictures are served (the sample back end's "/media").
-    explicit SampleData(quint64 seed = 1,
-                        QString mediaBase = QStringLiteral("https://media.corvantis.example"))
-        : m_seed(seed), m_mediaBase(std::move(mediaBase))
+    explicit SampleData(
+        quint64 seed = 1, QString mediaBase = QStringLiteral("https://media.corvantis.example"))
+        : m_seed(seed)
+        , m_mediaBase(std::move(mediaBase))
     {
     }
 
@@ -35,8 +36,8 @@ public:
     PatientPhysician physician(qint64 id) const;
 
     PatientDepartmentResponse departments(qint64 patientId) const;
-    PatientDepartmentDetailsResponse departmentDetails(qint64 patientId,
-                                                       const QList<qint64>& diseaseIds) const;
+    PatientDepartmentDetailsResponse departmentDetails(
+        qint64 patientId, const QList<qint64>& diseaseIds) const;
 
     QList<PatientDiseaseList> diseaseRows(qint64 patientId, int count) const;
     /// One disease of a patient with `variantCount` variants.

@@ -35,7 +35,8 @@ FixtureResponse blankName()
 
 } // namespace
 
-WatchlistsBackend::WatchlistsBackend(FixtureServer& server, SampleData data, const AuthBackend* auth)
+WatchlistsBackend::WatchlistsBackend(
+    FixtureServer& server, SampleData data, const AuthBackend* auth)
     : m_server(server)
     , m_data(data)
     , m_auth(auth)
@@ -51,12 +52,13 @@ void WatchlistsBackend::addPatient(qint64 patientId, bool withSamples)
         return;
     // The first watchlist starts with the products whose photos and note the patient has.
     for (qint64 k = 0, count = 1 + patientId % 3; k < count; ++k) {
-        Entry& added = m_entries[create(patientId, QString::fromUtf8(sampleNames[std::size_t(k)])).id];
+        Entry& added
+            = m_entries[create(patientId, QString::fromUtf8(sampleNames[std::size_t(k)])).id];
         for (qint64 j = 0; j < 4; ++j) {
             // The last of each list is a product no catalogue drug has.
             const qint64 product = k == 0 && j < 3 ? j + 1
                 : j == 3 ? SampleData::catalogueDrugCount * SampleData::productsPerDrug + 1
-                        + (patientId + k) % SampleData::vendorOnlyProductCount
+                    + (patientId + k) % SampleData::vendorOnlyProductCount
                          : (patientId * 7 + k * 11 + j) % 40 + 1;
             const WatchlistItem item = *productItem(m_data.vendorProduct(product).product.upc);
             if (!heldItem(added.items, item.upc))
@@ -180,11 +182,13 @@ FixtureResponse WatchlistsBackend::reorder(const RecordedRequest& request, qint6
 {
     const json::value body = request.json();
     const auto order = idsIn(body, "display_order");
-    const json::value* sent = body.is_object() ? body.as_object().if_contains("watchlists") : nullptr;
+    const json::value* sent
+        = body.is_object() ? body.as_object().if_contains("watchlists") : nullptr;
     if (!order || !sent || !sent->is_array())
         return badRequest("display_order", "A list of watchlist ids is required.");
     if (QSet<qint64>(order->begin(), order->end()).size() != order->size()
-        || std::any_of(order->begin(), order->end(), [&](qint64 id) { return !entry(patientId, id); }))
+        || std::any_of(
+            order->begin(), order->end(), [&](qint64 id) { return !entry(patientId, id); }))
         return badRequest("display_order", "Each id must be a watchlist of the patient.");
     QList<QPair<Entry*, QString>> renames;
     for (const json::value& w : sent->as_array()) {
@@ -234,7 +238,9 @@ FixtureResponse WatchlistsBackend::watchlistEndpoint(
         if (method == "GET") {
             const QString search = queryValue(request, QStringLiteral("search"));
             QList<WatchlistItem> shown = entry.items;
-            shown.removeIf([&](const WatchlistItem& i) { return !matches(search, { i.name, i.upc }); });
+            shown.removeIf([&](const WatchlistItem& i) {
+                return !matches(search, { i.name, i.upc });
+            });
             return pageOf(request, shown);
         }
         if (method == "PUT") {
@@ -247,7 +253,8 @@ FixtureResponse WatchlistsBackend::watchlistEndpoint(
             return jsonOf(entry.items.last(), 201);
         }
     }
-    if (method == "DELETE" && rest.size() == 3 && rest.first() == u"items" && rest.last().isEmpty()) {
+    if (method == "DELETE" && rest.size() == 3 && rest.first() == u"items"
+        && rest.last().isEmpty()) {
         const qint64 itemId = idOf(rest.at(1)).value_or(0);
         if (entry.items.removeIf([&](const WatchlistItem& i) { return i.id == itemId; }) == 0)
             return notFound();
@@ -295,8 +302,9 @@ FixtureResponse WatchlistsBackend::productEndpoint(
         return notFound();
 
     const auto wanted = idsIn(request.json(), "watchlist_ids");
-    if (!wanted
-        || std::any_of(wanted->begin(), wanted->end(), [&](qint64 id) { return !entry(patientId, id); }))
+    if (!wanted || std::any_of(wanted->begin(), wanted->end(), [&](qint64 id) {
+            return !entry(patientId, id);
+        }))
         return badRequest("watchlist_ids", "Each id must be a watchlist of the patient.");
     const auto product = productItem(upc);
     if (!product && !wanted->isEmpty())

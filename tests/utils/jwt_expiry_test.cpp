@@ -11,8 +11,8 @@ QString tokenWithPayload(const QByteArray& payload)
     const auto part = [](const QByteArray& b) {
         return b.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     };
-    return QString::fromLatin1(part(R"({"alg":"HS256","typ":"JWT"})") + '.' + part(payload) + '.'
-                               + part("signature"));
+    return QString::fromLatin1(
+        part(R"({"alg":"HS256","typ":"JWT"})") + '.' + part(payload) + '.' + part("signature"));
 }
 
 const QDateTime exp1000 = QDateTime::fromSecsSinceEpoch(1000, Qt::UTC);

@@ -1,7 +1,7 @@
 // Writes assets/pdfs/sample.pdf, the sample report that the report preview shows.
 // Build and run by hand (it is not part of the application build):
-//   g++ -std=c++17 -fPIC make_sample_pdf.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/make_sample_pdf
-//   QT_QPA_PLATFORM=offscreen /tmp/make_sample_pdf assets/pdfs/sample.pdf
+//   g++ -std=c++17 -fPIC make_sample_pdf.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   /tmp/make_sample_pdf QT_QPA_PLATFORM=offscreen /tmp/make_sample_pdf assets/pdfs/sample.pdf
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
@@ -17,19 +17,22 @@ struct Row {
 };
 
 const Row rows[] = {
-    {"CYP2D6", "*1/*4", "Intermediate metaboliser", "Reduced activation of codeine and tramadol."},
-    {"CYP2C19", "*1/*17", "Rapid metaboliser", "Faster clearance of some antidepressants."},
-    {"CYP2C9", "*1/*1", "Normal metaboliser", "Standard dosing of NSAIDs expected."},
-    {"VKORC1", "-1639 G/A", "Intermediate sensitivity", "Warfarin dose may need lowering."},
-    {"SLCO1B1", "521 T/C", "Decreased function", "Higher statin exposure; watch for myopathy."},
-    {"DPYD", "*1/*1", "Normal metaboliser", "Standard fluoropyrimidine dosing expected."},
-    {"TPMT", "*1/*3A", "Intermediate metaboliser", "Thiopurine dose reduction may be advised."},
-    {"UGT1A1", "*1/*28", "Intermediate metaboliser", "Raised irinotecan toxicity risk."},
+    { "CYP2D6", "*1/*4", "Intermediate metaboliser",
+        "Reduced activation of codeine and tramadol." },
+    { "CYP2C19", "*1/*17", "Rapid metaboliser", "Faster clearance of some antidepressants." },
+    { "CYP2C9", "*1/*1", "Normal metaboliser", "Standard dosing of NSAIDs expected." },
+    { "VKORC1", "-1639 G/A", "Intermediate sensitivity", "Warfarin dose may need lowering." },
+    { "SLCO1B1", "521 T/C", "Decreased function", "Higher statin exposure; watch for myopathy." },
+    { "DPYD", "*1/*1", "Normal metaboliser", "Standard fluoropyrimidine dosing expected." },
+    { "TPMT", "*1/*3A", "Intermediate metaboliser", "Thiopurine dose reduction may be advised." },
+    { "UGT1A1", "*1/*28", "Intermediate metaboliser", "Raised irinotecan toxicity risk." },
 };
 
 class Report {
 public:
-    explicit Report(QPdfWriter& writer) : m_writer(writer), m_painter(&writer)
+    explicit Report(QPdfWriter& writer)
+        : m_writer(writer)
+        , m_painter(&writer)
     {
         m_width = writer.width();
         m_height = writer.height();
@@ -58,24 +61,26 @@ public:
     }
     void table()
     {
-        const int columns[] = {0, m_width * 15 / 100, m_width * 32 / 100, m_width * 58 / 100};
+        const int columns[] = { 0, m_width * 15 / 100, m_width * 32 / 100, m_width * 58 / 100 };
         font(10, true);
-        m_painter.fillRect(QRect(0, m_y, m_width, lineHeight() * 13 / 10), QColor(0xe8, 0xee, 0xf5));
-        const char* heads[] = {"Gene", "Genotype", "Phenotype", "What it means"};
+        m_painter.fillRect(
+            QRect(0, m_y, m_width, lineHeight() * 13 / 10), QColor(0xe8, 0xee, 0xf5));
+        const char* heads[] = { "Gene", "Genotype", "Phenotype", "What it means" };
         for (int c = 0; c < 4; ++c)
-            m_painter.drawText(QPoint(columns[c] + 40, m_y + lineHeight()), QString::fromLatin1(heads[c]));
+            m_painter.drawText(
+                QPoint(columns[c] + 40, m_y + lineHeight()), QString::fromLatin1(heads[c]));
         m_y += lineHeight() * 16 / 10;
         font(10, false);
         for (const Row& row : rows) {
-            const char* cells[] = {row.gene, row.genotype, row.phenotype, row.note};
+            const char* cells[] = { row.gene, row.genotype, row.phenotype, row.note };
             int tallest = lineHeight();
             for (int c = 0; c < 4; ++c) {
                 const int right = c < 3 ? columns[c + 1] : m_width;
                 const QRect box(columns[c] + 40, m_y, right - columns[c] - 80, lineHeight() * 3);
                 m_painter.drawText(box, Qt::TextWordWrap, QString::fromLatin1(cells[c]));
-                tallest = std::max(tallest, m_painter.boundingRect(box, Qt::TextWordWrap,
-                                                                   QString::fromLatin1(cells[c]))
-                                                .height());
+                tallest = std::max(tallest,
+                    m_painter.boundingRect(box, Qt::TextWordWrap, QString::fromLatin1(cells[c]))
+                        .height());
             }
             m_y += tallest + lineHeight() / 3;
             m_painter.setPen(QColor(0xcc, 0xcc, 0xcc));
@@ -87,10 +92,11 @@ public:
     {
         font(8, false);
         m_painter.setPen(Qt::gray);
-        m_painter.drawText(QRect(0, m_height - lineHeight(), m_width, lineHeight()), Qt::AlignCenter,
-                           QStringLiteral("Corvantis sample report - not a medical document - page %1 of %2")
-                               .arg(page)
-                               .arg(pages));
+        m_painter.drawText(QRect(0, m_height - lineHeight(), m_width, lineHeight()),
+            Qt::AlignCenter,
+            QStringLiteral("Corvantis sample report - not a medical document - page %1 of %2")
+                .arg(page)
+                .arg(pages));
         m_painter.setPen(Qt::black);
     }
     void newPage()
@@ -157,12 +163,12 @@ int main(int argc, char* argv[])
         "phenotype and what it usually means for prescribing. A phenotype is a prediction from "
         "the genotype; other medicines, illnesses and habits also affect drug response."));
     report.heading(QStringLiteral("Medicines to review"));
-    report.paragraph(QStringLiteral(
-        "Codeine, tramadol: consider an alternative analgesic (CYP2D6).\n"
-        "Warfarin: start at a lower dose and monitor INR closely (VKORC1).\n"
-        "Simvastatin: prefer a lower dose or another statin (SLCO1B1).\n"
-        "Azathioprine, mercaptopurine: consider a reduced starting dose (TPMT).\n"
-        "Irinotecan: consider a reduced starting dose (UGT1A1)."));
+    report.paragraph(
+        QStringLiteral("Codeine, tramadol: consider an alternative analgesic (CYP2D6).\n"
+                       "Warfarin: start at a lower dose and monitor INR closely (VKORC1).\n"
+                       "Simvastatin: prefer a lower dose or another statin (SLCO1B1).\n"
+                       "Azathioprine, mercaptopurine: consider a reduced starting dose (TPMT).\n"
+                       "Irinotecan: consider a reduced starting dose (UGT1A1)."));
     report.heading(QStringLiteral("Method"));
     report.paragraph(QStringLiteral(
         "Genotyping array with targeted confirmation. Star-allele calls follow common "

@@ -1,7 +1,7 @@
 // Draws assets/images/trash.png, the picture of the account-deletion page.
 // Build and run by hand (it is not part of the application build):
-//   g++ -std=c++17 -fPIC make_trash_png.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/make_trash_png
-//   QT_QPA_PLATFORM=offscreen /tmp/make_trash_png assets/images/trash.png
+//   g++ -std=c++17 -fPIC make_trash_png.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   /tmp/make_trash_png QT_QPA_PLATFORM=offscreen /tmp/make_trash_png assets/images/trash.png
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     // Grooves on the body.
     QPen groove(light, 8, Qt::SolidLine, Qt::RoundCap);
     p.setPen(groove);
-    for (int x : {98, 120, 142})
+    for (int x : { 98, 120, 142 })
         p.drawLine(QPointF(x, 112), QPointF(x + (x - 120) * 0.06, 178));
     p.end();
     return image.save(path) ? 0 : 1;

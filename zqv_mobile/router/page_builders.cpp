@@ -33,8 +33,7 @@ PageBuilders makePageBuilders(const QList<RouteEntry>& table)
         const RouteDefinition* definition = entry->definition;
         const PageKind kind = entry->kind;
         builders.insert(entry->name,
-            [definition, kind](
-                const RouteData& data) -> std::expected<PageSpec, QString> {
+            [definition, kind](const RouteData& data) -> std::expected<PageSpec, QString> {
                 PageSpec page;
                 page.kind = kind;
                 if (definition->takesArgs) {
@@ -43,8 +42,8 @@ PageBuilders makePageBuilders(const QList<RouteEntry>& table)
                     } else if (auto built = definition->argsFromParams(data.params)) {
                         page.args = *built;
                     } else {
-                        return std::unexpected(
-                            definition->name + QStringLiteral(" cannot be opened without its arguments"));
+                        return std::unexpected(definition->name
+                            + QStringLiteral(" cannot be opened without its arguments"));
                     }
                 }
                 if (definition->component.isEmpty())

@@ -29,8 +29,7 @@ struct RouteDefinition {
     std::function<std::optional<RouteArgs>(const PathParams&)> argsFromParams;
     /// The route value from its record's fields as QML passes them; none when a field is
     /// missing or of the wrong kind.
-    std::function<std::optional<Route>(const QVariantMap&, std::optional<QList<Route>>)>
-        fromFields;
+    std::function<std::optional<Route>(const QVariantMap&, std::optional<QList<Route>>)> fromFields;
 };
 
 namespace route_detail {
@@ -97,9 +96,8 @@ std::optional<Args> argsFromPathParams(
         if constexpr (optional) {
             using Value = typename Member::value_type;
             if constexpr (route_detail::PathValueType<Value>)
-                args.*(f.member) = it == params.constEnd()
-                    ? std::nullopt
-                    : route_detail::readParam<Value>(*it);
+                args.*(f.member)
+                    = it == params.constEnd() ? std::nullopt : route_detail::readParam<Value>(*it);
             else
                 args.*(f.member) = std::nullopt;
         } else if constexpr (route_detail::PathValueType<Member>) {
@@ -172,7 +170,10 @@ template <class Self, Record Args> struct ArgsRoute : Route {
     };
 
 template <class R>
-concept RouteWithArgs = requires { typename R::ArgsType; };
+concept RouteWithArgs = requires
+{
+    typename R::ArgsType;
+};
 
 /// The definition of the route class `R`, made once.
 template <class R> const RouteDefinition& definitionOf()

@@ -337,20 +337,20 @@ bool StackRouter::goNamed(const QString& name, const QVariantMap& fields,
     std::optional<QList<Route>> nested;
     for (const QVariant& child : children) {
         const QVariantMap named = child.toMap();
-        const RouteEntry* childEntry
-            = entry ? findEntry(entry->children, named.value(QStringLiteral("name")).toString()) : nullptr;
-        auto childRoute = childEntry && childEntry->definition
-            ? childEntry->definition->fromFields(
-                  named.value(QStringLiteral("fields")).toMap(), std::nullopt)
-            : std::nullopt;
+        const RouteEntry* childEntry = entry
+            ? findEntry(entry->children, named.value(QStringLiteral("name")).toString())
+            : nullptr;
+        auto childRoute = childEntry && childEntry->definition ? childEntry->definition->fromFields(
+                              named.value(QStringLiteral("fields")).toMap(), std::nullopt)
+                                                               : std::nullopt;
         if (!childRoute)
             return false;
         if (!nested)
             nested.emplace();
         nested->append(std::move(*childRoute));
     }
-    auto route = entry && entry->definition ? entry->definition->fromFields(fields, nested)
-                                            : std::nullopt;
+    auto route
+        = entry && entry->definition ? entry->definition->fromFields(fields, nested) : std::nullopt;
     if (!route)
         return false;
     (this->*go)(std::move(*route));
@@ -396,7 +396,7 @@ RoutePage* StackRouterAttached::page() const
     if (m_page)
         return m_page;
     for (QObject* object = BlocProvider::nextUp(parent()); object;
-        object = BlocProvider::nextUp(object)) {
+         object = BlocProvider::nextUp(object)) {
         const auto* attached = qobject_cast<StackRouterAttached*>(
             qmlAttachedPropertiesObject<StackRouter>(object, false));
         if (attached && attached->m_page)

@@ -19,9 +19,15 @@ public:
     {
     }
 
-    Q_INVOKABLE QString toCapitalized(const QString& text) const { return zqv::toCapitalized(text); }
+    Q_INVOKABLE QString toCapitalized(const QString& text) const
+    {
+        return zqv::toCapitalized(text);
+    }
     Q_INVOKABLE QString toTitleCase(const QString& text) const { return zqv::toTitleCase(text); }
-    Q_INVOKABLE QString toHumanReadable(const QString& text) const { return zqv::toHumanReadable(text); }
+    Q_INVOKABLE QString toHumanReadable(const QString& text) const
+    {
+        return zqv::toHumanReadable(text);
+    }
 };
 
 } // namespace zqv

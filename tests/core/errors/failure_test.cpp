@@ -20,7 +20,7 @@ struct Note {
     static constexpr const char* typeName = "Note";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("drugNote", "drugNote", &Note::drugNote)};
+        static const auto table = std::tuple { field("drugNote", "drugNote", &Note::drugNote) };
         return table;
     }
 };
@@ -42,15 +42,15 @@ public:
 };
 
 HttpError responseError(int status, const QByteArray& contentType, const QByteArray& body,
-                        ResponseType type = ResponseType::Json)
+    ResponseType type = ResponseType::Json)
 {
     HttpResponse response;
     response.status = status;
-    response.headers = {{"Content-Type", contentType}};
+    response.headers = { { "Content-Type", contentType } };
     response.rawBody = body;
     response.data = decodeBody(body, contentType, type);
-    return HttpError(HttpError::Kind::Response, QStringLiteral("Received status code %1").arg(status),
-                     response);
+    return HttpError(
+        HttpError::Kind::Response, QStringLiteral("Received status code %1").arg(status), response);
 }
 
 } // namespace
@@ -84,7 +84,7 @@ private Q_SLOTS:
         m_client->setBaseUrl(m_server.baseUrl());
         m_crashes = std::make_unique<CrashReportClient>(
             QStringLiteral("http://pub@127.0.0.1:%1/7").arg(m_server.port()), m_client->network());
-        provideFailureServices({&m_handler, m_crashes.get()});
+        provideFailureServices({ &m_handler, m_crashes.get() });
     }
 
     void cleanup() { provideFailureServices({}); }
@@ -100,30 +100,34 @@ private Q_SLOTS:
         const QByteArray json = "application/json";
         QTest::newRow("field lists in order")
             << 400 << json << QByteArray(R"({"email":["E1","E2"],"password":["P1"]})")
-            << QStringList{"E1", "E2", "P1"} << "400";
+            << QStringList { "E1", "E2", "P1" } << "400";
         QTest::newRow("expired token wins over detail")
-            << 403 << json << QByteArray(R"({"detail":"Given token not valid","code":"token_not_valid"})")
-            << QStringList{"Your session has expired. Please log in again."} << "token_not_valid";
-        QTest::newRow("HTML body") << 500 << QByteArray("text/html") << QByteArray("<h1>Server Error</h1>")
-                                   << QStringList{"Received invalid status code: 500"} << "500";
+            << 403 << json
+            << QByteArray(R"({"detail":"Given token not valid","code":"token_not_valid"})")
+            << QStringList { "Your session has expired. Please log in again." }
+            << "token_not_valid";
+        QTest::newRow("HTML body")
+            << 500 << QByteArray("text/html") << QByteArray("<h1>Server Error</h1>")
+            << QStringList { "Received invalid status code: 500" } << "500";
         QTest::newRow("detail text") << 404 << json << QByteArray(R"({"detail":"Not found."})")
-                                     << QStringList{"Not found."} << "404";
-        QTest::newRow("detail list") << 400 << json << QByteArray(R"({"detail":["A",2],"x":["no"]})")
-                                     << QStringList{"A", "2"} << "400";
-        QTest::newRow("only a code") << 400 << json << QByteArray(R"({"code":"kit_used"})")
-                                     << QStringList{} << "kit_used";
+                                     << QStringList { "Not found." } << "404";
+        QTest::newRow("detail list")
+            << 400 << json << QByteArray(R"({"detail":["A",2],"x":["no"]})")
+            << QStringList { "A", "2" } << "400";
+        QTest::newRow("only a code")
+            << 400 << json << QByteArray(R"({"code":"kit_used"})") << QStringList {} << "kit_used";
         QTest::newRow("null code and null detail")
             << 409 << json << QByteArray(R"({"code":null,"detail":null,"name":"taken"})")
-            << QStringList{"null", "taken"} << "409";
+            << QStringList { "null", "taken" } << "409";
         QTest::newRow("nested values in their text form")
             << 400 << json << QByteArray(R"({"a":{"b":1.5,"c":[true]},"n":3})")
-            << QStringList{"{b: 1.5, c: [true]}", "3"} << "400";
-        QTest::newRow("code that is no text") << 400 << json << QByteArray(R"({"code":42})")
-                                              << QStringList{} << "42";
+            << QStringList { "{b: 1.5, c: [true]}", "3" } << "400";
+        QTest::newRow("code that is no text")
+            << 400 << json << QByteArray(R"({"code":42})") << QStringList {} << "42";
         QTest::newRow("array body") << 400 << json << QByteArray(R"(["x"])")
-                                    << QStringList{"Received invalid status code: 400"} << "400";
+                                    << QStringList { "Received invalid status code: 400" } << "400";
         QTest::newRow("empty body") << 502 << json << QByteArray()
-                                    << QStringList{"Received invalid status code: 502"} << "502";
+                                    << QStringList { "Received invalid status code: 502" } << "502";
     }
 
     void bodyRules()
@@ -149,14 +153,20 @@ private Q_SLOTS:
 
         QTest::newRow("cancelled") << int(HttpError::Kind::Cancelled)
                                    << "Request to API server was cancelled" << cancelled;
-        QTest::newRow("connect time-out") << int(HttpError::Kind::ConnectTimeout) << "No internet connection" << "";
-        QTest::newRow("other") << int(HttpError::Kind::Other) << "Server is not reachable" << "";
+        QTest::newRow("connect time-out")
+            << int(HttpError::Kind::ConnectTimeout) << "No internet connection"
+            << "";
+        QTest::newRow("other") << int(HttpError::Kind::Other) << "Server is not reachable"
+                               << "";
         QTest::newRow("receive time-out") << int(HttpError::Kind::ReceiveTimeout)
-                                          << "Receive timeout in connection with API server" << "";
-        QTest::newRow("send time-out") << int(HttpError::Kind::SendTimeout)
-                                       << "Send timeout in connection with API server" << "";
+                                          << "Receive timeout in connection with API server"
+                                          << "";
+        QTest::newRow("send time-out")
+            << int(HttpError::Kind::SendTimeout) << "Send timeout in connection with API server"
+            << "";
         QTest::newRow("response without a response")
-            << int(HttpError::Kind::Response) << "the cause" << "";
+            << int(HttpError::Kind::Response) << "the cause"
+            << "";
     }
 
     void kinds()
@@ -164,8 +174,9 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, message);
         QFETCH(QString, code);
-        const Failure failure = toFailure(HttpError(HttpError::Kind(kind), QStringLiteral("the cause")));
-        QCOMPARE(failure.messages, QList<QString>{message});
+        const Failure failure
+            = toFailure(HttpError(HttpError::Kind(kind), QStringLiteral("the cause")));
+        QCOMPARE(failure.messages, QList<QString> { message });
         QCOMPARE(failure.code, code.isEmpty() ? std::nullopt : std::optional<QString>(code));
     }
 
@@ -199,7 +210,7 @@ private Q_SLOTS:
         // and the call returns at once.
         QList<FixtureReply> held;
         m_server.onDeferred("POST", QString::fromLatin1(storePath),
-                            [&](const RecordedRequest&, FixtureReply reply) { held.append(reply); });
+            [&](const RecordedRequest&, FixtureReply reply) { held.append(reply); });
         m_crashes->setDeliveryTimeout(std::chrono::milliseconds(50));
         m_server.on("GET", QStringLiteral("/note/"), FixtureResponse::empty(200));
         const auto result = awaitTask(catchFailure(
@@ -213,7 +224,8 @@ private Q_SLOTS:
 
     void httpErrorIsNotReported()
     {
-        m_server.on("GET", QStringLiteral("/gone/"), FixtureResponse::json(R"({"detail":"Not found."})", 404));
+        m_server.on("GET", QStringLiteral("/gone/"),
+            FixtureResponse::json(R"({"detail":"Not found."})", 404));
         const auto result = awaitTask(catchFailure(
             m_client->fetch<Note>(m_client->compose(HttpMethod::Get, QStringLiteral("/gone/")))));
         QVERIFY(!result);
@@ -241,11 +253,12 @@ private Q_SLOTS:
         QFETCH(int, shown);
 
         m_server.on("GET", QStringLiteral("/s/"),
-                    FixtureResponse::text("<html></html>", status ? status : 403, "text/html"));
+            FixtureResponse::text("<html></html>", status ? status : 403, "text/html"));
         if (status == 0)
             m_client->addInterceptor(std::make_shared<CancellingInterceptor>());
         const auto result = awaitTask(catchFailure(
-            m_client->fetch<Note>(m_client->compose(HttpMethod::Get, QStringLiteral("/s/"))), handle));
+            m_client->fetch<Note>(m_client->compose(HttpMethod::Get, QStringLiteral("/s/"))),
+            handle));
         QVERIFY(!result);
         QCOMPARE(m_handler.shown.size(), shown);
         if (status == 0)
@@ -258,7 +271,7 @@ private Q_SLOTS:
         m_server.on("GET", QStringLiteral("/ok/"), FixtureResponse::json(R"({"drugNote":"n"})"));
         const auto result = awaitTask(catchFailure(
             m_client->fetch<Note>(m_client->compose(HttpMethod::Get, QStringLiteral("/ok/")))));
-        QCOMPARE(result.value(), Note{"n"});
+        QCOMPARE(result.value(), Note { "n" });
         const auto nothing = awaitTask(catchFailure(
             m_client->fetch<void>(m_client->compose(HttpMethod::Get, QStringLiteral("/ok/")))));
         QVERIFY(nothing.has_value());
@@ -274,10 +287,10 @@ private Q_SLOTS:
         QTest::newRow("two keys, text result")
             << QByteArray(R"({"email":["Enter a valid email address."],"password":["Too short."]})")
             << int(ResponseType::Plain) << "Enter a valid email address.\nToo short.\n";
-        QTest::newRow("JSON result") << QByteArray(R"({"a":["x","y"]})") << int(ResponseType::Json)
-                                     << "x\ny\n";
-        QTest::newRow("detail text kept") << QByteArray(R"({"detail":"Nope"})") << int(ResponseType::Plain)
-                                          << "Nope\n";
+        QTest::newRow("JSON result")
+            << QByteArray(R"({"a":["x","y"]})") << int(ResponseType::Json) << "x\ny\n";
+        QTest::newRow("detail text kept")
+            << QByteArray(R"({"detail":"Nope"})") << int(ResponseType::Plain) << "Nope\n";
         QTest::newRow("not an object") << QByteArray(R"(["x"])") << int(ResponseType::Plain) << "";
         QTest::newRow("not JSON") << QByteArray("<html>") << int(ResponseType::Plain) << "";
     }
@@ -287,24 +300,28 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(int, responseType);
         QFETCH(QString, text);
-        const HttpError error = responseError(400, "application/json", body, ResponseType(responseType));
+        const HttpError error
+            = responseError(400, "application/json", body, ResponseType(responseType));
         QCOMPARE(GetBadRequestMessage(toFailure(error)), text);
     }
 
     void badRequestMessageOfOtherFailures()
     {
         QCOMPARE(GetBadRequestMessage(Failure::message(QStringLiteral("x"))), QString());
-        QCOMPARE(GetBadRequestMessage(toFailure(HttpError(HttpError::Kind::Other, QStringLiteral("x")))),
-                 QString());
+        QCOMPARE(
+            GetBadRequestMessage(toFailure(HttpError(HttpError::Kind::Other, QStringLiteral("x")))),
+            QString());
     }
 
     void textForm()
     {
-        const Failure failure{{QStringLiteral("a")}, QStringLiteral("404"), std::nullopt};
+        const Failure failure { { QStringLiteral("a") }, QStringLiteral("404"), std::nullopt };
         QCOMPARE(textOf(failure), QStringLiteral("Failure(messages: [a], code: 404, error: null)"));
-        const Failure made = toFailure(HttpError(HttpError::Kind::Other, QStringLiteral("refused")));
-        QCOMPARE(textOf(made), QStringLiteral("Failure(messages: [Server is not reachable], code: null, "
-                                              "error: HttpError(kind: other, cause: refused))"));
+        const Failure made
+            = toFailure(HttpError(HttpError::Kind::Other, QStringLiteral("refused")));
+        QCOMPARE(textOf(made),
+            QStringLiteral("Failure(messages: [Server is not reachable], code: null, "
+                           "error: HttpError(kind: other, cause: refused))"));
     }
 };
 

@@ -26,7 +26,8 @@ private Q_SLOTS:
         std::from_chars(text.constData(), text.constData() + text.size(), expected);
         const QByteArray document = "{\"score\":[" + text + "]}";
         boost::system::error_code ec;
-        const auto value = parseJsonText(std::string_view(document.constData(), std::size_t(document.size())), ec);
+        const auto value = parseJsonText(
+            std::string_view(document.constData(), std::size_t(document.size())), ec);
         QVERIFY(!ec);
         QCOMPARE(value.at("score").at(0).as_double(), expected);
         QCOMPARE(parseJsonText(boost::json::serialize(value), ec), value);
@@ -36,7 +37,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("whole number stays whole") << QByteArray(R"({"a":1,"b":-2,"c":18446744073709551615})") << true;
+        QTest::newRow("whole number stays whole")
+            << QByteArray(R"({"a":1,"b":-2,"c":18446744073709551615})") << true;
         QTest::newRow("strings with escapes") << QByteArray("[\"a\\\"b\",\"\\u00e9\"]") << true;
         QTest::newRow("trailing data") << QByteArray(R"({} {})") << false;
         QTest::newRow("truncated") << QByteArray(R"({"a":[1,)") << false;
@@ -51,11 +53,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(bool, valid);
         boost::system::error_code ec;
-        const auto value = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
+        const auto value
+            = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
         QCOMPARE(!ec, valid);
         if (valid) {
             boost::system::error_code reference;
-            QCOMPARE(value, boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())), reference));
+            QCOMPARE(value,
+                boost::json::parse(
+                    boost::json::string_view(text.constData(), std::size_t(text.size())),
+                    reference));
         }
     }
 };

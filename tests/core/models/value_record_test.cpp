@@ -10,11 +10,10 @@ using namespace zqv;
 namespace zqv {
 
 enum class Colour { darkRed, sky };
-template <>
-struct EnumTraits<Colour> {
+template <> struct EnumTraits<Colour> {
     static constexpr const char* typeName = "Colour";
-    static constexpr EnumValue<Colour> values[] = {{Colour::darkRed, "darkRed", "Dark Red"},
-                                                   {Colour::sky, "sky", "sky"}};
+    static constexpr EnumValue<Colour> values[]
+        = { { Colour::darkRed, "darkRed", "Dark Red" }, { Colour::sky, "sky", "sky" } };
 };
 
 } // namespace zqv
@@ -27,7 +26,7 @@ struct Tag {
     static constexpr const char* typeName = "Tag";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("label", "label", &Tag::label)};
+        static const auto table = std::tuple { field("label", "label", &Tag::label) };
         return table;
     }
 };
@@ -45,7 +44,7 @@ struct Sample {
     static constexpr const char* typeName = "Sample";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &Sample::id),
             field("firstName", "first_name", &Sample::firstName),
             field("nickname", "nickname", &Sample::nickname),
@@ -67,7 +66,7 @@ struct Initial {
     static constexpr const char* tagKey = "runtimeType";
     static const auto& fields()
     {
-        static const auto table = std::tuple{};
+        static const auto table = std::tuple {};
         return table;
     }
 };
@@ -81,7 +80,7 @@ struct Loaded {
     static constexpr const char* tagKey = "runtimeType";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("count", "count", &Loaded::count)};
+        static const auto table = std::tuple { field("count", "count", &Loaded::count) };
         return table;
     }
 };
@@ -127,22 +126,35 @@ private Q_SLOTS:
         QTest::newRow("integer as 1e2") << QByteArray(R"({"id":1e2,"first_name":"Ada"})") << "id";
         QTest::newRow("integer as text") << QByteArray(R"({"id":"1","first_name":"Ada"})") << "id";
         QTest::newRow("required missing") << QByteArray(R"({"id":1})") << "first_name";
-        QTest::newRow("required null") << QByteArray(R"({"id":1,"first_name":null})") << "first_name";
-        QTest::newRow("required other kind") << QByteArray(R"({"id":1,"first_name":3})") << "first_name";
-        QTest::newRow("optional null") << QByteArray(R"({"id":1,"first_name":"A","nickname":null})") << "";
-        QTest::newRow("list null gives default") << QByteArray(R"({"id":1,"first_name":"A","tags":null})") << "";
-        QTest::newRow("list of other kind") << QByteArray(R"({"id":1,"first_name":"A","tags":{}})") << "tags";
+        QTest::newRow("required null")
+            << QByteArray(R"({"id":1,"first_name":null})") << "first_name";
+        QTest::newRow("required other kind")
+            << QByteArray(R"({"id":1,"first_name":3})") << "first_name";
+        QTest::newRow("optional null")
+            << QByteArray(R"({"id":1,"first_name":"A","nickname":null})") << "";
+        QTest::newRow("list null gives default")
+            << QByteArray(R"({"id":1,"first_name":"A","tags":null})") << "";
+        QTest::newRow("list of other kind")
+            << QByteArray(R"({"id":1,"first_name":"A","tags":{}})") << "tags";
         QTest::newRow("nested element bad")
-            << QByteArray(R"({"id":1,"first_name":"A","tags":[{"label":"x"},{"label":2}]})") << "tags[1].label";
-        QTest::newRow("enum wire string") << QByteArray(R"({"id":1,"first_name":"A","colour":"Dark Red"})") << "";
-        QTest::newRow("enum case matters") << QByteArray(R"({"id":1,"first_name":"A","colour":"dark red"})") << "colour";
+            << QByteArray(R"({"id":1,"first_name":"A","tags":[{"label":"x"},{"label":2}]})")
+            << "tags[1].label";
+        QTest::newRow("enum wire string")
+            << QByteArray(R"({"id":1,"first_name":"A","colour":"Dark Red"})") << "";
+        QTest::newRow("enum case matters")
+            << QByteArray(R"({"id":1,"first_name":"A","colour":"dark red"})") << "colour";
         QTest::newRow("enum value name is no wire string")
             << QByteArray(R"({"id":1,"first_name":"A","colour":"darkRed"})") << "colour";
-        QTest::newRow("unknown key ignored") << QByteArray(R"({"id":1,"first_name":"A","extra":[1]})") << "";
-        QTest::newRow("date alone") << QByteArray(R"({"id":1,"first_name":"A","seen":"2024-02-29"})") << "";
-        QTest::newRow("date-time not ISO") << QByteArray(R"({"id":1,"first_name":"A","seen":"29/02/2024"})") << "seen";
-        QTest::newRow("impossible date") << QByteArray(R"({"id":1,"first_name":"A","seen":"2023-02-29"})") << "seen";
-        QTest::newRow("decimal takes integer") << QByteArray(R"({"id":1,"first_name":"A","score":2})") << "";
+        QTest::newRow("unknown key ignored")
+            << QByteArray(R"({"id":1,"first_name":"A","extra":[1]})") << "";
+        QTest::newRow("date alone")
+            << QByteArray(R"({"id":1,"first_name":"A","seen":"2024-02-29"})") << "";
+        QTest::newRow("date-time not ISO")
+            << QByteArray(R"({"id":1,"first_name":"A","seen":"29/02/2024"})") << "seen";
+        QTest::newRow("impossible date")
+            << QByteArray(R"({"id":1,"first_name":"A","seen":"2023-02-29"})") << "seen";
+        QTest::newRow("decimal takes integer")
+            << QByteArray(R"({"id":1,"first_name":"A","score":2})") << "";
         QTest::newRow("root not an object") << QByteArray(R"([1])") << "";
     }
 
@@ -178,11 +190,12 @@ private Q_SLOTS:
             R"("seen":"2024-05-01T10:00:00.5+02:00","password":"hunter2"})");
         QCOMPARE(s.id, 9007199254740993LL);
         QCOMPARE(s.nickname, std::nullopt);
-        QCOMPARE(s.tags, QList<Tag>{Tag{"a"}});
+        QCOMPARE(s.tags, QList<Tag> { Tag { "a" } });
         QCOMPARE(s.colour, Colour::sky);
         QCOMPARE(s.seen->timeSpec(), Qt::UTC);
         QCOMPARE(s.seen->time(), QTime(8, 0, 0, 500));
-        const auto local = fromJsonText<Sample>(R"({"id":1,"first_name":"A","seen":"2024-05-01T10:00:00"})");
+        const auto local
+            = fromJsonText<Sample>(R"({"id":1,"first_name":"A","seen":"2024-05-01T10:00:00"})");
         QCOMPARE(local.seen->timeSpec(), Qt::LocalTime);
         QCOMPARE(local.seen->time(), QTime(10, 0));
     }
@@ -193,11 +206,15 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("expected"); // invalid: no date-time
 
         const QDate may1(2024, 5, 1);
-        const auto utc = [&](int h, int m, int s = 0, int ms = 0) { return QDateTime(may1, QTime(h, m, s, ms), Qt::UTC); };
-        const auto local = [&](int h, int m = 0) { return QDateTime(may1, QTime(h, m), Qt::LocalTime); };
+        const auto utc = [&](int h, int m, int s = 0, int ms = 0) {
+            return QDateTime(may1, QTime(h, m, s, ms), Qt::UTC);
+        };
+        const auto local
+            = [&](int h, int m = 0) { return QDateTime(may1, QTime(h, m), Qt::LocalTime); };
         QTest::newRow("utc with millis") << "2024-05-01T10:30:00.000Z" << utc(10, 30);
         QTest::newRow("fraction is tenths") << "2024-05-01T10:30:00.5z" << utc(10, 30, 0, 500);
-        QTest::newRow("fraction past millis, comma") << "2024-05-01T10:30:00,12345Z" << utc(10, 30, 0, 123);
+        QTest::newRow("fraction past millis, comma")
+            << "2024-05-01T10:30:00,12345Z" << utc(10, 30, 0, 123);
         QTest::newRow("offset with colon") << "2024-05-01T10:30:00+02:00" << utc(8, 30);
         QTest::newRow("compact time and offset") << "2024-05-01T103000+0530" << utc(5, 0);
         QTest::newRow("offset hours only, space") << "2024-05-01 10:30:00 -01" << utc(11, 30);
@@ -230,8 +247,10 @@ private Q_SLOTS:
             QCOMPARE(parsed->timeSpec(), expected.timeSpec());
         }
         // Decoding reads the UTF-8 of the answer by the same rules.
-        const QByteArray json = R"({"id":1,"first_name":"A","seen":)" + QByteArray::fromStdString(
-            boost::json::serialize(boost::json::value(text.toStdString()))) + "}";
+        const QByteArray json = R"({"id":1,"first_name":"A","seen":)"
+            + QByteArray::fromStdString(
+                boost::json::serialize(boost::json::value(text.toStdString())))
+            + "}";
         try {
             QVERIFY(fromJsonText<Sample>(json).seen == parsed);
         } catch (const DecodingError& e) {
@@ -263,36 +282,45 @@ private Q_SLOTS:
 
     void encodingKeepsFieldOrderAndRoundTrips()
     {
-        Sample s{.id = 3, .firstName = "Ada", .tags = {Tag{"x"}}, .colour = Colour::darkRed,
-                 .seen = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC)};
+        Sample s { .id = 3,
+            .firstName = "Ada",
+            .tags = { Tag { "x" } },
+            .colour = Colour::darkRed,
+            .seen = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC) };
         QCOMPARE(toJsonText(s),
-                 QByteArray(R"({"id":3,"first_name":"Ada","nickname":null,"tags":[{"label":"x"}],)"
-                            R"("colour":"Dark Red","seen":"2024-01-02T03:04:05.000Z","score":null,"password":""})"));
+            QByteArray(
+                R"({"id":3,"first_name":"Ada","nickname":null,"tags":[{"label":"x"}],)"
+                R"("colour":"Dark Red","seen":"2024-01-02T03:04:05.000Z","score":null,"password":""})"));
         QCOMPARE(fromJson<Sample>(toJson(s)), s);
     }
 
     void textForm()
     {
-        Sample s{.id = 3, .firstName = "Ada", .colour = Colour::sky, .score = 1.0, .password = "hunter2"};
-        QCOMPARE(textOf(s), QStringLiteral("Sample(id: 3, firstName: Ada, nickname: null, tags: [], "
-                                           "colour: Colour.sky, seen: null, score: 1.0, password: ***)"));
-        QCOMPARE(textOf(Shape{Initial{}}), QStringLiteral("Shape.initial()"));
-        QCOMPARE(textOf(Shape{Loaded{2}}), QStringLiteral("Shape.loaded(count: 2)"));
+        Sample s {
+            .id = 3, .firstName = "Ada", .colour = Colour::sky, .score = 1.0, .password = "hunter2"
+        };
+        QCOMPARE(textOf(s),
+            QStringLiteral("Sample(id: 3, firstName: Ada, nickname: null, tags: [], "
+                           "colour: Colour.sky, seen: null, score: 1.0, password: ***)"));
+        QCOMPARE(textOf(Shape { Initial {} }), QStringLiteral("Shape.initial()"));
+        QCOMPARE(textOf(Shape { Loaded { 2 } }), QStringLiteral("Shape.loaded(count: 2)"));
     }
 
     void sumTypesByTag()
     {
-        QCOMPARE(fromJsonText<Shape>(R"({"runtimeType":"loaded","count":4})"), Shape{Loaded{4}});
-        QCOMPARE(toJsonText(Shape{Loaded{4}}), QByteArray(R"({"runtimeType":"loaded","count":4})"));
+        QCOMPARE(
+            fromJsonText<Shape>(R"({"runtimeType":"loaded","count":4})"), Shape { Loaded { 4 } });
+        QCOMPARE(toJsonText(Shape { Loaded { 4 } }),
+            QByteArray(R"({"runtimeType":"loaded","count":4})"));
         QVERIFY_THROWS_EXCEPTION(DecodingError, fromJsonText<Shape>(R"({"runtimeType":"other"})"));
     }
 
     void qmlView()
     {
-        const QVariantMap view = toVariant(Shape{Loaded{2}}).toMap();
+        const QVariantMap view = toVariant(Shape { Loaded { 2 } }).toMap();
         QCOMPARE(view.value("case").toString(), QStringLiteral("loaded"));
         QCOMPARE(view.value("count").toLongLong(), 2);
-        const QVariantMap sample = toVariant(Sample{.id = 1, .colour = Colour::darkRed}).toMap();
+        const QVariantMap sample = toVariant(Sample { .id = 1, .colour = Colour::darkRed }).toMap();
         QCOMPARE(sample.value("colour").toString(), QStringLiteral("darkRed"));
         QVERIFY(!sample.value("nickname").isValid());
     }

@@ -26,7 +26,7 @@ struct Item {
     static const auto& fields()
     {
         static const auto table
-            = std::tuple{field("id", "id", &Item::id), field("name", "name", &Item::name)};
+            = std::tuple { field("id", "id", &Item::id), field("name", "name", &Item::name) };
         return table;
     }
 };
@@ -38,8 +38,8 @@ struct ItemPageBody {
     static constexpr const char* typeName = "ItemPage";
     static const auto& fields()
     {
-        static const auto table = std::tuple{field("results", "results", &ItemPageBody::results),
-                                             field("count", "count", &ItemPageBody::count)};
+        static const auto table = std::tuple { field("results", "results", &ItemPageBody::results),
+            field("count", "count", &ItemPageBody::count) };
         return table;
     }
 };
@@ -47,13 +47,20 @@ struct ItemPageBody {
 /// A result that decodes itself, as the paged result does.
 struct ItemPage {
     ItemPageBody body;
-    static ItemPage fromJson(const boost::json::value& v) { return {zqv::fromJson<ItemPageBody>(v)}; }
+    static ItemPage fromJson(const boost::json::value& v)
+    {
+        return { zqv::fromJson<ItemPageBody>(v) };
+    }
 };
 
 /// Adds a header to every request (as the sign-in interceptor adds the bearer token).
 class HeaderInterceptor : public HttpInterceptor {
 public:
-    HeaderInterceptor(QByteArray name, QByteArray value) : m_name(name), m_value(value) { }
+    HeaderInterceptor(QByteArray name, QByteArray value)
+        : m_name(name)
+        , m_value(value)
+    {
+    }
     QCoro::Task<HttpRequest> onRequest(HttpRequest request) override
     {
         if (!request.hasHeader(m_name))
@@ -70,7 +77,10 @@ private:
 /// request rejected meanwhile, each of them sent again once with the new token.
 class RefreshInterceptor : public HttpInterceptor {
 public:
-    explicit RefreshInterceptor(HttpClient& client) : m_client(client) { }
+    explicit RefreshInterceptor(HttpClient& client)
+        : m_client(client)
+    {
+    }
 
     int joined = 0;
 
@@ -144,48 +154,63 @@ private Q_SLOTS:
         const std::optional<QString> none;
         const std::optional<QList<qint64>> noIds;
         QTest::newRow("every argument absent: bare path")
-            << "" << "/api/v1/patients/"
-            << Q{{"search", none}, {"diseases", noIds}, {"statuses", std::optional<QStringList>()}}
+            << ""
+            << "/api/v1/patients/"
+            << Q { { "search", none }, { "diseases", noIds },
+                   { "statuses", std::optional<QStringList>() } }
             << "/api/v1/patients/" << QByteArray("-");
         QTest::newRow("empty list writes nothing")
-            << "" << "/api/v1/patients/" << Q{{"statuses", QStringList{}}} << "/api/v1/patients/"
+            << ""
+            << "/api/v1/patients/" << Q { { "statuses", QStringList {} } } << "/api/v1/patients/"
             << QByteArray("-");
         QTest::newRow("list as repeated key, in order")
-            << "" << "/api/v1/patients/" << Q{{"statuses", QStringList{"Completed", "Analyzing"}}}
+            << ""
+            << "/api/v1/patients/" << Q { { "statuses", QStringList { "Completed", "Analyzing" } } }
             << "/api/v1/patients/" << QByteArray("statuses=Completed&statuses=Analyzing");
         QTest::newRow("absent left out, order kept")
-            << "" << "/api/v1/patients/"
-            << Q{{"search", none}, {"diseases", QList<qint64>{3, 7}}, {"drugsv2", noIds}}
+            << ""
+            << "/api/v1/patients/"
+            << Q { { "search", none }, { "diseases", QList<qint64> { 3, 7 } },
+                   { "drugsv2", noIds } }
             << "/api/v1/patients/" << QByteArray("diseases=3&diseases=7");
         QTest::newRow("empty text keeps its key")
-            << "" << "/api/v1/mobile/patients/4/drugs/" << Q{{"search", QString()}}
+            << ""
+            << "/api/v1/mobile/patients/4/drugs/" << Q { { "search", QString() } }
             << "/api/v1/mobile/patients/4/drugs/" << QByteArray("search=");
         QTest::newRow("query component encoding")
-            << "" << "/s/" << Q{{"search", QStringLiteral("a b+c,d/é&=?")}, {"d", "3,7"}}
-            << "/s/" << QByteArray("search=a+b%2Bc%2Cd%2F%C3%A9%26%3D%3F&d=3%2C7");
-        QTest::newRow("path with a query gets &")
-            << "" << "/s/?page=2" << Q{{"page_size", 25}} << "/s/" << QByteArray("page=2&page_size=25");
+            << ""
+            << "/s/" << Q { { "search", QStringLiteral("a b+c,d/é&=?") }, { "d", "3,7" } } << "/s/"
+            << QByteArray("search=a+b%2Bc%2Cd%2F%C3%A9%26%3D%3F&d=3%2C7");
+        QTest::newRow("path with a query gets &") << ""
+                                                  << "/s/?page=2" << Q { { "page_size", 25 } }
+                                                  << "/s/" << QByteArray("page=2&page_size=25");
         QTest::newRow("doubled slashes collapsed")
-            << "" << QStringLiteral("/api/v1/departments//") + pathSegment(qint64(5)) + "/all/" << Q{}
-            << "/api/v1/departments/5/all/" << QByteArray("-");
+            << "" << QStringLiteral("/api/v1/departments//") + pathSegment(qint64(5)) + "/all/"
+            << Q {} << "/api/v1/departments/5/all/" << QByteArray("-");
         QTest::newRow("template with // inside")
-            << "" << "/api/v1/mobile/drugs//products/" << Q{} << "/api/v1/mobile/drugs/products/"
+            << ""
+            << "/api/v1/mobile/drugs//products/" << Q {} << "/api/v1/mobile/drugs/products/"
             << QByteArray("-");
-        QTest::newRow("base URL with a path") << "/gateway" << "/api/v1/x/" << Q{}
-                                              << "/gateway/api/v1/x/" << QByteArray("-");
+        QTest::newRow("base URL with a path")
+            << "/gateway"
+            << "/api/v1/x/" << Q {} << "/gateway/api/v1/x/" << QByteArray("-");
         QTest::newRow("dot segments resolved")
-            << "" << "/api/v1/a/./b/../c/" << Q{} << "/api/v1/a/c/" << QByteArray("-");
+            << ""
+            << "/api/v1/a/./b/../c/" << Q {} << "/api/v1/a/c/" << QByteArray("-");
         QTest::newRow("path parameter as one segment")
-            << "" << QStringLiteral("/p/") + pathSegment(QStringLiteral("ä/ b?#%:@!$&'()*+,;=")) + "/"
-            << Q{} << "/p/%C3%A4%2F%20b%3F%23%25:@!$&'()*+,;=/" << QByteArray("-");
+            << ""
+            << QStringLiteral("/p/") + pathSegment(QStringLiteral("ä/ b?#%:@!$&'()*+,;=")) + "/"
+            << Q {} << "/p/%C3%A4%2F%20b%3F%23%25:@!$&'()*+,;=/" << QByteArray("-");
         QTest::newRow("barcode digits unchanged")
-            << "" << QStringLiteral("/p/") + pathSegment(QStringLiteral("04006381333931")) + "/" << Q{}
-            << "/p/04006381333931/" << QByteArray("-");
-        QTest::newRow("dots inside a parameter stay")
-            << "" << QStringLiteral("/p/") + pathSegment(QStringLiteral("...")) + "/" + pathSegment(QStringLiteral(".x"))
-            << Q{} << "/p/.../.x" << QByteArray("-");
+            << "" << QStringLiteral("/p/") + pathSegment(QStringLiteral("04006381333931")) + "/"
+            << Q {} << "/p/04006381333931/" << QByteArray("-");
+        QTest::newRow("dots inside a parameter stay") << ""
+                                                      << QStringLiteral("/p/")
+                + pathSegment(QStringLiteral("...")) + "/" + pathSegment(QStringLiteral(".x"))
+                                                      << Q {} << "/p/.../.x" << QByteArray("-");
         QTest::newRow("full URL path used as it is")
-            << "" << "{base}/full//x/" << Q{{"a", 1}} << "/full//x/" << QByteArray("a=1");
+            << ""
+            << "{base}/full//x/" << Q { { "a", 1 } } << "/full//x/" << QByteArray("a=1");
     }
 
     void urlForming()
@@ -223,8 +248,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, upc);
         auto call = [this](QString value) -> QCoro::Task<Item> {
-            co_return co_await m_client->fetch<Item>(m_client->compose(
-                HttpMethod::Get, QStringLiteral("/api/v1/products/") + pathSegment(value) + "/note/"));
+            co_return co_await m_client->fetch<Item>(m_client->compose(HttpMethod::Get,
+                QStringLiteral("/api/v1/products/") + pathSegment(value) + "/note/"));
         };
         QVERIFY_THROWS_EXCEPTION(RequestError, awaitTask(call(upc)));
         QVERIFY(m_server.requests().isEmpty());
@@ -236,13 +261,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body"); // JSON text, "-" for none declared
         QTest::addColumn<QByteArray>("sent");
 
-        QTest::newRow("GET sends no body") << int(HttpMethod::Get) << QByteArray("-") << QByteArray();
+        QTest::newRow("GET sends no body")
+            << int(HttpMethod::Get) << QByteArray("-") << QByteArray();
         QTest::newRow("DELETE without body sends {}")
             << int(HttpMethod::Delete) << QByteArray("-") << QByteArray("{}");
         QTest::newRow("POST without body sends {}")
             << int(HttpMethod::Post) << QByteArray("-") << QByteArray("{}");
         QTest::newRow("PUT named fields")
-            << int(HttpMethod::Put) << QByteArray(R"({"drugNote":""})") << QByteArray(R"({"drugNote":""})");
+            << int(HttpMethod::Put) << QByteArray(R"({"drugNote":""})")
+            << QByteArray(R"({"drugNote":""})");
         QTest::newRow("POST a whole list")
             << int(HttpMethod::Post) << QByteArray(R"([1,"é"])") << QByteArray("[1,\"\xc3\xa9\"]");
     }
@@ -255,10 +282,11 @@ private Q_SLOTS:
 
         const QByteArray verb = methodName(HttpMethod(method));
         m_server.on(verb, QStringLiteral("/b/"), FixtureResponse::json("{}"));
-        HttpBody declared = NoBody{};
+        HttpBody declared = NoBody {};
         if (body != "-")
             declared = boost::json::parse(body.toStdString());
-        awaitTask(m_client->send(m_client->compose(HttpMethod(method), QStringLiteral("/b/"), {}, declared)));
+        awaitTask(m_client->send(
+            m_client->compose(HttpMethod(method), QStringLiteral("/b/"), {}, declared)));
 
         QCOMPARE(m_server.requests().size(), 1);
         const RecordedRequest& request = m_server.requests().first();
@@ -284,15 +312,17 @@ private Q_SLOTS:
             << QByteArray("text/plain") << object << QByteArray("\"{\\\"a\\\":1}\"");
         QTest::newRow("HTML stays text")
             << QByteArray("text/html") << QByteArray("<p>x</p>") << QByteArray(R"("<p>x</p>")");
-        QTest::newRow("no content type") << QByteArray() << object << QByteArray("\"{\\\"a\\\":1}\"");
+        QTest::newRow("no content type")
+            << QByteArray() << object << QByteArray("\"{\\\"a\\\":1}\"");
         QTest::newRow("empty JSON body is empty text")
             << QByteArray("application/json") << QByteArray() << QByteArray(R"("")");
         QTest::newRow("malformed JSON stays text")
-            << QByteArray("application/json") << QByteArray(R"({"a":)") << QByteArray("\"{\\\"a\\\":\"");
+            << QByteArray("application/json") << QByteArray(R"({"a":)")
+            << QByteArray("\"{\\\"a\\\":\"");
         QTest::newRow("malformed UTF-8 replaced")
             << QByteArray("text/plain") << QByteArray("a\xff") << QByteArray("\"a\xef\xbf\xbd\"");
-        QTest::newRow("JSON string") << QByteArray("application/json") << QByteArray(R"("x")")
-                                     << QByteArray(R"("x")");
+        QTest::newRow("JSON string")
+            << QByteArray("application/json") << QByteArray(R"("x")") << QByteArray(R"("x")");
     }
 
     void decodingByContentType()
@@ -301,23 +331,24 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, data);
 
-        FixtureResponse answer{200, {}, body};
+        FixtureResponse answer { 200, {}, body };
         if (!contentType.isEmpty())
-            answer.headers.append({"Content-Type", contentType});
+            answer.headers.append({ "Content-Type", contentType });
         m_server.on("GET", QStringLiteral("/c/"), answer);
-        const auto raw = awaitTask(
-            m_client->fetch<boost::json::value>(m_client->compose(HttpMethod::Get, QStringLiteral("/c/"))));
+        const auto raw = awaitTask(m_client->fetch<boost::json::value>(
+            m_client->compose(HttpMethod::Get, QStringLiteral("/c/"))));
         QCOMPARE(serialized(raw), data);
     }
 
     void declaredResults()
     {
-        m_server.on("GET", QStringLiteral("/item/"), FixtureResponse::json(R"({"id":1,"name":"a"})"));
+        m_server.on(
+            "GET", QStringLiteral("/item/"), FixtureResponse::json(R"({"id":1,"name":"a"})"));
         m_server.on("GET", QStringLiteral("/items/"),
-                    FixtureResponse::json(R"([{"id":1,"name":"a"},{"id":2,"name":"b"}])"));
+            FixtureResponse::json(R"([{"id":1,"name":"a"},{"id":2,"name":"b"}])"));
         m_server.on("GET", QStringLiteral("/ids/"), FixtureResponse::json("[3,1,2]"));
         m_server.on("GET", QStringLiteral("/page/"),
-                    FixtureResponse::json(R"({"count":9,"next":null,"results":[{"id":1,"name":"a"}]})"));
+            FixtureResponse::json(R"({"count":9,"next":null,"results":[{"id":1,"name":"a"}]})"));
         const QByteArray spaced = "{ \"a\" : [1, 2] }\n";
         m_server.on("GET", QStringLiteral("/text/"), FixtureResponse::json(spaced));
         m_server.on("DELETE", QStringLiteral("/raw/"), FixtureResponse::empty(204));
@@ -326,19 +357,21 @@ private Q_SLOTS:
         const auto get = [this](const char* path) {
             return m_client->compose(HttpMethod::Get, QString::fromLatin1(path));
         };
-        QCOMPARE(awaitTask(m_client->fetch<Item>(get("/item/"))), (Item{1, "a"}));
+        QCOMPARE(awaitTask(m_client->fetch<Item>(get("/item/"))), (Item { 1, "a" }));
         QCOMPARE(awaitTask(m_client->fetch<QList<Item>>(get("/items/"))),
-                 (QList<Item>{{1, "a"}, {2, "b"}}));
-        QCOMPARE(awaitTask(m_client->fetch<QList<qint64>>(get("/ids/"))), (QList<qint64>{3, 1, 2}));
+            (QList<Item> { { 1, "a" }, { 2, "b" } }));
+        QCOMPARE(
+            awaitTask(m_client->fetch<QList<qint64>>(get("/ids/"))), (QList<qint64> { 3, 1, 2 }));
         QCOMPARE(awaitTask(m_client->fetch<ItemPage>(get("/page/"))).body,
-                 (ItemPageBody{{{1, "a"}}, 9}));
+            (ItemPageBody { { { 1, "a" } }, 9 }));
         // A text result is the body as received, even when it is JSON.
         QCOMPARE(awaitTask(m_client->fetch<QString>(get("/text/"))), QString::fromUtf8(spaced));
         // A raw result of an empty answer is the empty text, not a failure.
         const auto raw = awaitTask(m_client->fetch<boost::json::value>(
             m_client->compose(HttpMethod::Delete, QStringLiteral("/raw/"))));
         QVERIFY(raw.is_string() && raw.as_string().empty());
-        awaitTask(m_client->fetch<void>(m_client->compose(HttpMethod::Put, QStringLiteral("/nothing/"))));
+        awaitTask(
+            m_client->fetch<void>(m_client->compose(HttpMethod::Put, QStringLiteral("/nothing/"))));
     }
 
     void shapeMismatchIsDecodingError_data()
@@ -347,17 +380,22 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("body");
 
-        QTest::newRow("record, empty body") << "record" << QByteArray("application/json") << QByteArray();
-        QTest::newRow("record, JSON null") << "record" << QByteArray("application/json") << QByteArray("null");
-        QTest::newRow("record, array") << "record" << QByteArray("application/json") << QByteArray("[]");
+        QTest::newRow("record, empty body")
+            << "record" << QByteArray("application/json") << QByteArray();
+        QTest::newRow("record, JSON null")
+            << "record" << QByteArray("application/json") << QByteArray("null");
+        QTest::newRow("record, array")
+            << "record" << QByteArray("application/json") << QByteArray("[]");
         QTest::newRow("record, body left as text")
             << "record" << QByteArray("text/plain") << QByteArray(R"({"id":1,"name":"a"})");
         QTest::newRow("record, field of wrong type")
             << "record" << QByteArray("application/json") << QByteArray(R"({"id":"1","name":"a"})");
-        QTest::newRow("list, object") << "list" << QByteArray("application/json") << QByteArray("{}");
+        QTest::newRow("list, object")
+            << "list" << QByteArray("application/json") << QByteArray("{}");
         QTest::newRow("list, element not an object")
             << "list" << QByteArray("application/json") << QByteArray(R"([{"id":1,"name":"a"},2])");
-        QTest::newRow("ids, fraction") << "ids" << QByteArray("application/json") << QByteArray("[1,1.5]");
+        QTest::newRow("ids, fraction")
+            << "ids" << QByteArray("application/json") << QByteArray("[1,1.5]");
         QTest::newRow("page, count missing")
             << "page" << QByteArray("application/json") << QByteArray(R"({"results":[]})");
     }
@@ -368,14 +406,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, contentType);
         QFETCH(QByteArray, body);
 
-        m_server.on("GET", QStringLiteral("/shape/"), FixtureResponse::text(body, 200, contentType));
+        m_server.on(
+            "GET", QStringLiteral("/shape/"), FixtureResponse::text(body, 200, contentType));
         const HttpRequest request = m_client->compose(HttpMethod::Get, QStringLiteral("/shape/"));
         if (result == u"record")
             QVERIFY_THROWS_EXCEPTION(DecodingError, awaitTask(m_client->fetch<Item>(request)));
         else if (result == u"list")
-            QVERIFY_THROWS_EXCEPTION(DecodingError, awaitTask(m_client->fetch<QList<Item>>(request)));
+            QVERIFY_THROWS_EXCEPTION(
+                DecodingError, awaitTask(m_client->fetch<QList<Item>>(request)));
         else if (result == u"ids")
-            QVERIFY_THROWS_EXCEPTION(DecodingError, awaitTask(m_client->fetch<QList<qint64>>(request)));
+            QVERIFY_THROWS_EXCEPTION(
+                DecodingError, awaitTask(m_client->fetch<QList<qint64>>(request)));
         else
             QVERIFY_THROWS_EXCEPTION(DecodingError, awaitTask(m_client->fetch<ItemPage>(request)));
     }
@@ -383,18 +424,20 @@ private Q_SLOTS:
     void failingStatusKeepsDecodedBody()
     {
         m_server.on("POST", QStringLiteral("/form/"),
-                    FixtureResponse::json(R"({"email":["Taken."]})", 400));
+            FixtureResponse::json(R"({"email":["Taken."]})", 400));
         m_server.on("GET", QStringLiteral("/html/"),
-                    FixtureResponse::text("<h1>Oops</h1>", 500, "text/html"));
+            FixtureResponse::text("<h1>Oops</h1>", 500, "text/html"));
         m_server.on("GET", QStringLiteral("/info/"), FixtureResponse::empty(101 + 203)); // 304
 
-        HttpError bad = sendFailing(*m_client, m_client->compose(HttpMethod::Post, QStringLiteral("/form/")));
+        HttpError bad
+            = sendFailing(*m_client, m_client->compose(HttpMethod::Post, QStringLiteral("/form/")));
         QCOMPARE(bad.kind(), HttpError::Kind::Response);
         QVERIFY(bad.response());
         QCOMPARE(bad.response()->status, 400);
         QCOMPARE(serialized(bad.response()->data), QByteArray(R"({"email":["Taken."]})"));
 
-        HttpError html = sendFailing(*m_client, m_client->compose(HttpMethod::Get, QStringLiteral("/html/")));
+        HttpError html
+            = sendFailing(*m_client, m_client->compose(HttpMethod::Get, QStringLiteral("/html/")));
         QCOMPARE(html.response()->status, 500);
         QCOMPARE(serialized(html.response()->data), QByteArray(R"("<h1>Oops</h1>")"));
 
@@ -407,7 +450,8 @@ private Q_SLOTS:
     void cookiesAreNotKept()
     {
         FixtureResponse withCookie = FixtureResponse::json("{}");
-        withCookie.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sessionid=abc; Path=/")));
+        withCookie.headers.append(
+            qMakePair(QByteArray("Set-Cookie"), QByteArray("sessionid=abc; Path=/")));
         m_server.on("GET", QStringLiteral("/cookie/"), withCookie);
         awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/cookie/"))));
         awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/cookie/"))));
@@ -464,14 +508,18 @@ private Q_SLOTS:
 
     void redirectMethodRules()
     {
-        m_server.on("POST", QStringLiteral("/see-other/"), FixtureResponse::redirect("/done/", 303));
-        m_server.on("POST", QStringLiteral("/temporary/"), FixtureResponse::redirect("/done/", 307));
+        m_server.on(
+            "POST", QStringLiteral("/see-other/"), FixtureResponse::redirect("/done/", 303));
+        m_server.on(
+            "POST", QStringLiteral("/temporary/"), FixtureResponse::redirect("/done/", 307));
         m_server.on("GET", QStringLiteral("/done/"), FixtureResponse::json("{}"));
         m_server.on("POST", QStringLiteral("/done/"), FixtureResponse::json("{}"));
         const auto body = boost::json::parse(R"({"k":1})");
 
-        awaitTask(m_client->send(m_client->compose(HttpMethod::Post, QStringLiteral("/see-other/"), {}, body)));
-        awaitTask(m_client->send(m_client->compose(HttpMethod::Post, QStringLiteral("/temporary/"), {}, body)));
+        awaitTask(m_client->send(
+            m_client->compose(HttpMethod::Post, QStringLiteral("/see-other/"), {}, body)));
+        awaitTask(m_client->send(
+            m_client->compose(HttpMethod::Post, QStringLiteral("/temporary/"), {}, body)));
 
         const auto done = m_server.requestsTo(QStringLiteral("/done/"));
         QCOMPARE(done.size(), 2);
@@ -487,8 +535,9 @@ private Q_SLOTS:
         QVERIFY(other.start());
         other.on("GET", QStringLiteral("/steal/"), FixtureResponse::json("{}"));
         m_server.on("GET", QStringLiteral("/away/"),
-                    FixtureResponse::redirect((other.baseUrl() + "/steal/").toUtf8(), 302));
-        m_client->addInterceptor(std::make_shared<HeaderInterceptor>("Authorization", "Bearer secret"));
+            FixtureResponse::redirect((other.baseUrl() + "/steal/").toUtf8(), 302));
+        m_client->addInterceptor(
+            std::make_shared<HeaderInterceptor>("Authorization", "Bearer secret"));
 
         const HttpError error
             = sendFailing(*m_client, m_client->compose(HttpMethod::Get, QStringLiteral("/away/")));
@@ -502,7 +551,8 @@ private Q_SLOTS:
         QVERIFY(other.start());
         other.on("GET", QStringLiteral("/elsewhere/"), FixtureResponse::json("{}"));
         m_server.on("GET", QStringLiteral("/mine/"), FixtureResponse::json("{}"));
-        m_client->addInterceptor(std::make_shared<HeaderInterceptor>("Authorization", "Bearer secret"));
+        m_client->addInterceptor(
+            std::make_shared<HeaderInterceptor>("Authorization", "Bearer secret"));
 
         awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/mine/"))));
         awaitTask(m_client->send(
@@ -528,7 +578,8 @@ private Q_SLOTS:
         const HttpError error
             = sendFailing(*m_client, m_client->compose(HttpMethod::Get, QStringLiteral("/x/")));
         QCOMPARE(error.kind(), HttpError::Kind::Other);
-        QCOMPARE(toFailure(error).messages, QList<QString>{QStringLiteral("Server is not reachable")});
+        QCOMPARE(toFailure(error).messages,
+            QList<QString> { QStringLiteral("Server is not reachable") });
         QVERIFY(tls.requests().isEmpty());
     }
 
@@ -548,8 +599,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("method");
         QTest::addColumn<QByteArray>("body"); // JSON text, "-" for none declared, "file" an upload
-        QTest::addColumn<bool>("reused");     // the connection answered a request before
-        QTest::addColumn<bool>("reset");      // reset instead of closed
+        QTest::addColumn<bool>("reused"); // the connection answered a request before
+        QTest::addColumn<bool>("reset"); // reset instead of closed
 
         QTest::newRow("sign-in POST, reused connection closed")
             << int(HttpMethod::Post) << QByteArray(R"({"email":"a"})") << true << false;
@@ -557,9 +608,12 @@ private Q_SLOTS:
             << int(HttpMethod::Post) << QByteArray(R"({"email":"a"})") << true << true;
         QTest::newRow("POST, new connection closed")
             << int(HttpMethod::Post) << QByteArray(R"({"email":"a"})") << false << false;
-        QTest::newRow("GET, reused connection closed") << int(HttpMethod::Get) << QByteArray("-") << true << false;
-        QTest::newRow("DELETE, new connection closed") << int(HttpMethod::Delete) << QByteArray("-") << false << false;
-        QTest::newRow("upload, reused connection closed") << int(HttpMethod::Post) << QByteArray("file") << true << false;
+        QTest::newRow("GET, reused connection closed")
+            << int(HttpMethod::Get) << QByteArray("-") << true << false;
+        QTest::newRow("DELETE, new connection closed")
+            << int(HttpMethod::Delete) << QByteArray("-") << false << false;
+        QTest::newRow("upload, reused connection closed")
+            << int(HttpMethod::Post) << QByteArray("file") << true << false;
     }
 
     void requestReachesTheServerAtMostOnce()
@@ -573,24 +627,25 @@ private Q_SLOTS:
         m_server.on("GET", QStringLiteral("/warm/"), FixtureResponse::json("{}"));
         // Reads the request, then ends the connection without an answer.
         m_server.onDeferred(verb, QStringLiteral("/once/"),
-                            [reset](const RecordedRequest&, FixtureReply reply) { reply.dropConnection(reset); });
+            [reset](const RecordedRequest&, FixtureReply reply) { reply.dropConnection(reset); });
         if (reused)
             awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/warm/"))));
 
         QTemporaryDir dir;
-        HttpBody declared = NoBody{};
+        HttpBody declared = NoBody {};
         if (body == "file") {
             QFile file(dir.filePath("photo.jpg"));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("jpeg");
-            declared = MultipartFile{"file", file.fileName()};
+            declared = MultipartFile { "file", file.fileName() };
         } else if (body != "-") {
             declared = boost::json::parse(body.toStdString());
         }
-        const HttpError error = sendFailing(
-            *m_client, m_client->compose(HttpMethod(method), QStringLiteral("/once/"), {}, declared));
+        const HttpError error = sendFailing(*m_client,
+            m_client->compose(HttpMethod(method), QStringLiteral("/once/"), {}, declared));
         QCOMPARE(error.kind(), HttpError::Kind::Other);
-        QCOMPARE(toFailure(error).messages, QList<QString>{QStringLiteral("Server is not reachable")});
+        QCOMPARE(toFailure(error).messages,
+            QList<QString> { QStringLiteral("Server is not reachable") });
         // The call fails only after the transport has given up, so a resend would be here.
         QCOMPARE(m_server.requestsTo(QStringLiteral("/once/")).size(), 1);
 
@@ -604,9 +659,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("sentName");
 
-        QTest::newRow("plain name") << "photo.jpg" << QByteArray("\xff\xd8jpeg") << QByteArray("photo.jpg");
-        QTest::newRow("quote, CR and LF escaped")
-            << "my \"best\"\r\nphoto.jpg" << QByteArray("x") << QByteArray("my %22best%22%0D%0Aphoto.jpg");
+        QTest::newRow("plain name")
+            << "photo.jpg" << QByteArray("\xff\xd8jpeg") << QByteArray("photo.jpg");
+        QTest::newRow("quote, CR and LF escaped") << "my \"best\"\r\nphoto.jpg" << QByteArray("x")
+                                                  << QByteArray("my %22best%22%0D%0Aphoto.jpg");
         QTest::newRow("empty file") << "empty.png" << QByteArray() << QByteArray("empty.png");
     }
 
@@ -621,10 +677,11 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        m_server.on("POST", QStringLiteral("/images/"), FixtureResponse::json(R"({"id":5,"name":"p"})", 201));
+        m_server.on("POST", QStringLiteral("/images/"),
+            FixtureResponse::json(R"({"id":5,"name":"p"})", 201));
 
-        const Item created = awaitTask(m_client->fetch<Item>(m_client->compose(
-            HttpMethod::Post, QStringLiteral("/images/"), {}, MultipartFile{"file", file.fileName()})));
+        const Item created = awaitTask(m_client->fetch<Item>(m_client->compose(HttpMethod::Post,
+            QStringLiteral("/images/"), {}, MultipartFile { "file", file.fileName() })));
         QCOMPARE(created.id, 5);
 
         const RecordedRequest& sent = m_server.requests().first();
@@ -634,9 +691,13 @@ private Q_SLOTS:
         const QByteArray boundary = type.mid(type.indexOf('=') + 1);
         QVERIFY2(!boundary.isEmpty() && !boundary.contains('"'), type);
         QCOMPARE(sent.header("content-length"), QByteArray::number(sent.body.size()));
-        const QByteArray expectedPart = "--" + boundary + "\r\n"
-            "Content-Disposition: form-data; name=\"file\"; filename=\"" + sentName + "\"\r\n"
-            "Content-Type: application/octet-stream\r\n\r\n" + content + "\r\n--" + boundary + "--\r\n";
+        const QByteArray expectedPart = "--" + boundary
+            + "\r\n"
+              "Content-Disposition: form-data; name=\"file\"; filename=\""
+            + sentName
+            + "\"\r\n"
+              "Content-Type: application/octet-stream\r\n\r\n"
+            + content + "\r\n--" + boundary + "--\r\n";
         QCOMPARE(sent.body, expectedPart);
     }
 
@@ -656,7 +717,7 @@ private Q_SLOTS:
         QFETCH(qsizetype, size);
         QFETCH(bool, read);
         m_server.on("GET", QStringLiteral("/big/"),
-                    FixtureResponse::text(QByteArray(size, 'x'), status, "text/plain"));
+            FixtureResponse::text(QByteArray(size, 'x'), status, "text/plain"));
         const HttpRequest request = m_client->compose(HttpMethod::Get, QStringLiteral("/big/"));
         if (read) {
             QCOMPARE(awaitTask(m_client->fetch<QString>(request)).size(), size);
@@ -665,14 +726,15 @@ private Q_SLOTS:
         const HttpError error = sendFailing(*m_client, request);
         QCOMPARE(error.kind(), HttpError::Kind::Other);
         QVERIFY(!error.response());
-        QCOMPARE(toFailure(error).messages, QList<QString>{QStringLiteral("Server is not reachable")});
+        QCOMPARE(toFailure(error).messages,
+            QList<QString> { QStringLiteral("Server is not reachable") });
     }
 
     void unreadableUploadFailsBeforeSending()
     {
         QTemporaryDir dir;
-        const HttpRequest request = m_client->compose(HttpMethod::Post, QStringLiteral("/images/"), {},
-                                                      MultipartFile{"file", dir.filePath("missing.jpg")});
+        const HttpRequest request = m_client->compose(HttpMethod::Post, QStringLiteral("/images/"),
+            {}, MultipartFile { "file", dir.filePath("missing.jpg") });
         QVERIFY_THROWS_EXCEPTION(RequestError, awaitTask(m_client->send(request)));
         QVERIFY(m_server.requests().isEmpty());
     }
@@ -680,12 +742,14 @@ private Q_SLOTS:
     void requestHookAddsHeadersAndKeepsCallers()
     {
         m_server.on("GET", QStringLiteral("/h/"), FixtureResponse::json("{}"));
-        m_client->addInterceptor(std::make_shared<HeaderInterceptor>("Authorization", "Bearer hook"));
+        m_client->addInterceptor(
+            std::make_shared<HeaderInterceptor>("Authorization", "Bearer hook"));
 
         awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/h/"))));
-        awaitTask(m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/h/"), {}, NoBody{},
-                                                   {{"Authorization", QStringLiteral("Bearer caller")},
-                                                    {"X-Absent", std::nullopt}})));
+        awaitTask(
+            m_client->send(m_client->compose(HttpMethod::Get, QStringLiteral("/h/"), {}, NoBody {},
+                { { "Authorization", QStringLiteral("Bearer caller") },
+                    { "X-Absent", std::nullopt } })));
         QCOMPARE(m_server.requests()[0].header("authorization"), QByteArray("Bearer hook"));
         QCOMPARE(m_server.requests()[1].header("authorization"), QByteArray("Bearer caller"));
         QVERIFY(!m_server.requests()[1].hasHeader("x-absent"));
@@ -695,20 +759,23 @@ private Q_SLOTS:
     {
         const auto protectedAnswer = [](const RecordedRequest& request) {
             if (request.header("authorization") == "Bearer new")
-                return FixtureResponse::json("{\"id\":1,\"name\":\"" + request.path.toUtf8() + "\"}");
+                return FixtureResponse::json(
+                    "{\"id\":1,\"name\":\"" + request.path.toUtf8() + "\"}");
             return FixtureResponse::json(R"({"code":"token_not_valid","detail":"expired"})", 403);
         };
         m_server.on("GET", QStringLiteral("/p/*"), protectedAnswer);
         QList<FixtureReply> heldRefreshes;
         m_server.onDeferred("POST", QStringLiteral("/api/v1/token/refresh/"),
-                            [&](const RecordedRequest&, FixtureReply reply) { heldRefreshes.append(reply); });
+            [&](const RecordedRequest&, FixtureReply reply) { heldRefreshes.append(reply); });
         auto refresher = std::make_shared<RefreshInterceptor>(*m_client);
-        m_client->addInterceptor(std::make_shared<HeaderInterceptor>("Authorization", "Bearer old"));
+        m_client->addInterceptor(
+            std::make_shared<HeaderInterceptor>("Authorization", "Bearer old"));
         m_client->addInterceptor(refresher);
 
         std::vector<QCoro::Task<Item>> calls;
-        for (const char* path : {"/p/1", "/p/2", "/p/3"})
-            calls.push_back(m_client->fetch<Item>(m_client->compose(HttpMethod::Get, QString::fromLatin1(path))));
+        for (const char* path : { "/p/1", "/p/2", "/p/3" })
+            calls.push_back(m_client->fetch<Item>(
+                m_client->compose(HttpMethod::Get, QString::fromLatin1(path))));
         // Answer the refresh only once all three rejections wait for it.
         spinUntil([&] { return refresher->joined == 3 && !heldRefreshes.isEmpty(); });
         QCOMPARE(heldRefreshes.size(), 1);
@@ -717,9 +784,9 @@ private Q_SLOTS:
         QStringList answered;
         for (auto& call : calls)
             answered.append(awaitTask(std::move(call)).name);
-        QCOMPARE(answered, (QStringList{"/p/1", "/p/2", "/p/3"}));
+        QCOMPARE(answered, (QStringList { "/p/1", "/p/2", "/p/3" }));
         QCOMPARE(m_server.requestsTo(QStringLiteral("/api/v1/token/refresh/")).size(), 1);
-        for (const char* path : {"/p/1", "/p/2", "/p/3"}) {
+        for (const char* path : { "/p/1", "/p/2", "/p/3" }) {
             const auto sent = m_server.requestsTo(QString::fromLatin1(path));
             QCOMPARE(sent.size(), 2);
             QCOMPARE(sent[1].header("authorization"), QByteArray("Bearer new"));
@@ -729,12 +796,13 @@ private Q_SLOTS:
     void resentRequestFailingFailsTheCall()
     {
         m_server.on("GET", QStringLiteral("/always/"),
-                    FixtureResponse::json(R"({"code":"token_not_valid"})", 403));
-        m_server.on("POST", QStringLiteral("/api/v1/token/refresh/"), FixtureResponse::json(R"({"access":"new"})"));
+            FixtureResponse::json(R"({"code":"token_not_valid"})", 403));
+        m_server.on("POST", QStringLiteral("/api/v1/token/refresh/"),
+            FixtureResponse::json(R"({"access":"new"})"));
         m_client->addInterceptor(std::make_shared<RefreshInterceptor>(*m_client));
 
-        const HttpError error
-            = sendFailing(*m_client, m_client->compose(HttpMethod::Get, QStringLiteral("/always/")));
+        const HttpError error = sendFailing(
+            *m_client, m_client->compose(HttpMethod::Get, QStringLiteral("/always/")));
         QCOMPARE(error.response()->status, 403);
         QVERIFY(error.request()->extra.contains("resent"));
         QCOMPARE(m_server.requestsTo(QStringLiteral("/always/")).size(), 2);

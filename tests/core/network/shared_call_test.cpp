@@ -39,7 +39,7 @@ private Q_SLOTS:
         QCOMPARE(started, 1);
         gate->complete();
 
-        for (auto* call : {&first, &second, &third}) {
+        for (auto* call : { &first, &second, &third }) {
             if (fails)
                 QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(std::move(*call)));
             else

@@ -24,11 +24,14 @@ void restartInPrivateSession(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(privateSessionMark))
         return;
-    const QString dbusRunSession = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
-    const QString keyringDaemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+    const QString dbusRunSession
+        = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    const QString keyringDaemon
+        = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
     if (dbusRunSession.isEmpty() || keyringDaemon.isEmpty()) {
-        noServiceReason = QStringLiteral("no secret service: dbus-run-session or gnome-keyring-daemon "
-                                         "is not installed (see scripts/deps)");
+        noServiceReason
+            = QStringLiteral("no secret service: dbus-run-session or gnome-keyring-daemon "
+                             "is not installed (see scripts/deps)");
         return;
     }
     QTemporaryDir home;
@@ -45,18 +48,19 @@ void restartInPrivateSession(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", root + "/run");
     QDir(home.path()).mkpath(QStringLiteral("run"));
     QFile::setPermissions(home.path() + QStringLiteral("/run"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv(privateSessionMark, "1");
 
     // Unlocking with a password on a fresh home creates the login keyring, already unlocked.
-    const QByteArray script = "printf pw | \"$1\" --unlock --daemonize --components=secrets >/dev/null"
-                              " || echo 'gnome-keyring-daemon failed to start' >&2; shift; exec \"$@\"";
+    const QByteArray script
+        = "printf pw | \"$1\" --unlock --daemonize --components=secrets >/dev/null"
+          " || echo 'gnome-keyring-daemon failed to start' >&2; shift; exec \"$@\"";
     const QByteArray runner = dbusRunSession.toLocal8Bit();
     const QByteArray daemon = keyringDaemon.toLocal8Bit();
-    std::vector<char*> args{const_cast<char*>(runner.constData()), const_cast<char*>("--"),
-                            const_cast<char*>("/bin/sh"), const_cast<char*>("-c"),
-                            const_cast<char*>(script.constData()), const_cast<char*>("sh"),
-                            const_cast<char*>(daemon.constData())};
+    std::vector<char*> args { const_cast<char*>(runner.constData()), const_cast<char*>("--"),
+        const_cast<char*>("/bin/sh"), const_cast<char*>("-c"),
+        const_cast<char*>(script.constData()), const_cast<char*>("sh"),
+        const_cast<char*>(daemon.constData()) };
     for (int i = 0; i < argc; ++i)
         args.push_back(argv[i]);
     args.push_back(nullptr);
@@ -90,7 +94,8 @@ private Q_SLOTS:
         awaitTask(store.write(QStringLiteral("AccessToken"), access));
         awaitTask(store.write(QStringLiteral("RefreshToken"), QStringLiteral("refresh-ü-1")));
         QCOMPARE(awaitTask(store.read(QStringLiteral("AccessToken"))), access);
-        QCOMPARE(awaitTask(store.read(QStringLiteral("RefreshToken"))), QStringLiteral("refresh-ü-1"));
+        QCOMPARE(
+            awaitTask(store.read(QStringLiteral("RefreshToken"))), QStringLiteral("refresh-ü-1"));
 
         // A second store on the same service sees the same entries: they are in the keyring.
         KeychainSecureStore again(QStringLiteral("zqv-test"));
@@ -99,7 +104,8 @@ private Q_SLOTS:
 
         awaitTask(store.remove(QStringLiteral("AccessToken")));
         QCOMPARE(awaitTask(store.read(QStringLiteral("AccessToken"))), std::nullopt);
-        QCOMPARE(awaitTask(store.read(QStringLiteral("RefreshToken"))), QStringLiteral("refresh-ü-1"));
+        QCOMPARE(
+            awaitTask(store.read(QStringLiteral("RefreshToken"))), QStringLiteral("refresh-ü-1"));
         // Removing what is not there is no error.
         awaitTask(store.remove(QStringLiteral("AccessToken")));
     }

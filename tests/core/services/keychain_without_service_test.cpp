@@ -20,10 +20,9 @@ private Q_SLOTS:
     {
         KeychainSecureStore store(QStringLiteral("zqv-test"));
         QVERIFY_THROWS_EXCEPTION(SecureStoreError,
-                                 awaitTask(store.write(QStringLiteral("AccessToken"),
-                                                            QStringLiteral("secret-token"))));
-        QVERIFY_THROWS_EXCEPTION(SecureStoreError,
-                                 awaitTask(store.read(QStringLiteral("AccessToken"))));
+            awaitTask(store.write(QStringLiteral("AccessToken"), QStringLiteral("secret-token"))));
+        QVERIFY_THROWS_EXCEPTION(
+            SecureStoreError, awaitTask(store.read(QStringLiteral("AccessToken"))));
         // Nothing landed in the home folder (where a plaintext fallback would write).
         QDirIterator it(home->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {

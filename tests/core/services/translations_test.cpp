@@ -2,11 +2,11 @@
 #include "support/test_paths.h"
 
 #include <QDirIterator>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 using namespace zqv;
 
@@ -15,7 +15,8 @@ class TranslationsTest : public QObject {
 private Q_SLOTS:
     void tableFromJson()
     {
-        const auto table = Translations::parse(R"({"button.ok":"OK","drawer":{"home":"HOME"},"n":1})");
+        const auto table
+            = Translations::parse(R"({"button.ok":"OK","drawer":{"home":"HOME"},"n":1})");
         QCOMPARE(table.value("button.ok"), QStringLiteral("OK"));
         QCOMPARE(table.value("drawer.home"), QStringLiteral("HOME"));
         QVERIFY(!table.contains("n"));
@@ -58,9 +59,9 @@ private Q_SLOTS:
                 const QString key = m.next().captured(1);
                 named << key;
                 // A literal ending in a dot begins keys made at run time ("a.b." + mode).
-                const bool found = key.endsWith(u'.')
-                    ? std::ranges::any_of(table.keys(), [&](const QString& k) { return k.startsWith(key); })
-                    : table.contains(key);
+                const bool found = key.endsWith(u'.') ? std::ranges::any_of(table.keys(),
+                                       [&](const QString& k) { return k.startsWith(key); })
+                                                      : table.contains(key);
                 if (!found)
                     missing << QFileInfo(source).fileName() + QStringLiteral(": ") + key;
             }

@@ -33,7 +33,7 @@ private Q_SLOTS:
     void init()
     {
         m_errors.shown.clear();
-        provideFailureServices({&m_errors, nullptr});
+        provideFailureServices({ &m_errors, nullptr });
     }
     void cleanup() { provideFailureServices({}); }
 
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(server.start());
         std::optional<FixtureReply> pending;
         server.onDeferred("DELETE", "/api/v1/accounts/my/",
-                          [&](const RecordedRequest&, FixtureReply reply) { pending = reply; });
+            [&](const RecordedRequest&, FixtureReply reply) { pending = reply; });
         HttpClient http;
         // A port nobody listens on stands for a lost connection.
         http.setBaseUrl(status ? server.baseUrl() : QStringLiteral("http://127.0.0.1:1"));
@@ -82,9 +82,9 @@ private Q_SLOTS:
         int signOuts = 0;
         bool answeredBeforeSignOut = false;
         const auto cubit = own(new DeleteAccountPageCubit(client, [&] {
-                ++signOuts;
-                answeredBeforeSignOut = status == 0 || !pending;
-            }));
+            ++signOuts;
+            answeredBeforeSignOut = status == 0 || !pending;
+        }));
 
         cubit->deleteAccount();
         QVERIFY(cubit->isDeleting());
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(server.start());
         std::optional<FixtureReply> pending;
         server.onDeferred("DELETE", "/api/v1/accounts/my/",
-                          [&](const RecordedRequest&, FixtureReply reply) { pending = reply; });
+            [&](const RecordedRequest&, FixtureReply reply) { pending = reply; });
         HttpClient http;
         http.setBaseUrl(server.baseUrl());
         AccountClient client(http);

@@ -39,7 +39,7 @@ void tap(QQuickWindow& window, QQuickItem* item)
 {
     QVERIFY(item);
     QTest::mouseClick(&window, Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 } // namespace
@@ -59,7 +59,8 @@ private Q_SLOTS:
         int signOuts = 0;
         auto* cubit = new DeleteAccountPageCubit(client, [&] { ++signOuts; });
 
-        SceneCapture scene(page, QSize(400, 800), {{"bloc", QVariant::fromValue<BlocBase*>(cubit)}});
+        SceneCapture scene(
+            page, QSize(400, 800), { { "bloc", QVariant::fromValue<BlocBase*>(cubit) } });
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QQuickWindow& window = scene.window();
         QQuickItem* content = window.contentItem();

@@ -209,7 +209,8 @@ private Q_SLOTS:
         DiseaseScreens screens;
         QVERIFY(screens.session.ok());
         screens.session.server.on("GET", listing,
-            FixtureResponse::json(R"({"count": 0, "next": null, "previous": null, "results": []})"));
+            FixtureResponse::json(
+                R"({"count": 0, "next": null, "previous": null, "results": []})"));
         SceneCapture scene(catalogue, QSize(1200, 800));
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QTRY_COMPARE(screens.session.server.requestsTo(listing).size(), 1);
@@ -224,7 +225,8 @@ private Q_SLOTS:
         DiseaseScreens screens;
         QVERIFY(screens.session.ok());
         screens.session.server.on("GET", listing,
-            FixtureResponse::json(R"({"count": 3, "next": null, "previous": null, "results": []})"));
+            FixtureResponse::json(
+                R"({"count": 3, "next": null, "previous": null, "results": []})"));
         SceneCapture scene(catalogue, QSize(1200, 800));
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QTRY_COMPARE(screens.session.server.requestsTo(listing).size(), 1);
@@ -257,8 +259,11 @@ private Q_SLOTS:
         QVERIFY(!findItem(root, "sectionBody"));
         tap(scene.window(), findItem(root, "disclaimer"));
         QTRY_VERIFY(findItem(root, "sectionBody"));
-        QVERIFY(findItem(root, "sectionBody")->property("plainText").toString().startsWith(
-            "This information is provided as a supplementary health information."));
+        QVERIFY(
+            findItem(root, "sectionBody")
+                ->property("plainText")
+                .toString()
+                .startsWith("This information is provided as a supplementary health information."));
 
         OpenedLinks links;
         tap(scene.window(), findItem(root, "medgenLink"));

@@ -77,8 +77,8 @@ private Q_SLOTS:
         run.list->add(PaginatedListNextPageRequested<DrugProduct> {});
         QTRY_COMPARE(run.loaded()->page, 2);
         QCOMPARE(run.loaded()->data, rows.mid(0, 50));
-        QCOMPARE(queryValue(run.session.server.requestsTo(listing).last(), "page"),
-            QStringLiteral("2"));
+        QCOMPARE(
+            queryValue(run.session.server.requestsTo(listing).last(), "page"), QStringLiteral("2"));
 
         // The same term again changes nothing and asks nothing.
         run.searchFor(term);
@@ -100,8 +100,8 @@ private Q_SLOTS:
         DrugsBackend& drugs = run.session.backend.drugs();
         std::optional<FixtureReply> held;
         std::optional<RecordedRequest> heldRequest;
-        run.session.server.onDeferred("GET", listing,
-            [&](const RecordedRequest& request, FixtureReply reply) {
+        run.session.server.onDeferred(
+            "GET", listing, [&](const RecordedRequest& request, FixtureReply reply) {
                 const QString term = queryValue(request, "search");
                 if (term == QStringLiteral("a")) {
                     held = reply;

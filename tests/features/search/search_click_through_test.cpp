@@ -29,7 +29,6 @@ class SearchClickThroughTest : public QObject {
             && app.waitForShown(QStringLiteral("searchModeChips")) && app.clickText(label);
     }
 
-
 private Q_SLOTS:
     void initTestCase() { ZQV_START_APP(app); }
 

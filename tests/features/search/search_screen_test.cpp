@@ -8,9 +8,9 @@
 #include "support/signed_in_backend.h"
 
 #include <QQuickItem>
-#include <algorithm>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
@@ -84,7 +84,10 @@ struct SearchPage {
     }
     ~SearchPage() { QmlHolders::useLocator(nullptr); }
 
-    qsizetype requestsTo(const QString& path) const { return session.server.requestsTo(path).size(); }
+    qsizetype requestsTo(const QString& path) const
+    {
+        return session.server.requestsTo(path).size();
+    }
     qsizetype firstPagesOf(const QString& path) const
     {
         return std::ranges::count_if(session.server.requestsTo(path),
@@ -162,7 +165,8 @@ private Q_SLOTS:
     {
         SearchPage search;
         QVERIFY(search.session.ok());
-        search.session.server.on("GET", products, FixtureResponse::json(R"({"detail":"boom"})", 500));
+        search.session.server.on(
+            "GET", products, FixtureResponse::json(R"({"detail":"boom"})", 500));
         SceneCapture scene(page, QSize(1200, 800));
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QQuickItem* root = scene.root();

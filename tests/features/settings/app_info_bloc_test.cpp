@@ -14,7 +14,10 @@ namespace {
 // A platform that gives a fixed answer, or none.
 class FixedPackageInfo final : public PackageInfoSource {
 public:
-    explicit FixedPackageInfo(std::optional<PackageInfo> info) : m_info(std::move(info)) {}
+    explicit FixedPackageInfo(std::optional<PackageInfo> info)
+        : m_info(std::move(info))
+    {
+    }
     QCoro::Task<PackageInfo> read() override
     {
         ++reads;
@@ -36,21 +39,21 @@ class AppInfoBlocTest : public QObject {
 private Q_SLOTS:
     void textForms()
     {
-        QCOMPARE(textOf(AppInfoState{}), QStringLiteral("AppInfoState(version: , build: )"));
-        QCOMPARE(textOf(AppInfoState{"2.4.0", "57"}),
-                 QStringLiteral("AppInfoState(version: 2.4.0, build: 57)"));
-        QCOMPARE(textOf(AppInfoEvent{AppInfoInit{}}), QStringLiteral("AppInfoEvent.init()"));
-        QCOMPARE(textOf(AppInfoEvent{AppInfoVersionLoaded{"2.4.0", "57"}}),
-                 QStringLiteral("AppInfoEvent.versionLoaded(version: 2.4.0, build: 57)"));
+        QCOMPARE(textOf(AppInfoState {}), QStringLiteral("AppInfoState(version: , build: )"));
+        QCOMPARE(textOf(AppInfoState { "2.4.0", "57" }),
+            QStringLiteral("AppInfoState(version: 2.4.0, build: 57)"));
+        QCOMPARE(textOf(AppInfoEvent { AppInfoInit {} }), QStringLiteral("AppInfoEvent.init()"));
+        QCOMPARE(textOf(AppInfoEvent { AppInfoVersionLoaded { "2.4.0", "57" } }),
+            QStringLiteral("AppInfoEvent.versionLoaded(version: 2.4.0, build: 57)"));
     }
 
     void readsTheVersionOnceAfterInit_data()
     {
         QTest::addColumn<std::optional<PackageInfo>>("platform");
         QTest::addColumn<AppInfoState>("expected");
-        QTest::newRow("installed build") << std::optional(PackageInfo{"2.4.0", "57"})
-                                         << AppInfoState{"2.4.0", "57"};
-        QTest::newRow("platform cannot tell") << std::optional<PackageInfo>() << AppInfoState{};
+        QTest::newRow("installed build")
+            << std::optional(PackageInfo { "2.4.0", "57" }) << AppInfoState { "2.4.0", "57" };
+        QTest::newRow("platform cannot tell") << std::optional<PackageInfo>() << AppInfoState {};
     }
     void readsTheVersionOnceAfterInit()
     {
@@ -64,11 +67,11 @@ private Q_SLOTS:
         // Nothing is read before init.
         QCoreApplication::processEvents();
         QCOMPARE(source->reads, 0);
-        bloc->add(AppInfoInit{});
+        bloc->add(AppInfoInit {});
         spinUntil([&] { return source->reads == 1 && (!platform || !seen.isEmpty()); });
         QCoreApplication::processEvents();
         QCOMPARE(bloc->state(), expected);
-        QCOMPARE(seen, platform ? QList<AppInfoState>{expected} : QList<AppInfoState>{});
+        QCOMPARE(seen, platform ? QList<AppInfoState> { expected } : QList<AppInfoState> {});
     }
 
     void theBuildsOwnVersion()

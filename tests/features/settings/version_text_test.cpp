@@ -18,7 +18,7 @@ public:
     QCoro::Task<PackageInfo> read() override
     {
         ++reads;
-        co_return PackageInfo{"2.4.0", "57"};
+        co_return PackageInfo { "2.4.0", "57" };
     }
     int reads = 0;
 };
@@ -45,12 +45,13 @@ BlocProvider {
     }
 }
 )",
-                               QSize(300, 100), {{"bloc", QVariant::fromValue<BlocBase*>(bloc)}});
+                QSize(300, 100), { { "bloc", QVariant::fromValue<BlocBase*>(bloc) } });
             QVERIFY2(scene.ok(), qPrintable(scene.errors()));
             QObject* drawer = scene.find("drawerLine");
             QObject* signIn = scene.find("signInLine");
             QVERIFY(drawer && signIn);
-            QTRY_COMPARE(drawer->property("text").toString(), QStringLiteral("Version: 2.4.0 (57)"));
+            QTRY_COMPARE(
+                drawer->property("text").toString(), QStringLiteral("Version: 2.4.0 (57)"));
             QCOMPARE(signIn->property("text").toString(), QStringLiteral("Version: 2.4.0 (57)"));
             QCOMPARE(drawer->property("color").value<QColor>(), QColor(Qt::white));
             QCOMPARE(source->reads, 1);

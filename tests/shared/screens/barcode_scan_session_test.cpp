@@ -53,9 +53,10 @@ private Q_SLOTS:
         QSignalSpy decoded(&session.scanner(), &BarcodeFrameScanner::frameDecoded);
 
         // Two different codes in quick succession, then the first again.
-        for (const char* text : {"5901234123457", "4006381333931", "5901234123457"}) {
-            sink.setVideoFrame(videoFrame(barcodeImage(BarcodeKind::ean13, QString::fromLatin1(text)),
-                                          QVideoFrameFormat::Format_NV12));
+        for (const char* text : { "5901234123457", "4006381333931", "5901234123457" }) {
+            sink.setVideoFrame(
+                videoFrame(barcodeImage(BarcodeKind::ean13, QString::fromLatin1(text)),
+                    QVideoFrameFormat::Format_NV12));
             QVERIFY(decoded.wait(10000));
         }
         QCoreApplication::processEvents();
@@ -80,7 +81,8 @@ private Q_SLOTS:
             BarcodeScanSession session;
             session.classBegin();
             session.componentComplete();
-            QCOMPARE(m_lock.calls, (QList<QList<DeviceOrientation>>{OrientationLock::portraitOnly()}));
+            QCOMPARE(m_lock.calls,
+                (QList<QList<DeviceOrientation>> { OrientationLock::portraitOnly() }));
             QVERIFY(session.cameraPermitted());
             scanned = new QSignalSpy(&session, &BarcodeScanSession::scanned);
             if (withCode) {
@@ -95,8 +97,8 @@ private Q_SLOTS:
             QCOMPARE(scanned->size(), withCode ? 1 : 0);
         }
         delete scanned;
-        const QList<QList<DeviceOrientation>> expected{OrientationLock::portraitOnly(),
-                                                       OrientationLock::all()};
+        const QList<QList<DeviceOrientation>> expected { OrientationLock::portraitOnly(),
+            OrientationLock::all() };
         QCOMPARE(m_lock.calls, expected);
     }
 

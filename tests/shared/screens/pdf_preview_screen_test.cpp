@@ -50,27 +50,28 @@ private Q_SLOTS:
         QVERIFY(qAbs(first->height() / first->width() - 297.0 / 210.0) < 0.01);
         QCOMPARE(second->y() - (first->y() + first->height()), 10.0);
         // The first page is drawn once its text shows.
-        QTRY_VERIFY_WITH_TIMEOUT(darkPixels(scene.shot(QString()), QRect(0, 60, width, 400)) > 500,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            darkPixels(scene.shot(QString()), QRect(0, 60, width, 400)) > 500, 10000);
         scene.shot(QStringLiteral("pdf_preview_%1").arg(width));
 
         // Zooming widens the pages around the given point, within bounds.
         QMetaObject::invokeMethod(scene.root(), "zoomBy", Q_ARG(QVariant, 2.0),
-                                  Q_ARG(QVariant, QPointF(width / 2.0, 300)));
+            Q_ARG(QVariant, QPointF(width / 2.0, 300)));
         QCOMPARE(scene.root()->property("zoom").toDouble(), 2.0);
         QCOMPARE(first->width(), fitted * 2);
-        QMetaObject::invokeMethod(scene.root(), "zoomBy", Q_ARG(QVariant, 100.0),
-                                  Q_ARG(QVariant, QPointF(0, 0)));
+        QMetaObject::invokeMethod(
+            scene.root(), "zoomBy", Q_ARG(QVariant, 100.0), Q_ARG(QVariant, QPointF(0, 0)));
         QCOMPARE(scene.root()->property("zoom").toDouble(), 5.0);
-        QMetaObject::invokeMethod(scene.root(), "zoomBy", Q_ARG(QVariant, 0.001),
-                                  Q_ARG(QVariant, QPointF(0, 0)));
+        QMetaObject::invokeMethod(
+            scene.root(), "zoomBy", Q_ARG(QVariant, 0.001), Q_ARG(QVariant, QPointF(0, 0)));
         QCOMPARE(scene.root()->property("zoom").toDouble(), 1.0);
     }
 
     void aDocumentThatCannotBeReadShowsNoPages()
     {
-        SceneCapture scene("import Zqv\nPdfPreviewScreen { source: \"qrc:/assets/translations/en.json\" }",
-                           QSize(400, 800));
+        SceneCapture scene(
+            "import Zqv\nPdfPreviewScreen { source: \"qrc:/assets/translations/en.json\" }",
+            QSize(400, 800));
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QTest::qWait(0);
         QCOMPARE(scene.root()->property("pageCount").toInt(), 0);

@@ -56,7 +56,7 @@ QQuickItem* findItem(QQuickItem* from, const QString& name)
 void tap(QQuickWindow& window, QQuickItem* item)
 {
     QTest::mouseClick(&window, Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 } // namespace
@@ -93,14 +93,15 @@ private Q_SLOTS:
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         tap(scene.window(), qobject_cast<QQuickItem*>(scene.find("scanButton")));
 
-        QTRY_COMPARE_WITH_TIMEOUT(scene.root()->property("codes").toStringList(),
-                                  QStringList{"5901234123457"}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            scene.root()->property("codes").toStringList(), QStringList { "5901234123457" }, 10000);
         // The page is gone; the code came once and the orientations are all allowed again.
         QTRY_VERIFY(!findItem(scene.window().contentItem(), "scanBarcodeScreen"));
         QTest::qWait(50);
         QCOMPARE(scene.root()->property("codes").toStringList().size(), 1);
-        QCOMPARE(m_lock.calls, (QList<QList<DeviceOrientation>>{OrientationLock::portraitOnly(),
-                                                                 OrientationLock::all()}));
+        QCOMPARE(m_lock.calls,
+            (QList<QList<DeviceOrientation>> {
+                OrientationLock::portraitOnly(), OrientationLock::all() }));
     }
 
     void goingBackCallsNothingAndRestoresTheOrientations()
@@ -114,15 +115,17 @@ private Q_SLOTS:
         // Over the whole window, not only over the caller's part of it.
         QCOMPARE(screen->mapToScene(QPointF(0, 0)), QPointF(0, 0));
         QCOMPARE(screen->size(), QSizeF(400, 800));
-        QCOMPARE(m_lock.calls, (QList<QList<DeviceOrientation>>{OrientationLock::portraitOnly()}));
+        QCOMPARE(
+            m_lock.calls, (QList<QList<DeviceOrientation>> { OrientationLock::portraitOnly() }));
 
         QQuickItem* back = findItem(screen, "leadingButton");
         QVERIFY(back && back->isVisible());
         tap(scene.window(), back);
         QTRY_VERIFY(!findItem(scene.window().contentItem(), "scanBarcodeScreen"));
         QVERIFY(scene.root()->property("codes").toStringList().isEmpty());
-        QCOMPARE(m_lock.calls, (QList<QList<DeviceOrientation>>{OrientationLock::portraitOnly(),
-                                                                 OrientationLock::all()}));
+        QCOMPARE(m_lock.calls,
+            (QList<QList<DeviceOrientation>> {
+                OrientationLock::portraitOnly(), OrientationLock::all() }));
     }
 
     void escapeClosesLikeBack()
@@ -161,10 +164,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, desktop);
         QFETCH(int, size);
-        SceneCapture scene(QStringLiteral("import QtQuick\nimport Zqv\nItem { ZQVBarcodeScannerButton { objectName: \"button\"; desktop: %1 } }")
-                               .arg(desktop)
-                               .toUtf8(),
-                           QSize(100, 100));
+        SceneCapture scene(
+            QStringLiteral("import QtQuick\nimport Zqv\nItem { ZQVBarcodeScannerButton { "
+                           "objectName: \"button\"; desktop: %1 } }")
+                .arg(desktop)
+                .toUtf8(),
+            QSize(100, 100));
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QObject* button = scene.find("button");
         QVERIFY(button);
@@ -187,7 +192,7 @@ private Q_SLOTS:
         SceneCapture scene(QStringLiteral("import Zqv\nScanBarcodeScreen { stillSource: \"%1\" }")
                                .arg(QUrl::fromLocalFile(m_code).toString())
                                .toUtf8(),
-                           QSize(width, 800));
+            QSize(width, 800));
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QTRY_COMPARE(findItem(scene.root(), "stillPreview")->property("status").toInt(), 1);
         scene.shot(QStringLiteral("scan_barcode_%1").arg(width));

@@ -210,12 +210,12 @@ private Q_SLOTS:
         const QStringList tail { "ACCOUNT", "drawer.logout" };
         QTest::newRow("initial") << QVariantMap { { "case", "initial" } } << QStringList {};
         QTest::newRow("no state") << QVariantMap {} << QStringList {};
-        QTest::newRow("signed out") << QVariantMap { { "case", "unauthenticated" } }
-                                    << QStringList { "LOGIN", "SIGN UP" };
+        QTest::newRow("signed out")
+            << QVariantMap { { "case", "unauthenticated" } } << QStringList { "LOGIN", "SIGN UP" };
         QTest::newRow("manager") << signedIn("Manager", {})
                                  << QStringList { "drawer.patient" } + common + tail;
-        QTest::newRow("doctor with patients") << signedIn("Doctor", { 3, 4 })
-                                              << QStringList { "drawer.patient" } + common + tail;
+        QTest::newRow("doctor with patients")
+            << signedIn("Doctor", { 3, 4 }) << QStringList { "drawer.patient" } + common + tail;
         QTest::newRow("patient with record")
             << signedIn("Patient", { 7, 9 })
             << QStringList { "drawer.home" } + common + QStringList { "drawer.watchlists" } + tail;

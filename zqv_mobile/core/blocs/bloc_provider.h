@@ -4,9 +4,9 @@
 
 #include "core/blocs/holder_ptr.h"
 
-#include <QVariantList>
 #include <QPointer>
 #include <QQuickItem>
+#include <QVariantList>
 #include <functional>
 
 namespace zqv {

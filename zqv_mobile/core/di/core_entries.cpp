@@ -1,10 +1,10 @@
 #include "core/di/core_entries.h"
 
 #include "core/blocs/search/search_bloc.h"
-#include "core/di/qml_holders.h"
 #include "core/di/modules/network_module.h"
 #include "core/di/modules/preference_module.h"
 #include "core/di/modules/record_store_module.h"
+#include "core/di/qml_holders.h"
 #include "core/repositories/environment_repository.h"
 #include "core/services/record_store_service.h"
 
@@ -19,7 +19,8 @@ void registerHttpClient(ServiceLocator& l)
 
 QCoro::Task<> registerPreferences(ServiceLocator& l)
 {
-    co_await l.registerSingletonAsync<QSettings>([](L&) { return PreferenceModule::preferences(); });
+    co_await l.registerSingletonAsync<QSettings>(
+        [](L&) { return PreferenceModule::preferences(); });
 }
 
 void registerStoreRef(ServiceLocator& l)

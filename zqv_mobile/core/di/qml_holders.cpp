@@ -36,7 +36,8 @@ HolderPtr<BlocBase> QmlHolders::make(const QString& typeName, const QVariantList
 bool QmlHolders::takesNoArgs(const QString& typeName)
 {
     ServiceLocator& l = locator();
-    return l.isRegistered<QmlHolders>() && l.get<QmlHolders>()->m_makers.value(typeName).holderArgs.isEmpty();
+    return l.isRegistered<QmlHolders>()
+        && l.get<QmlHolders>()->m_makers.value(typeName).holderArgs.isEmpty();
 }
 
 bool QmlHolders::lacksHolder(const QString& typeName, const QVariantList& args)

@@ -26,7 +26,8 @@ public:
     /// for each value its factory takes, whether it is another holder.
     void add(const QString& typeName, QStringList eventCases, QList<bool> holderArgs, Make make)
     {
-        m_makers.insert(typeName, { std::move(eventCases), std::move(holderArgs), std::move(make) });
+        m_makers.insert(
+            typeName, { std::move(eventCases), std::move(holderArgs), std::move(make) });
     }
     bool contains(const QString& typeName) const { return m_makers.contains(typeName); }
     QStringList typeNames() const { return m_makers.keys(); }
@@ -74,11 +75,14 @@ template <class H> QStringList eventCasesOf()
 
 template <class H> void add(ServiceLocator& l, QList<bool> holderArgs, QmlHolders::Make make)
 {
-    table(l).add(nameOf(H::staticMetaObject), eventCasesOf<H>(), std::move(holderArgs), std::move(make));
+    table(l).add(
+        nameOf(H::staticMetaObject), eventCasesOf<H>(), std::move(holderArgs), std::move(make));
 }
 
-template <class T> struct IsHolderPtr : std::false_type { };
-template <class H> struct IsHolderPtr<std::shared_ptr<H>> : std::is_base_of<BlocBase, H> { };
+template <class T> struct IsHolderPtr : std::false_type {
+};
+template <class H> struct IsHolderPtr<std::shared_ptr<H>> : std::is_base_of<BlocBase, H> {
+};
 
 /// One argument as QML passes it: numbers, texts and flags strictly; a holder (one provided
 /// above the caller, which keeps owning it) as the object.
@@ -91,7 +95,7 @@ template <class P> P argument(const QVariant& value, qsizetype index)
         if (!holder)
             throw DecodingError(QStringLiteral("QmlHolders"), path,
                 QStringLiteral("expected a %1").arg(nameOf(H::staticMetaObject)));
-        return P(holder, [](H*) { });
+        return P(holder, [](H*) {});
     } else {
         return fromVariant<P>(value, "QmlHolders", path);
     }
@@ -103,7 +107,8 @@ template <class P> P argument(const QVariant& value, qsizetype index)
 template <class H> void registerHolderFactory(ServiceLocator& l, ServiceLocator::Builder<H> build)
 {
     l.registerFactory<H>(std::move(build));
-    qml_holders_detail::add<H>(l, {}, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
+    qml_holders_detail::add<H>(
+        l, {}, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
             if (!args.isEmpty())
                 throw DecodingError(QStringLiteral("QmlHolders"), QStringLiteral("args"),
                     QStringLiteral("takes no arguments"));
@@ -122,19 +127,21 @@ void registerHolderFactoryParam(
             if (args.size() != qsizetype(sizeof...(Params)))
                 throw DecodingError(QStringLiteral("QmlHolders"), QStringLiteral("args"),
                     QStringLiteral("takes %1 arguments").arg(sizeof...(Params)));
-            return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return [&]<std::size_t... I>(std::index_sequence<I...>)
+            {
                 return l.get<H, Params...>(
                     qml_holders_detail::argument<Params>(args[qsizetype(I)], qsizetype(I))...);
-            }(std::index_sequence_for<Params...> {});
+            }
+            (std::index_sequence_for<Params...> {});
         });
 }
 
 /// One holder for the run, built at its first request, also for QML by its class name.
-template <class H>
-void registerHolderSingleton(ServiceLocator& l, ServiceLocator::Builder<H> build)
+template <class H> void registerHolderSingleton(ServiceLocator& l, ServiceLocator::Builder<H> build)
 {
     l.registerLazySingleton<H>(std::move(build));
-    qml_holders_detail::add<H>(l, {}, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
+    qml_holders_detail::add<H>(
+        l, {}, [](ServiceLocator& l, const QVariantList& args) -> HolderPtr<BlocBase> {
             if (!args.isEmpty())
                 throw DecodingError(QStringLiteral("QmlHolders"), QStringLiteral("args"),
                     QStringLiteral("takes no arguments"));

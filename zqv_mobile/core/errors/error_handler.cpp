@@ -10,8 +10,8 @@ namespace zqv {
 
 namespace detail {
 
-Failure failureOf(std::exception_ptr error, std::optional<boost::stacktrace::stacktrace> trace,
-                  bool handle)
+Failure failureOf(
+    std::exception_ptr error, std::optional<boost::stacktrace::stacktrace> trace, bool handle)
 {
     const CaughtError caught = CaughtError::from(error);
     Failure failure;
@@ -19,7 +19,7 @@ Failure failureOf(std::exception_ptr error, std::optional<boost::stacktrace::sta
         failure = toFailure(*http, caught);
     } else {
         if (CrashReporter* reporter = resolveFailureServices().crashReporter) {
-            CrashReport report{caught.typeName(), caught.textForm(), {}};
+            CrashReport report { caught.typeName(), caught.textForm(), {} };
             if (trace)
                 report.trace = std::move(*trace);
             // Delivered on its own: a slow or silent service holds up neither this call nor

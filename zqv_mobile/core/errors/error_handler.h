@@ -18,8 +18,7 @@ public:
 };
 
 /// Either the value of a call or its failure.
-template <class T>
-using Result = std::expected<T, Failure>;
+template <class T> using Result = std::expected<T, Failure>;
 
 namespace detail {
 
@@ -27,23 +26,22 @@ namespace detail {
 /// crash reporter (without waiting for the delivery) and turned into a one-message failure;
 /// then shown when the code is "500", or when `handle` is set and the request was not
 /// cancelled.
-Failure failureOf(std::exception_ptr error, std::optional<boost::stacktrace::stacktrace> trace,
-                  bool handle);
+Failure failureOf(
+    std::exception_ptr error, std::optional<boost::stacktrace::stacktrace> trace, bool handle);
 
 } // namespace detail
 
 /// Awaits `call` and turns every error into the failure side; never throws for an error of
 /// the call. `handle`: whether the failure is shown in the error dialog (a "500" always is,
 /// a cancelled request never).
-template <class T>
-QCoro::Task<Result<T>> catchingFuture(QCoro::Task<T> call, bool handle = true)
+template <class T> QCoro::Task<Result<T>> catchingFuture(QCoro::Task<T> call, bool handle = true)
 {
     std::exception_ptr error;
     std::optional<boost::stacktrace::stacktrace> trace;
     try {
         if constexpr (std::is_void_v<T>) {
             co_await std::move(call);
-            co_return Result<T>{};
+            co_return Result<T> {};
         } else {
             co_return Result<T>(co_await std::move(call));
         }

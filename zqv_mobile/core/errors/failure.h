@@ -23,8 +23,7 @@ public:
     CaughtError() = default;
     static CaughtError from(std::exception_ptr error);
 
-    template <class E>
-    static CaughtError of(E error)
+    template <class E> static CaughtError of(E error)
     {
         return from(std::make_exception_ptr(std::move(error)));
     }
@@ -55,14 +54,14 @@ struct Failure {
     /// One message, no code.
     static Failure message(QString text, std::optional<CaughtError> error = std::nullopt)
     {
-        return Failure{{std::move(text)}, std::nullopt, std::move(error)};
+        return Failure { { std::move(text) }, std::nullopt, std::move(error) };
     }
 
     bool operator==(const Failure&) const = default;
     static constexpr const char* typeName = "Failure";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("messages", nullptr, &Failure::messages),
             field("code", nullptr, &Failure::code),
             field("error", nullptr, &Failure::error),

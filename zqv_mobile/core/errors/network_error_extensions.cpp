@@ -28,7 +28,7 @@ void applyBodyRules(Failure& failure, const HttpError& error)
 {
     const std::optional<HttpResponse>& response = error.response();
     if (!response) {
-        failure.messages = {error.cause()};
+        failure.messages = { error.cause() };
         return;
     }
     if (response->data.is_object()) {
@@ -36,7 +36,7 @@ void applyBodyRules(Failure& failure, const HttpError& error)
         if (const auto* code = body.if_contains("code"); code && !code->is_null())
             failure.code = jsonText(*code);
         if (failure.code == u"token_not_valid") {
-            failure.messages = {QStringLiteral("Your session has expired. Please log in again.")};
+            failure.messages = { QStringLiteral("Your session has expired. Please log in again.") };
         } else if (const auto* detail = body.if_contains("detail"); detail && !detail->is_null()) {
             appendMessages(failure.messages, *detail);
         } else {
@@ -46,7 +46,8 @@ void applyBodyRules(Failure& failure, const HttpError& error)
             }
         }
     } else {
-        failure.messages = {QStringLiteral("Received invalid status code: %1").arg(response->status)};
+        failure.messages
+            = { QStringLiteral("Received invalid status code: %1").arg(response->status) };
     }
     if (!failure.code)
         failure.code = QString::number(response->status);
@@ -96,20 +97,20 @@ Failure toFailure(const HttpError& error, CaughtError caught)
     failure.error = std::move(caught);
     switch (error.kind()) {
     case HttpError::Kind::Cancelled:
-        failure.messages = {QStringLiteral("Request to API server was cancelled")};
+        failure.messages = { QStringLiteral("Request to API server was cancelled") };
         failure.code = cancelled;
         break;
     case HttpError::Kind::ConnectTimeout:
-        failure.messages = {QStringLiteral("No internet connection")};
+        failure.messages = { QStringLiteral("No internet connection") };
         break;
     case HttpError::Kind::Other:
-        failure.messages = {QStringLiteral("Server is not reachable")};
+        failure.messages = { QStringLiteral("Server is not reachable") };
         break;
     case HttpError::Kind::ReceiveTimeout:
-        failure.messages = {QStringLiteral("Receive timeout in connection with API server")};
+        failure.messages = { QStringLiteral("Receive timeout in connection with API server") };
         break;
     case HttpError::Kind::SendTimeout:
-        failure.messages = {QStringLiteral("Send timeout in connection with API server")};
+        failure.messages = { QStringLiteral("Send timeout in connection with API server") };
         break;
     case HttpError::Kind::Response:
         applyBodyRules(failure, error);

@@ -13,7 +13,8 @@ namespace zqv {
 /// `static constexpr bool listsSupportedValues = true;` in its `EnumTraits`. That message
 /// quotes nothing received, so any enumeration may do so.
 template <class E>
-concept ListsSupportedValues = Enumeration<E> && requires {
+concept ListsSupportedValues = Enumeration<E> && requires
+{
     requires bool(EnumTraits<E>::listsSupportedValues);
 };
 
@@ -27,8 +28,7 @@ concept QuotesReceivedValue = ListsSupportedValues<E> && requires
 };
 
 /// "Start, Email_Verified, Activated": the wire strings in table order.
-template <Enumeration E>
-QString supportedWireStrings()
+template <Enumeration E> QString supportedWireStrings()
 {
     QStringList wires;
     for (const auto& entry : EnumTraits<E>::values)
@@ -39,8 +39,7 @@ QString supportedWireStrings()
 
 /// The problem text for a required enumeration that is missing or null, or none when the
 /// enumeration keeps the generic text.
-template <Enumeration E>
-std::optional<QString> missingEnumProblem()
+template <Enumeration E> std::optional<QString> missingEnumProblem()
 {
     if constexpr (ListsSupportedValues<E>)
         return QStringLiteral("A value must be provided. Supported values: ")

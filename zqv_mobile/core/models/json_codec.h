@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/errors/decoding_error.h"
+#include "core/models/case_tag.h"
 #include "core/models/enum_errors.h"
 #include "core/models/enum_traits.h"
 #include "core/models/json_text.h"
-#include "core/models/case_tag.h"
 #include "core/models/record.h"
 #include "core/models/sum_traits.h"
 
@@ -24,8 +24,8 @@ struct JsonPath {
     const char* key = nullptr;
     qsizetype index = -1;
 
-    JsonPath child(const char* k) const { return {this, k, -1}; }
-    JsonPath at(qsizetype i) const { return {this, nullptr, i}; }
+    JsonPath child(const char* k) const { return { this, k, -1 }; }
+    JsonPath at(qsizetype i) const { return { this, nullptr, i }; }
     QString text() const;
 };
 
@@ -45,15 +45,12 @@ QString formatIsoDateTime(const QDateTime& value);
 
 json::string toJsonString(const QString& text);
 
-template <class T>
-T decodeValue(const json::value& v, const char* owner, const JsonPath& path);
-template <class T>
-json::value encodeValue(const T& value);
+template <class T> T decodeValue(const json::value& v, const char* owner, const JsonPath& path);
+template <class T> json::value encodeValue(const T& value);
 
-template <Record T>
-T decodeRecord(const json::object& object, const JsonPath& path)
+template <Record T> T decodeRecord(const json::object& object, const JsonPath& path)
 {
-    T record{};
+    T record {};
     forEachField<T>([&](const auto& f) {
         using Member = typename std::decay_t<decltype(f)>::MemberType;
         if (!f.key)
@@ -68,7 +65,7 @@ T decodeRecord(const json::object& object, const JsonPath& path)
                         throw DecodingError(QString::fromUtf8(T::typeName), here.text(), *problem);
                 failDecoding(T::typeName, here, "required value missing");
             case Presence::Optional:
-                record.*(f.member) = Member{};
+                record.*(f.member) = Member {};
                 return;
             case Presence::Default:
                 record.*(f.member) = *f.fallback;
@@ -84,8 +81,8 @@ T decodeRecord(const json::object& object, const JsonPath& path)
 }
 
 template <class... Cases>
-std::variant<Cases...> decodeSum(const json::object& object, const char* owner,
-                                 const JsonPath& path)
+std::variant<Cases...> decodeSum(
+    const json::object& object, const char* owner, const JsonPath& path)
 {
     using Sum = std::variant<Cases...>;
     static_assert((TaggedCase<Cases> && ...), "a decoded sum type needs tagged cases");
@@ -98,7 +95,7 @@ std::variant<Cases...> decodeSum(const json::object& object, const char* owner,
         if (!result && tag->as_string() == C::caseName)
             result.emplace(decodeRecord<C>(object, path));
     };
-    (tryCase(std::type_identity<Cases>{}), ...);
+    (tryCase(std::type_identity<Cases> {}), ...);
     if (!result)
         failDecoding(owner, path.child(tagKey), "unknown case tag");
     return std::move(*result);
@@ -107,12 +104,14 @@ std::variant<Cases...> decodeSum(const json::object& object, const char* owner,
 /// A type whose JSON form is not a plain field table decodes itself with
 /// `static T decodeJson(const json::value&, const char* owner, const JsonPath&)`.
 template <class T>
-concept SelfDecoding = requires(const json::value& v, const char* owner, const JsonPath& path) {
-    { T::decodeJson(v, owner, path) } -> std::same_as<T>;
+concept SelfDecoding = requires(const json::value& v, const char* owner, const JsonPath& path)
+{
+    {
+        T::decodeJson(v, owner, path)
+        } -> std::same_as<T>;
 };
 
-template <class T>
-T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
+template <class T> T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
 {
     if constexpr (SelfDecoding<T>) {
         return T::decodeJson(v, owner, path);
@@ -127,9 +126,9 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
     } else if constexpr (std::is_same_v<T, QDateTime>) {
         return decodeDateTime(v, owner, path);
     } else if constexpr (std::is_same_v<T, json::value>) {
-        return json::value(v, json::storage_ptr{}); // on the heap: the parse may use an arena
+        return json::value(v, json::storage_ptr {}); // on the heap: the parse may use an arena
     } else if constexpr (std::is_same_v<T, CaseTag>) {
-        return CaseTag{decodeText(v, owner, path)};
+        return CaseTag { decodeText(v, owner, path) };
     } else if constexpr (Enumeration<T>) {
         std::optional<T> value;
         if (v.is_string()) {
@@ -139,7 +138,8 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
         if (!value) {
             if (const auto problem = unknownEnumProblem<T>(v))
                 throw DecodingError(QString::fromUtf8(owner), path.text(), *problem);
-            failDecoding(owner, path, v.is_string() ? "not one of the wire strings" : "expected a text");
+            failDecoding(
+                owner, path, v.is_string() ? "not one of the wire strings" : "expected a text");
         }
         return *value;
     } else if constexpr (isOptional<T>) {
@@ -153,7 +153,8 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
         T list;
         list.reserve(qsizetype(array.size()));
         for (std::size_t i = 0; i < array.size(); ++i)
-            list.append(decodeValue<typename T::value_type>(array[i], owner, path.at(qsizetype(i))));
+            list.append(
+                decodeValue<typename T::value_type>(array[i], owner, path.at(qsizetype(i))));
         return list;
     } else if constexpr (Record<T>) {
         if (!v.is_object())
@@ -169,15 +170,14 @@ T decodeValue(const json::value& v, const char* owner, const JsonPath& path)
                 failDecoding(owner, path, "expected an object");
             return [&]<class... Cases>(std::type_identity<std::variant<Cases...>>) {
                 return decodeSum<Cases...>(v.as_object(), owner, path);
-            }(std::type_identity<T>{});
+            }(std::type_identity<T> {});
         }
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");
     }
 }
 
-template <Record T>
-json::object encodeRecord(const T& record)
+template <Record T> json::object encodeRecord(const T& record)
 {
     json::object object;
     if constexpr (TaggedCase<T>)
@@ -189,13 +189,12 @@ json::object encodeRecord(const T& record)
     return object;
 }
 
-template <class T>
-json::value encodeValue(const T& value)
+template <class T> json::value encodeValue(const T& value)
 {
     if constexpr (std::is_same_v<T, QString>) {
         return toJsonString(value);
-    } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, qint64>
-                         || std::is_same_v<T, double>) {
+    } else if constexpr (std::is_same_v<T,
+                             bool> || std::is_same_v<T, qint64> || std::is_same_v<T, double>) {
         return json::value(value);
     } else if constexpr (std::is_same_v<T, QDateTime>) {
         return toJsonString(formatIsoDateTime(value));
@@ -223,41 +222,37 @@ json::value encodeValue(const T& value)
 }
 
 /// Decodes a whole answer; throws DecodingError naming the key path on the first mismatch.
-template <class T>
-T fromJson(const json::value& v)
+template <class T> T fromJson(const json::value& v)
 {
     const char* owner = "value";
     if constexpr (Record<T>)
         owner = T::typeName;
     else if constexpr (CustomSum<T>)
         owner = SumTraits<T>::typeName;
-    return decodeValue<T>(v, owner, JsonPath{});
+    return decodeValue<T>(v, owner, JsonPath {});
 }
 
 /// Parses and decodes JSON text; malformed JSON is a DecodingError too.
-template <class T>
-T fromJsonText(const QByteArray& text)
+template <class T> T fromJsonText(const QByteArray& text)
 {
     // The parsed tree lives only until it is decoded: one arena, freed at once, in place of
     // an allocation per string, array and object.
     json::monotonic_resource arena;
     boost::system::error_code ec;
-    const json::value v = parseJsonText(
-        std::string_view(text.constData(), std::size_t(text.size())), ec, &arena);
+    const json::value v
+        = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec, &arena);
     if (ec)
-        failDecoding("JSON", JsonPath{}, "malformed JSON");
+        failDecoding("JSON", JsonPath {}, "malformed JSON");
     return fromJson<T>(v);
 }
 
-template <class T>
-json::value toJson(const T& value)
+template <class T> json::value toJson(const T& value)
 {
     return encodeValue(value);
 }
 
 /// The JSON text of a value, keys in field order.
-template <class T>
-QByteArray toJsonText(const T& value)
+template <class T> QByteArray toJsonText(const T& value)
 {
     return QByteArray::fromStdString(json::serialize(encodeValue(value)));
 }

@@ -23,7 +23,10 @@ struct PreciseHandler {
     json::value_stack st;
     std::string number;
 
-    explicit PreciseHandler(json::storage_ptr storage) : st(std::move(storage)) {}
+    explicit PreciseHandler(json::storage_ptr storage)
+        : st(std::move(storage))
+    {
+    }
 
     bool on_document_begin(json::error_code&) { return true; }
     bool on_document_end(json::error_code&) { return true; }
@@ -80,7 +83,8 @@ struct PreciseHandler {
     {
         number.append(s.data(), s.size());
         double precise = 0;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), precise);
+        const auto [end, error]
+            = std::from_chars(number.data(), number.data() + number.size(), precise);
         if (error == std::errc() && end == number.data() + number.size())
             d = precise;
         number.clear();
@@ -103,9 +107,10 @@ struct PreciseHandler {
 
 } // namespace
 
-json::value parseJsonText(std::string_view text, boost::system::error_code& ec, json::storage_ptr storage)
+json::value parseJsonText(
+    std::string_view text, boost::system::error_code& ec, json::storage_ptr storage)
 {
-    json::basic_parser<PreciseHandler> parser(json::parse_options{}, json::storage_ptr{});
+    json::basic_parser<PreciseHandler> parser(json::parse_options {}, json::storage_ptr {});
     parser.handler().st.reset(std::move(storage));
     const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
     if (ec)

@@ -18,11 +18,11 @@ QVariant jsonToVariant(const boost::json::value& value);
 /// What QML reads of a value: a record becomes a map of field names, a sum case the same
 /// map with "case" holding the case name, a list an array, an enumeration the value's
 /// name, an absent value undefined.
-template <class T>
-QVariant toVariant(const T& value)
+template <class T> QVariant toVariant(const T& value)
 {
-    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool>
-                  || std::is_same_v<T, double> || std::is_same_v<T, QDateTime>) {
+    if constexpr (
+        std::is_same_v<T,
+            QString> || std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, QDateTime>) {
         return QVariant::fromValue(value);
     } else if constexpr (std::is_integral_v<T>) {
         return QVariant::fromValue(qint64(value));
@@ -52,7 +52,11 @@ QVariant toVariant(const T& value)
         return std::visit([](const auto& c) { return toVariant(c); }, value);
     } else if constexpr (std::is_same_v<T, std::monostate>) {
         return QVariant();
-    } else if constexpr (requires { { value.qmlView() } -> std::convertible_to<QVariant>; }) {
+    } else if constexpr (requires {
+                             {
+                                 value.qmlView()
+                                 } -> std::convertible_to<QVariant>;
+                         }) {
         return value.qmlView(); // values with a view of their own (form inputs)
     } else if constexpr (HasTextForm<T>) {
         return QVariant(value.textForm()); // a failure's error

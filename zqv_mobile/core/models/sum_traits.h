@@ -15,13 +15,17 @@ struct JsonPath;
 ///       static constexpr const char* typeName = "PatientQuestionnaire";
 ///       static PatientQuestionnaire decode(const boost::json::object&, const JsonPath&);
 ///   };
-template <class Sum>
-struct SumTraits;
+template <class Sum> struct SumTraits;
 
 template <class Sum>
-concept CustomSum = requires(const boost::json::object& object, const JsonPath& path) {
-    { SumTraits<Sum>::typeName } -> std::convertible_to<const char*>;
-    { SumTraits<Sum>::decode(object, path) } -> std::same_as<Sum>;
+concept CustomSum = requires(const boost::json::object& object, const JsonPath& path)
+{
+    {
+        SumTraits<Sum>::typeName
+        } -> std::convertible_to<const char*>;
+    {
+        SumTraits<Sum>::decode(object, path)
+        } -> std::same_as<Sum>;
 };
 
 } // namespace zqv

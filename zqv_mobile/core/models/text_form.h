@@ -13,8 +13,11 @@ namespace zqv {
 
 /// A value that is no record but has a text form of its own (the error a failure holds).
 template <class T>
-concept HasTextForm = requires(const T& value) {
-    { value.textForm() } -> std::convertible_to<QString>;
+concept HasTextForm = requires(const T& value)
+{
+    {
+        value.textForm()
+        } -> std::convertible_to<QString>;
 };
 
 QString decimalText(double value);
@@ -23,8 +26,7 @@ QString dateTimeText(const QDateTime& value);
 
 /// The text form of any value: records as "Name(field: value, ...)", sum cases as
 /// "Sum.case(...)", enumerations as "Enum.value", lists as "[a, b]", absent values as "null".
-template <class T>
-QString textOf(const T& value)
+template <class T> QString textOf(const T& value)
 {
     if constexpr (std::is_same_v<T, QString>) {
         return value;
@@ -53,7 +55,7 @@ QString textOf(const T& value)
             using Member = typename std::decay_t<decltype(f)>::MemberType;
             if constexpr (!std::is_same_v<Member, CaseTag>)
                 parts.append(QString::fromUtf8(f.name) + QStringLiteral(": ")
-                             + (f.secret ? QStringLiteral("***") : textOf(value.*(f.member))));
+                    + (f.secret ? QStringLiteral("***") : textOf(value.*(f.member))));
         });
         return recordName<T>() + u'(' + parts.join(QStringLiteral(", ")) + u')';
     } else if constexpr (isVariant<T>) {

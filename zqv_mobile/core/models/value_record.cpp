@@ -136,7 +136,10 @@ public:
 private:
     static bool isDigit(Char c) { return c >= '0' && c <= '9'; }
     static bool isSpace(Char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-    bool isDigitPair(const Char* at) const { return at + 1 < m_end && isDigit(at[0]) && isDigit(at[1]); }
+    bool isDigitPair(const Char* at) const
+    {
+        return at + 1 < m_end && isDigit(at[0]) && isDigit(at[1]);
+    }
     bool take(char c)
     {
         if (m_at >= m_end || *m_at != c)
@@ -214,7 +217,8 @@ QString decimalText(double value)
             break;
         }
     }
-    if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u"inf") && !text.contains(u"nan"))
+    if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u"inf")
+        && !text.contains(u"nan"))
         text += QStringLiteral(".0");
     return text;
 }

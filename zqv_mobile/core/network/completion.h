@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QCoroSignal>
+#include <QObject>
 
 namespace zqv {
 

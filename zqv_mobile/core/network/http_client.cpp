@@ -71,11 +71,11 @@ QString fileNameOf(const QString& path)
 class OnePassBody final : public QIODevice {
 public:
     explicit OnePassBody(QByteArray head, std::unique_ptr<QFile> file = {}, qint64 fileLength = 0,
-                         QByteArray tail = {})
-        : m_head(std::move(head)),
-          m_file(std::move(file)),
-          m_fileLength(m_file ? fileLength : 0),
-          m_tail(std::move(tail))
+        QByteArray tail = {})
+        : m_head(std::move(head))
+        , m_file(std::move(file))
+        , m_fileLength(m_file ? fileLength : 0)
+        , m_tail(std::move(tail))
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -128,25 +128,28 @@ std::pair<std::unique_ptr<OnePassBody>, QByteArray> multipartOf(const MultipartF
     auto file = std::make_unique<QFile>(upload.filePath);
     if (!file->open(QIODevice::ReadOnly))
         throw RequestError(QStringLiteral("the file to upload cannot be read"));
-    const QByteArray boundary
-        = "zqv-boundary-" + QUuid::createUuid().toByteArray(QUuid::Id128);
-    const QByteArray head = "--" + boundary + "\r\n"
-        "Content-Disposition: form-data; name=\"" + escapeFormName(upload.partName)
-        + "\"; filename=\"" + escapeFormName(fileNameOf(upload.filePath)) + "\"\r\n"
-        "Content-Type: application/octet-stream\r\n\r\n";
+    const QByteArray boundary = "zqv-boundary-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    const QByteArray head = "--" + boundary
+        + "\r\n"
+          "Content-Disposition: form-data; name=\""
+        + escapeFormName(upload.partName) + "\"; filename=\""
+        + escapeFormName(fileNameOf(upload.filePath))
+        + "\"\r\n"
+          "Content-Type: application/octet-stream\r\n\r\n";
     const QByteArray tail = "\r\n--" + boundary + "--\r\n";
     const qint64 length = file->size();
-    return {std::make_unique<OnePassBody>(head, std::move(file), length, tail),
-            "multipart/form-data; boundary=" + boundary};
+    return { std::make_unique<OnePassBody>(head, std::move(file), length, tail),
+        "multipart/form-data; boundary=" + boundary };
 }
 
 /// What a request sends: a GET nothing, another method without a body "{}".
 std::unique_ptr<OnePassBody> bodyOf(const HttpRequest& request)
 {
     if (const auto* json = std::get_if<boost::json::value>(&request.body))
-        return std::make_unique<OnePassBody>(QByteArray::fromStdString(boost::json::serialize(*json)));
-    return std::make_unique<OnePassBody>(request.method == HttpMethod::Get ? QByteArray()
-                                                                           : QByteArray("{}"));
+        return std::make_unique<OnePassBody>(
+            QByteArray::fromStdString(boost::json::serialize(*json)));
+    return std::make_unique<OnePassBody>(
+        request.method == HttpMethod::Get ? QByteArray() : QByteArray("{}"));
 }
 
 HttpError::Kind transportKind(QNetworkReply::NetworkError error)
@@ -171,7 +174,8 @@ bool isTransportError(QNetworkReply::NetworkError error)
 } // namespace
 
 HttpClient::HttpClient(QObject* parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this))
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
 {
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_network->setTransferTimeout(0);
@@ -186,9 +190,8 @@ void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
         m_interceptors.push_back(std::move(interceptor));
 }
 
-HttpRequest HttpClient::compose(HttpMethod method, const QString& path,
-                                QList<QueryParameter> query, HttpBody body,
-                                QList<HeaderParameter> headers) const
+HttpRequest HttpClient::compose(HttpMethod method, const QString& path, QList<QueryParameter> query,
+    HttpBody body, QList<HeaderParameter> headers) const
 {
     HttpRequest request;
     request.method = method;
@@ -198,7 +201,7 @@ HttpRequest HttpClient::compose(HttpMethod method, const QString& path,
         if (!parameter.value.isAbsent())
             request.query.append(std::move(parameter));
     }
-    request.headers.append({"content-type", m_options.contentType});
+    request.headers.append({ "content-type", m_options.contentType });
     for (const HeaderParameter& header : headers) {
         if (header.value)
             request.setHeader(header.name, header.value->toUtf8());
@@ -239,8 +242,8 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest request)
     const QUrl url(formUrl(request));
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
-        throw HttpError(HttpError::Kind::Other, QStringLiteral("Invalid request URL"), std::nullopt,
-                        request);
+        throw HttpError(
+            HttpError::Kind::Other, QStringLiteral("Invalid request URL"), std::nullopt, request);
 
     HttpRequest hop = request;
     // Credentials go to the API's own origin only, whatever an interceptor added.
@@ -253,28 +256,27 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest request)
         if (isRedirect(response.status) && !response.header("location").isEmpty()) {
             if (redirects == maxRedirects)
                 throw HttpError(HttpError::Kind::Other, QStringLiteral("Too many redirects"),
-                                std::nullopt, request);
+                    std::nullopt, request);
             const QUrl target = current.resolved(QUrl::fromEncoded(response.header("location")));
             if (!sameOrigin(target, url))
                 throw HttpError(HttpError::Kind::Other,
-                                QStringLiteral("Redirect to another origin refused"), std::nullopt,
-                                request);
+                    QStringLiteral("Redirect to another origin refused"), std::nullopt, request);
             if (response.status == 303
                 || ((response.status == 301 || response.status == 302)
                     && hop.method != HttpMethod::Get)) {
                 hop.method = HttpMethod::Get;
-                hop.body = NoBody{};
+                hop.body = NoBody {};
             }
             current = target;
             continue;
         }
-        response.data = decodeBody(response.rawBody, response.header("content-type"),
-                                   request.responseType);
+        response.data
+            = decodeBody(response.rawBody, response.header("content-type"), request.responseType);
         if (response.status < 200 || response.status > 299) {
             const int status = response.status;
             throw HttpError(HttpError::Kind::Response,
-                            QStringLiteral("Received status code %1").arg(status),
-                            std::move(response), request);
+                QStringLiteral("Received status code %1").arg(status), std::move(response),
+                request);
         }
         co_return response;
     }
@@ -300,8 +302,8 @@ QCoro::Task<HttpResponse> HttpClient::exchange(QUrl url, HttpRequest request)
     outgoing.setHeader(QNetworkRequest::ContentLengthHeader, body->length());
     // Qt may neither copy the body (the copy could be sent again) nor wait for a redirect.
     outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          QNetworkRequest::ManualRedirectPolicy);
+    outgoing.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     outgoing.setTransferTimeout(0);
 
     // Every method goes out with its one-pass body, a GET with an empty one: a request
@@ -313,23 +315,23 @@ QCoro::Task<HttpResponse> HttpClient::exchange(QUrl url, HttpRequest request)
     // An answer above the limit is refused as soon as its size is declared or reached.
     bool tooLarge = false;
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                     [&tooLarge, sent = reply.get()](qint64 received, qint64 total) {
-                         if (received > maxAnswerBytes || total > maxAnswerBytes) {
-                             tooLarge = true;
-                             sent->abort();
-                         }
-                     });
+        [&tooLarge, sent = reply.get()](qint64 received, qint64 total) {
+            if (received > maxAnswerBytes || total > maxAnswerBytes) {
+                tooLarge = true;
+                sent->abort();
+            }
+        });
 
     co_await reply.get();
 
     if (tooLarge)
         throw HttpError(HttpError::Kind::Other,
-                        QStringLiteral("The answer is larger than %1 MB").arg(maxAnswerBytes >> 20),
-                        std::nullopt, std::move(request));
+            QStringLiteral("The answer is larger than %1 MB").arg(maxAnswerBytes >> 20),
+            std::nullopt, std::move(request));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || isTransportError(reply->error()))
-        throw HttpError(transportKind(reply->error()), reply->errorString(), std::nullopt,
-                        std::move(request));
+        throw HttpError(
+            transportKind(reply->error()), reply->errorString(), std::nullopt, std::move(request));
 
     HttpResponse response;
     response.status = status.toInt();

@@ -54,7 +54,7 @@ public:
     /// A request from the base options: absent query and header values are left out, the
     /// base URL is the one held now.
     HttpRequest compose(HttpMethod method, const QString& path, QList<QueryParameter> query = {},
-                        HttpBody body = NoBody{}, QList<HeaderParameter> headers = {}) const;
+        HttpBody body = NoBody {}, QList<HeaderParameter> headers = {}) const;
 
     /// Sends through the interceptors; the response has a status of 200 to 299, otherwise
     /// the call throws HttpError. Throws RequestError when the request cannot be sent.
@@ -62,8 +62,7 @@ public:
 
     /// Sends and decodes the declared result (see decodeResult); a body of the wrong shape
     /// throws DecodingError.
-    template <class T>
-    QCoro::Task<T> fetch(HttpRequest request)
+    template <class T> QCoro::Task<T> fetch(HttpRequest request)
     {
         request.responseType = responseTypeFor<T>(request.responseType);
         const HttpResponse response = co_await send(std::move(request));

@@ -30,12 +30,12 @@ public:
     enum class Kind { ConnectTimeout, SendTimeout, ReceiveTimeout, Response, Cancelled, Other };
 
     HttpError(Kind kind, QString cause, std::optional<HttpResponse> response = std::nullopt,
-              std::optional<HttpRequest> request = std::nullopt)
-        : std::runtime_error(cause.toStdString()),
-          m_kind(kind),
-          m_cause(std::move(cause)),
-          m_response(std::move(response)),
-          m_request(std::move(request))
+        std::optional<HttpRequest> request = std::nullopt)
+        : std::runtime_error(cause.toStdString())
+        , m_kind(kind)
+        , m_cause(std::move(cause))
+        , m_response(std::move(response))
+        , m_request(std::move(request))
     {
     }
 
@@ -43,8 +43,8 @@ public:
     /// failed token refresh); it carries the request and no response.
     static HttpError cancelled(HttpRequest request)
     {
-        return HttpError(Kind::Cancelled, QStringLiteral("Request cancelled"), std::nullopt,
-                         std::move(request));
+        return HttpError(
+            Kind::Cancelled, QStringLiteral("Request cancelled"), std::nullopt, std::move(request));
     }
 
     Kind kind() const { return m_kind; }
@@ -76,8 +76,8 @@ public:
     /// "HttpError(kind: response, status: 404, cause: ...)"; never the body or the URL's query.
     QString text() const
     {
-        QString status = m_response ? QStringLiteral(", status: %1").arg(m_response->status)
-                                    : QString();
+        QString status
+            = m_response ? QStringLiteral(", status: %1").arg(m_response->status) : QString();
         return QStringLiteral("HttpError(kind: %1%2, cause: %3)")
             .arg(kindName(m_kind), status, m_cause);
     }

@@ -42,15 +42,14 @@ void setHeader(HttpHeaders& headers, const QByteArray& name, const QByteArray& v
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         if (it->first.compare(name, Qt::CaseInsensitive) == 0) {
             it->second = value;
-            headers.erase(std::remove_if(std::next(it), headers.end(),
-                                         [&](const auto& h) {
-                                             return h.first.compare(name, Qt::CaseInsensitive) == 0;
-                                         }),
-                          headers.end());
+            headers.erase(
+                std::remove_if(std::next(it), headers.end(),
+                    [&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; }),
+                headers.end());
             return;
         }
     }
-    headers.append({name, value});
+    headers.append({ name, value });
 }
 
 void removeHeader(HttpHeaders& headers, QByteArrayView name)
@@ -59,7 +58,9 @@ void removeHeader(HttpHeaders& headers, QByteArrayView name)
         [&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
-QueryValue::QueryValue(const QList<qint64>& numbers) : m_texts(QStringList{}), m_list(true)
+QueryValue::QueryValue(const QList<qint64>& numbers)
+    : m_texts(QStringList {})
+    , m_list(true)
 {
     for (qint64 n : numbers)
         m_texts->append(QString::number(n));

@@ -32,15 +32,33 @@ class QueryValue {
 public:
     QueryValue() = default;
     QueryValue(std::nullopt_t) { }
-    QueryValue(const QString& text) : m_texts(QStringList{text}) { }
-    QueryValue(const char* text) : QueryValue(QString::fromUtf8(text)) { }
-    QueryValue(qint64 number) : QueryValue(QString::number(number)) { }
-    QueryValue(int number) : QueryValue(QString::number(number)) { }
-    QueryValue(bool flag) : QueryValue(QString::fromLatin1(flag ? "true" : "false")) { }
-    QueryValue(const QStringList& texts) : m_texts(texts), m_list(true) { }
+    QueryValue(const QString& text)
+        : m_texts(QStringList { text })
+    {
+    }
+    QueryValue(const char* text)
+        : QueryValue(QString::fromUtf8(text))
+    {
+    }
+    QueryValue(qint64 number)
+        : QueryValue(QString::number(number))
+    {
+    }
+    QueryValue(int number)
+        : QueryValue(QString::number(number))
+    {
+    }
+    QueryValue(bool flag)
+        : QueryValue(QString::fromLatin1(flag ? "true" : "false"))
+    {
+    }
+    QueryValue(const QStringList& texts)
+        : m_texts(texts)
+        , m_list(true)
+    {
+    }
     QueryValue(const QList<qint64>& numbers);
-    template <class T>
-    QueryValue(const std::optional<T>& value)
+    template <class T> QueryValue(const std::optional<T>& value)
     {
         if (value)
             *this = QueryValue(*value);
@@ -49,7 +67,7 @@ public:
     bool isAbsent() const { return !m_texts.has_value(); }
     bool isList() const { return m_list; }
     /// The texts to write, one pair each; empty when absent.
-    QStringList texts() const { return m_texts.value_or(QStringList{}); }
+    QStringList texts() const { return m_texts.value_or(QStringList {}); }
 
     bool operator==(const QueryValue&) const = default;
 
@@ -86,7 +104,7 @@ using HttpBody = std::variant<NoBody, boost::json::value, MultipartFile>;
 
 /// How the answer's body is turned into HttpResponse::data.
 enum class ResponseType {
-    Json,  ///< JSON when the content type says so and the body is not empty, else text
+    Json, ///< JSON when the content type says so and the body is not empty, else text
     Plain, ///< the body as text
     Bytes, ///< the body as text too; the bytes stay in rawBody
 };

@@ -16,13 +16,15 @@ namespace {
 
 boost::json::value textValue(const QByteArray& utf8)
 {
-    return boost::json::string(boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
+    return boost::json::string(
+        boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 std::optional<boost::json::value> parseJson(const QByteArray& text)
 {
     boost::system::error_code ec;
-    boost::json::value v = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
+    boost::json::value v
+        = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec);
     if (ec)
         return std::nullopt;
     return v;
@@ -30,8 +32,7 @@ std::optional<boost::json::value> parseJson(const QByteArray& text)
 
 } // namespace
 
-boost::json::value decodeBody(const QByteArray& body, QByteArrayView contentType,
-                              ResponseType type)
+boost::json::value decodeBody(const QByteArray& body, QByteArrayView contentType, ResponseType type)
 {
     if (type == ResponseType::Json && !body.isEmpty() && isJsonContentType(contentType)) {
         // The parser rejects malformed UTF-8, so a body that parses needs no repair.

@@ -15,20 +15,22 @@ bool isJsonContentType(QByteArrayView contentType);
 /// content type is a JSON one; otherwise the body as text (UTF-8, malformed sequences
 /// replaced). A body that claims JSON but does not parse stays text, so a record result fails
 /// as a decoding error and the text is still there for the caller.
-boost::json::value decodeBody(const QByteArray& body, QByteArrayView contentType,
-                              ResponseType type);
+boost::json::value decodeBody(
+    const QByteArray& body, QByteArrayView contentType, ResponseType type);
 
 /// A result type that decodes itself from the whole answer (the paged result does: its
 /// items' reader is its template argument).
 template <class T>
-concept SelfDecodingResult = requires(const boost::json::value& v) {
-    { T::fromJson(v) } -> std::same_as<T>;
+concept SelfDecodingResult = requires(const boost::json::value& v)
+{
+    {
+        T::fromJson(v)
+        } -> std::same_as<T>;
 };
 
 /// The response type a declared result asks for: the raw value keeps the request's choice,
 /// text asks for plain text, everything else for JSON.
-template <class T>
-ResponseType responseTypeFor(ResponseType current)
+template <class T> ResponseType responseTypeFor(ResponseType current)
 {
     if constexpr (std::is_same_v<T, boost::json::value>)
         return current;
@@ -41,11 +43,10 @@ ResponseType responseTypeFor(ResponseType current)
 }
 
 /// The declared result of an endpoint from its answer:
-/// a record or a sum type (a JSON object), a list of records or of whole numbers (a JSON array), a self-
-/// decoding page, text (the body as received), the raw decoded value, or nothing (void).
-/// A body of another shape throws DecodingError.
-template <class T>
-T decodeResult(const HttpResponse& response)
+/// a record or a sum type (a JSON object), a list of records or of whole numbers (a JSON array), a
+/// self- decoding page, text (the body as received), the raw decoded value, or nothing (void). A
+/// body of another shape throws DecodingError.
+template <class T> T decodeResult(const HttpResponse& response)
 {
     if constexpr (std::is_void_v<T>) {
         return;
@@ -60,7 +61,7 @@ T decodeResult(const HttpResponse& response)
     } else if constexpr (isList<T>) {
         using Element = typename T::value_type;
         static_assert(Record<Element> || std::is_same_v<Element, qint64>,
-                      "a list result holds records or whole numbers");
+            "a list result holds records or whole numbers");
         return fromJson<T>(response.data);
     } else {
         static_assert(sizeof(T) == 0, "not a declared result type");

@@ -15,8 +15,7 @@ namespace zqv {
 /// caller starts it, later ones wait for the same result (value or exception). Once it has
 /// completed it is forgotten, so the next caller starts a new one. This is how a token
 /// refresh is made once for all requests that were rejected at the same time.
-template <class T>
-class SharedCall {
+template <class T> class SharedCall {
     static_assert(!std::is_void_v<T>, "share a call that gives a value");
 
     struct State {
@@ -49,7 +48,7 @@ public:
 
 private:
     static QCoro::Task<void> run(std::shared_ptr<Slot> slot, std::shared_ptr<State> state,
-                                 std::function<QCoro::Task<T>()> start)
+        std::function<QCoro::Task<T>()> start)
     {
         try {
             state->value.emplace(co_await start());

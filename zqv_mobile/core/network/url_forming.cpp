@@ -111,7 +111,8 @@ QString formUrl(const HttpRequest& request)
         url = request.baseUrl + request.path;
         const QStringList parts = url.split(QStringLiteral(":/"));
         if (parts.size() == 2)
-            url = parts[0] + QStringLiteral(":/") + QString(parts[1]).replace(QStringLiteral("//"), QStringLiteral("/"));
+            url = parts[0] + QStringLiteral(":/")
+                + QString(parts[1]).replace(QStringLiteral("//"), QStringLiteral("/"));
     }
 
     QStringList pairs;
@@ -129,7 +130,7 @@ QString formUrl(const HttpRequest& request)
     if (pathStart < 0)
         return url;
     qsizetype pathEnd = url.size();
-    for (QChar stop : {u'?', u'#'}) {
+    for (QChar stop : { u'?', u'#' }) {
         const qsizetype at = url.indexOf(stop, pathStart);
         if (at >= 0 && at < pathEnd)
             pathEnd = at;

@@ -19,7 +19,8 @@ namespace {
 boost::json::string jsonString(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return boost::json::string(boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
+    return boost::json::string(
+        boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 QString timestampText(const QDateTime& time)
@@ -46,27 +47,30 @@ struct CrashReportClient::Pending {
     Completion delivered;
 };
 
-CrashReportClient::CrashReportClient(const QString& dsn, QNetworkAccessManager* network,
-                                     QObject* parent)
-    : QObject(parent), m_dsn(CrashReportDsn::parse(dsn)), m_network(network)
+CrashReportClient::CrashReportClient(
+    const QString& dsn, QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent)
+    , m_dsn(CrashReportDsn::parse(dsn))
+    , m_network(network)
 {
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     if (!m_dsn && !dsn.trimmed().isEmpty())
-        qWarning() << "Crash reporting: the data-source name is not usable; reports are only logged";
+        qWarning()
+            << "Crash reporting: the data-source name is not usable; reports are only logged";
 }
 
 CrashReportClient::~CrashReportClient() = default;
 
 void CrashReportClient::addNavigationBreadcrumb(QString routeName)
 {
-    m_breadcrumbs.append({QDateTime::currentDateTimeUtc(), std::move(routeName)});
+    m_breadcrumbs.append({ QDateTime::currentDateTimeUtc(), std::move(routeName) });
     while (m_breadcrumbs.size() > maxBreadcrumbs)
         m_breadcrumbs.removeFirst();
 }
 
-QByteArray CrashReportClient::eventOf(const CrashReport& report, const QList<Breadcrumb>& crumbs,
-                                      const QDateTime& madeAt)
+QByteArray CrashReportClient::eventOf(
+    const CrashReport& report, const QList<Breadcrumb>& crumbs, const QDateTime& madeAt)
 {
     namespace json = boost::json;
     json::array frames;
@@ -84,15 +88,15 @@ QByteArray CrashReportClient::eventOf(const CrashReport& report, const QList<Bre
     json::object exception;
     exception["type"] = jsonString(report.errorType);
     exception["value"] = jsonString(report.message);
-    exception["stacktrace"] = json::object{{"frames", std::move(frames)}};
+    exception["stacktrace"] = json::object { { "frames", std::move(frames) } };
 
     json::array breadcrumbs;
     for (const Breadcrumb& crumb : crumbs) {
-        breadcrumbs.push_back(json::object{
-            {"timestamp", jsonString(timestampText(crumb.timestamp))},
-            {"type", "navigation"},
-            {"category", "navigation"},
-            {"data", json::object{{"to", jsonString(crumb.routeName)}}},
+        breadcrumbs.push_back(json::object {
+            { "timestamp", jsonString(timestampText(crumb.timestamp)) },
+            { "type", "navigation" },
+            { "category", "navigation" },
+            { "data", json::object { { "to", jsonString(crumb.routeName) } } },
         });
     }
 
@@ -103,8 +107,8 @@ QByteArray CrashReportClient::eventOf(const CrashReport& report, const QList<Bre
     event["level"] = "error";
     event["logger"] = "zqv";
     event["release"] = jsonString(releaseName());
-    event["exception"] = json::object{{"values", json::array{std::move(exception)}}};
-    event["breadcrumbs"] = json::object{{"values", std::move(breadcrumbs)}};
+    event["exception"] = json::object { { "values", json::array { std::move(exception) } } };
+    event["breadcrumbs"] = json::object { { "values", std::move(breadcrumbs) } };
     return QByteArray::fromStdString(json::serialize(event));
 }
 
@@ -135,10 +139,9 @@ QCoro::Task<void> CrashReportClient::drain()
     while (!m_queue.isEmpty()) {
         const std::shared_ptr<Pending> next = m_queue.dequeue();
         // Naming the frames runs a tool per frame: that happens off the UI thread.
-        auto building = QtConcurrent::run(
-            [report = next->report, crumbs = next->breadcrumbs, at = next->madeAt] {
-                return eventOf(report, crumbs, at);
-            });
+        auto building
+            = QtConcurrent::run([report = next->report, crumbs = next->breadcrumbs,
+                                    at = next->madeAt] { return eventOf(report, crumbs, at); });
         const QByteArray event = co_await std::move(building);
         auto delivery = post(event, m_deliveryTimeout);
         co_await std::move(delivery);
@@ -154,11 +157,10 @@ QCoro::Task<void> CrashReportClient::post(QByteArray event, std::chrono::millise
     QNetworkRequest request(m_dsn->endpoint);
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader("X-Sentry-Auth",
-                         "Sentry sentry_version=7, sentry_client=corvantis-mobile/" ZQV_VERSION
-                         ", sentry_key="
-                             + m_dsn->publicKey.toUtf8());
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
+        "Sentry sentry_version=7, sentry_client=corvantis-mobile/" ZQV_VERSION ", sentry_key="
+            + m_dsn->publicKey.toUtf8());
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // Guarded: the network manager may end first and take the reply with it.
     const QPointer<QNetworkReply> reply = m_network->post(request, event);
     // Locals, not temporaries of the co_await: g++ 12 destroys some of those twice.

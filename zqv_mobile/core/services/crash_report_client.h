@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/services/crash_reporter.h"
 #include "core/services/crash_report_dsn.h"
+#include "core/services/crash_reporter.h"
 
 #include <QDateTime>
 #include <QList>
@@ -25,11 +25,11 @@ class CrashReportClient : public QObject, public CrashReporter {
 public:
     static constexpr int maxBreadcrumbs = 50;
     static constexpr int maxFrames = 24;
-    static constexpr std::chrono::milliseconds defaultDeliveryTimeout{30000};
+    static constexpr std::chrono::milliseconds defaultDeliveryTimeout { 30000 };
 
     /// `network`: the application's network manager; when null the client makes its own.
-    explicit CrashReportClient(const QString& dsn, QNetworkAccessManager* network = nullptr,
-                               QObject* parent = nullptr);
+    explicit CrashReportClient(
+        const QString& dsn, QNetworkAccessManager* network = nullptr, QObject* parent = nullptr);
     ~CrashReportClient() override;
 
     bool isEnabled() const { return m_dsn.has_value(); }
@@ -50,8 +50,8 @@ private:
     struct Pending;
 
     /// The JSON event of a report with the breadcrumbs recorded before it. Safe on any thread.
-    static QByteArray eventOf(const CrashReport& report, const QList<Breadcrumb>& crumbs,
-                              const QDateTime& madeAt);
+    static QByteArray eventOf(
+        const CrashReport& report, const QList<Breadcrumb>& crumbs, const QDateTime& madeAt);
     QCoro::Task<void> drain();
     QCoro::Task<void> post(QByteArray event, std::chrono::milliseconds timeout);
 

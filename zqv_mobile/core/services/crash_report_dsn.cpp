@@ -41,8 +41,9 @@ std::optional<CrashReportDsn> CrashReportDsn::parse(const QString& dsn)
     endpoint.setScheme(scheme);
     endpoint.setHost(url.host());
     endpoint.setPort(url.port());
-    endpoint.setPath(path.left(slash) + QStringLiteral("/api/") + projectId + QStringLiteral("/store/"));
-    return CrashReportDsn{endpoint, url.userName(), projectId};
+    endpoint.setPath(
+        path.left(slash) + QStringLiteral("/api/") + projectId + QStringLiteral("/store/"));
+    return CrashReportDsn { endpoint, url.userName(), projectId };
 }
 
 } // namespace zqv

@@ -7,7 +7,7 @@ namespace zqv {
 /// Desktop windows have no native splash screen: the splash route is all there is.
 class DesktopSplash : public SplashControl {
 public:
-    void removeSplash() override {}
+    void removeSplash() override { }
 };
 
 } // namespace zqv

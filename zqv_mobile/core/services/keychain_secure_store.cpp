@@ -12,11 +12,9 @@ struct LaterDeleter {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
 
-template <class Job>
-using JobPtr = std::unique_ptr<Job, LaterDeleter>;
+template <class Job> using JobPtr = std::unique_ptr<Job, LaterDeleter>;
 
-template <class Job>
-JobPtr<Job> makeJob(const QString& service, const QString& key)
+template <class Job> JobPtr<Job> makeJob(const QString& service, const QString& key)
 {
     JobPtr<Job> job(new Job(service));
     job->setAutoDelete(false);

@@ -18,12 +18,12 @@ public:
 
     static QList<DeviceOrientation> portraitOnly()
     {
-        return {DeviceOrientation::portraitUp, DeviceOrientation::portraitDown};
+        return { DeviceOrientation::portraitUp, DeviceOrientation::portraitDown };
     }
     static QList<DeviceOrientation> all()
     {
-        return {DeviceOrientation::portraitUp, DeviceOrientation::landscapeLeft,
-                DeviceOrientation::portraitDown, DeviceOrientation::landscapeRight};
+        return { DeviceOrientation::portraitUp, DeviceOrientation::landscapeLeft,
+            DeviceOrientation::portraitDown, DeviceOrientation::landscapeRight };
     }
 
     /// The platform's lock (the desktop one unless another was installed).
@@ -35,7 +35,7 @@ public:
 
 class DesktopOrientationLock final : public OrientationLock {
 public:
-    void setPreferredOrientations(const QList<DeviceOrientation>&) override {}
+    void setPreferredOrientations(const QList<DeviceOrientation>&) override { }
 };
 
 } // namespace zqv

@@ -4,7 +4,7 @@ namespace zqv {
 
 PackageInfo BuildPackageInfoSource::compiledIn()
 {
-    return {QStringLiteral(ZQV_VERSION), QStringLiteral(ZQV_BUILD_NUMBER)};
+    return { QStringLiteral(ZQV_VERSION), QStringLiteral(ZQV_BUILD_NUMBER) };
 }
 
 QCoro::Task<PackageInfo> BuildPackageInfoSource::read()

@@ -17,7 +17,8 @@ QCoro::Task<std::optional<boost::json::object>> RecordStoreService::get()
     if (!text)
         co_return std::nullopt;
     boost::system::error_code ec;
-    boost::json::value value = parseJsonText(std::string_view(text->constData(), std::size_t(text->size())), ec);
+    boost::json::value value
+        = parseJsonText(std::string_view(text->constData(), std::size_t(text->size())), ec);
     if (ec || !value.is_object())
         throw DatabaseError(m_db->path(),
             QStringLiteral("the record %1 is not a JSON object").arg(QLatin1String(recordKey)));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QCoro/QCoroTask>
+#include <QString>
 #include <optional>
 #include <stdexcept>
 
@@ -11,7 +11,9 @@ namespace zqv {
 class SecureStoreError : public std::runtime_error {
 public:
     explicit SecureStoreError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+        : std::runtime_error(message.toStdString())
+    {
+    }
 };
 
 /// The platform's secure credential store: strings by key. Values never appear in a log or

@@ -22,7 +22,10 @@ void flatten(const QJsonObject& object, const QString& prefix, QHash<QString, QS
 
 } // namespace
 
-Translations::Translations(QObject* parent) : QObject(parent) {}
+Translations::Translations(QObject* parent)
+    : QObject(parent)
+{
+}
 
 Translations& Translations::instance()
 {

@@ -28,7 +28,7 @@ public:
     /// Loads the locale's table; false (and the table left empty) when the file is missing
     /// or is not a JSON object. The instance loads the English table when first used.
     bool load(const QString& locale = QString::fromLatin1(fallbackLocale),
-              const QString& folder = QStringLiteral(":/assets/translations"));
+        const QString& folder = QStringLiteral(":/assets/translations"));
 
     /// The translation of `key`; a key that is not found comes back unchanged, so a label
     /// may be a key or a plain text.

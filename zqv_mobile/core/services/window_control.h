@@ -10,7 +10,7 @@ namespace zqv {
 /// The desktop window's options on Linux and Windows. The window is an ordinary top-level
 /// window, so it is shown in the task bar.
 struct WindowOptions {
-    QSize minimumSize{470, 470}; // both sides are the mobile breakpoint
+    QSize minimumSize { 470, 470 }; // both sides are the mobile breakpoint
     QString title = QStringLiteral("Corvantis");
 };
 

@@ -35,7 +35,8 @@ void registerAuthStorage(ServiceLocator& l)
 void registerAuthBloc(ServiceLocator& l)
 {
     registerHolderSingleton<AuthBloc>(l, [](L& l) {
-        return own(new AuthBloc(l.get<AuthStorage>(), l.get<AuthClient>(), l.get<HttpClient>().get()));
+        return own(
+            new AuthBloc(l.get<AuthStorage>(), l.get<AuthClient>(), l.get<HttpClient>().get()));
     });
 }
 

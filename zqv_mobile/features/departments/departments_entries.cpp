@@ -14,9 +14,10 @@ void registerDepartmentsClient(ServiceLocator& l)
 
 void registerDepartmentManagementBloc(ServiceLocator& l)
 {
-    registerHolderFactoryParam<DepartmentManagementBloc, qint64>(l, [](ServiceLocator& l, qint64 id) {
-        return own(new DepartmentManagementBloc(id, l.get<DepartmentsClient>()));
-    });
+    registerHolderFactoryParam<DepartmentManagementBloc, qint64>(
+        l, [](ServiceLocator& l, qint64 id) {
+            return own(new DepartmentManagementBloc(id, l.get<DepartmentsClient>()));
+        });
 }
 
 } // namespace zqv

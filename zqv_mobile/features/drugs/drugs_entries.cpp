@@ -4,14 +4,14 @@
 #include "core/di/qml_holders.h"
 #include "features/drugs/application/blocs/barcode_scanning/barcode_scanning_bloc.h"
 #include "features/drugs/application/blocs/drug_details/drug_details_bloc.h"
-#include "features/drugs/application/blocs/drugs_list/drugs_list_bloc.h"
-#include "features/drugs/application/blocs/drugs_list_search/drugs_list_search_bloc.h"
-#include "features/drugs/application/blocs/product_scan_history/product_scan_history_bloc.h"
 #include "features/drugs/application/blocs/drug_product_details/drug_product_details_bloc.h"
 #include "features/drugs/application/blocs/drug_product_list/drug_product_list_bloc.h"
 #include "features/drugs/application/blocs/drug_vendors/drug_vendors_bloc.h"
+#include "features/drugs/application/blocs/drugs_list/drugs_list_bloc.h"
+#include "features/drugs/application/blocs/drugs_list_search/drugs_list_search_bloc.h"
 #include "features/drugs/application/blocs/product_images/product_images_bloc.h"
 #include "features/drugs/application/blocs/product_note/product_note_bloc.h"
+#include "features/drugs/application/blocs/product_scan_history/product_scan_history_bloc.h"
 #include "features/drugs/data/api/drug_products_client.h"
 #include "features/drugs/data/api/drugs_client.h"
 #include "features/patients/data/api/patients_client.h"
@@ -89,7 +89,8 @@ void registerDrugProductDetailsBloc(ServiceLocator& l)
 
 void registerProductImagesBloc(ServiceLocator& l)
 {
-    registerHolderFactoryParam<ProductImagesBloc, qint64, HolderPtr<DrugProductDetailsBloc>, QString>(
+    registerHolderFactoryParam<ProductImagesBloc, qint64, HolderPtr<DrugProductDetailsBloc>,
+        QString>(
         l, [](L& l, qint64 patientId, HolderPtr<DrugProductDetailsBloc> details, QString upc) {
             return own(new ProductImagesBloc(
                 patientId, l.get<PatientsClient>(), details.get(), std::move(upc)));

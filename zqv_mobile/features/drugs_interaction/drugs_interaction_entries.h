@@ -4,8 +4,8 @@
 
 namespace zqv {
 
-// The locator entries of the drug interaction checks; the composition root (di_config.cpp) calls them in the
-// registration order.
+// The locator entries of the drug interaction checks; the composition root (di_config.cpp) calls
+// them in the registration order.
 void registerDrugsInteractionClient(ServiceLocator& l);
 /// For the signed-in account's first patient, read when the holder is made.
 void registerDrugDrugInteractionSearchBloc(ServiceLocator& l);

@@ -31,7 +31,8 @@ void registerPatientDetailsBloc(ServiceLocator& l)
 {
     registerHolderFactoryParam<PatientDetailsBloc, qint64, std::optional<Patient>>(
         l, [](L& l, qint64 patientId, std::optional<Patient> patient) {
-            return own(new PatientDetailsBloc(patientId, std::move(patient), l.get<PatientsClient>()));
+            return own(
+                new PatientDetailsBloc(patientId, std::move(patient), l.get<PatientsClient>()));
         });
 }
 
@@ -80,15 +81,17 @@ void registerPatientDepartmentsBloc(ServiceLocator& l)
 void registerPatientGcTmBloc(ServiceLocator& l)
 {
     registerHolderFactoryParam<PatientGcTmBloc, qint64>(l, [](L& l, qint64) {
-        return own(new PatientGcTmBloc(l.get<PatientsClient>(), appSettings().telemedicinePhysicianEmail));
+        return own(
+            new PatientGcTmBloc(l.get<PatientsClient>(), appSettings().telemedicinePhysicianEmail));
     });
 }
 
 void registerPatientDepartmentsDetailsBloc(ServiceLocator& l)
 {
-    registerHolderFactoryParam<PatientDepartmentsDetailsBloc, qint64>(l, [](ServiceLocator& l, qint64 id) {
-        return own(new PatientDepartmentsDetailsBloc(id, l.get<PatientsClient>()));
-    });
+    registerHolderFactoryParam<PatientDepartmentsDetailsBloc, qint64>(
+        l, [](ServiceLocator& l, qint64 id) {
+            return own(new PatientDepartmentsDetailsBloc(id, l.get<PatientsClient>()));
+        });
 }
 
 void registerPatientsListBloc(ServiceLocator& l)

@@ -48,7 +48,8 @@ void registerWatchlistItemListBloc(ServiceLocator& l)
 {
     registerHolderFactoryParam<WatchlistItemListBloc, qint64, qint64>(
         l, [](L& l, qint64 patientId, qint64 watchlistId) {
-            return own(new WatchlistItemListBloc(l.get<WatchlistsClient>(), patientId, watchlistId));
+            return own(
+                new WatchlistItemListBloc(l.get<WatchlistsClient>(), patientId, watchlistId));
         });
 }
 
@@ -56,7 +57,8 @@ void registerAddItemToWatchlistBloc(ServiceLocator& l)
 {
     registerHolderFactoryParam<AddItemToWatchlistBloc, qint64, QString>(
         l, [](L& l, qint64 patientId, QString upc) {
-            return own(new AddItemToWatchlistBloc(l.get<WatchlistsClient>(), patientId, std::move(upc)));
+            return own(
+                new AddItemToWatchlistBloc(l.get<WatchlistsClient>(), patientId, std::move(upc)));
         });
 }
 

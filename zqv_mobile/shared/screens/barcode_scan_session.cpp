@@ -8,7 +8,8 @@
 
 namespace zqv {
 
-BarcodeScanSession::BarcodeScanSession(QObject* parent) : QObject(parent)
+BarcodeScanSession::BarcodeScanSession(QObject* parent)
+    : QObject(parent)
 {
     connect(&m_scanner, &BarcodeFrameScanner::detected, this, &BarcodeScanSession::onDetected);
 }
@@ -62,7 +63,7 @@ bool BarcodeScanSession::submitImageSource(const QUrl& source)
     if (m_closed)
         return false;
     const QString path = source.scheme() == u"qrc" ? u':' + source.path()
-                         : source.isLocalFile()    ? source.toLocalFile()
+        : source.isLocalFile()                     ? source.toLocalFile()
                                                    : source.toString();
     QImageReader reader(path);
     reader.setAutoTransform(true);

@@ -44,7 +44,7 @@ public:
 
     const BarcodeFrameScanner& scanner() const { return m_scanner; }
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override { start(); }
 
 Q_SIGNALS:

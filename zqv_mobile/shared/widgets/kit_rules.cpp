@@ -149,10 +149,10 @@ QVariantList ZqvKit::drawerEntries(const QVariantMap& authState) const
         account.canSeeAssignedPatients(), account.patientId() };
     QVariantList out;
     for (const DrawerEntry& e : zqv::drawerEntries(auth, drawer))
-        out.append(QVariantMap { { QStringLiteral("icon"), e.icon },
-            { QStringLiteral("label"), e.label }, { QStringLiteral("route"), e.route },
-            { QStringLiteral("path"), e.path }, { QStringLiteral("logout"), e.logout },
-            { QStringLiteral("fields"), e.fields } });
+        out.append(
+            QVariantMap { { QStringLiteral("icon"), e.icon }, { QStringLiteral("label"), e.label },
+                { QStringLiteral("route"), e.route }, { QStringLiteral("path"), e.path },
+                { QStringLiteral("logout"), e.logout }, { QStringLiteral("fields"), e.fields } });
     return out;
 }
 

@@ -41,23 +41,23 @@ void BarcodeDecoderTest::decodesGeneratedCodesInEveryFrameLayout_data()
     };
     // EAN-13 and UPC-A are written without their check digit; the reader gives it back.
     const Code codes[] = {
-        {"EAN-13", BarcodeKind::ean13, "590123412345", "5901234123457", "EAN-13"},
-        {"UPC-A", BarcodeKind::upcA, "03600029145", "036000291452", "UPC-A"},
-        {"Code 128", BarcodeKind::code128, "ZQV-128/ab c", "ZQV-128/ab c", "Code128"},
-        {"QR", BarcodeKind::qr, "https://example.org/p?id=42&ß", "https://example.org/p?id=42&ß",
-         "QRCode"},
+        { "EAN-13", BarcodeKind::ean13, "590123412345", "5901234123457", "EAN-13" },
+        { "UPC-A", BarcodeKind::upcA, "03600029145", "036000291452", "UPC-A" },
+        { "Code 128", BarcodeKind::code128, "ZQV-128/ab c", "ZQV-128/ab c", "Code128" },
+        { "QR", BarcodeKind::qr, "https://example.org/p?id=42&ß", "https://example.org/p?id=42&ß",
+            "QRCode" },
     };
     const std::pair<const char*, int> layouts[] = {
-        {"image", -1},
-        {"ARGB8888", PF::Format_ARGB8888},
-        {"BGRA8888", PF::Format_BGRA8888},
-        {"XBGR8888", PF::Format_XBGR8888},
-        {"RGBX8888", PF::Format_RGBX8888},
-        {"Y8", PF::Format_Y8},
-        {"NV12", PF::Format_NV12},
-        {"YUV420P", PF::Format_YUV420P},
-        {"YUYV", PF::Format_YUYV},
-        {"UYVY", PF::Format_UYVY},
+        { "image", -1 },
+        { "ARGB8888", PF::Format_ARGB8888 },
+        { "BGRA8888", PF::Format_BGRA8888 },
+        { "XBGR8888", PF::Format_XBGR8888 },
+        { "RGBX8888", PF::Format_RGBX8888 },
+        { "Y8", PF::Format_Y8 },
+        { "NV12", PF::Format_NV12 },
+        { "YUV420P", PF::Format_YUV420P },
+        { "YUYV", PF::Format_YUYV },
+        { "UYVY", PF::Format_UYVY },
     };
     for (const Code& code : codes)
         for (const auto& [layoutName, layout] : layouts)
@@ -117,7 +117,8 @@ void BarcodeDecoderTest::scannerDecodesFramesFromTheSinkOffTheUiThread()
     scanner.setVideoSink(&sink);
     QSignalSpy detected(&scanner, &BarcodeFrameScanner::detected);
 
-    sink.setVideoFrame(videoFrame(barcodeImage(BarcodeKind::ean13, "400638133393"), PF::Format_NV12));
+    sink.setVideoFrame(
+        videoFrame(barcodeImage(BarcodeKind::ean13, "400638133393"), PF::Format_NV12));
     // The decode runs on the pool: nothing is reported before the event loop runs.
     QVERIFY(scanner.isBusy());
     QCOMPARE(detected.size(), 0);
@@ -173,7 +174,7 @@ void BarcodeDecoderTest::scannerReportsAHeldCodeOnceAndANewCodeAgain()
 
     // The same code held in front of the camera, with a frame that misses it in between,
     // then another code, then the first again.
-    const QImage sequence[] = {a, a, blank, a, b, b, a};
+    const QImage sequence[] = { a, a, blank, a, b, b, a };
     for (const QImage& image : sequence) {
         QVERIFY(scanner.submitImage(image));
         QVERIFY(decoded.wait(10000));
@@ -181,7 +182,7 @@ void BarcodeDecoderTest::scannerReportsAHeldCodeOnceAndANewCodeAgain()
     QStringList codes;
     for (const auto& args : detected)
         codes << args.first().toString();
-    QCOMPARE(codes, (QStringList{"A-1", "B-2", "A-1"}));
+    QCOMPARE(codes, (QStringList { "A-1", "B-2", "A-1" }));
 }
 
 QTEST_GUILESS_MAIN(BarcodeDecoderTest)

@@ -23,8 +23,7 @@ public:
 };
 
 /// Every state a holder emits, in order.
-template <class Holder>
-struct Recorder {
+template <class Holder> struct Recorder {
     explicit Recorder(Holder* holder)
         : subscription(holder->listen([this](const auto& s) { states.append(s); }))
     {
@@ -33,8 +32,7 @@ struct Recorder {
     Subscription subscription;
 };
 
-template <class Holder>
-void waitWhileSubmitting(Holder* holder)
+template <class Holder> void waitWhileSubmitting(Holder* holder)
 {
     spinUntil([&] { return holder->state().status != FormStatus::submissionInProgress; });
 }
@@ -52,8 +50,7 @@ class AccountFormsTest : public QObject {
     std::shared_ptr<AuthClient> client;
     RecordingErrorHandler errors;
 
-    template <class T>
-    static void finish(T* bloc)
+    template <class T> static void finish(T* bloc)
     {
         bloc->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -94,11 +91,13 @@ private Q_SLOTS:
         bloc->add(ForgotPasswordSubmit {}); // dropped while one runs
         waitWhileSubmitting(bloc);
         QCOMPARE(bloc->state().status, FormStatus::submissionSuccess);
-        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QStringLiteral("Password reset e-mail has been sent."));
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")),
+            QStringLiteral("Password reset e-mail has been sent."));
         const auto sent = server->requestsTo("/api/v1/auth/password/reset/");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body, QByteArray(R"({"email":"clinician@corvantis.example"})"));
-        QVERIFY(!backend->accountForms().resetLinkOf(QString::fromLatin1(clinician)).token.isEmpty());
+        QVERIFY(
+            !backend->accountForms().resetLinkOf(QString::fromLatin1(clinician)).token.isEmpty());
         finish(bloc);
     }
 
@@ -113,16 +112,19 @@ private Q_SLOTS:
         const auto failure = int(FormStatus::submissionFailure);
         QTest::newRow("detail") << QByteArray(R"({"detail":"Sent."})") << 200 << success
                                 << QVariant("Sent.") << 0;
-        QTest::newRow("no detail") << QByteArray(R"({"ok":true})") << 200 << success << QVariant() << 0;
-        QTest::newRow("null detail") << QByteArray(R"({"detail":null})") << 200 << success << QVariant()
-                                     << 0;
+        QTest::newRow("no detail")
+            << QByteArray(R"({"ok":true})") << 200 << success << QVariant() << 0;
+        QTest::newRow("null detail")
+            << QByteArray(R"({"detail":null})") << 200 << success << QVariant() << 0;
         // Successes that are not the expected JSON end the submission as a failure.
-        QTest::newRow("number detail") << QByteArray(R"({"detail":5})") << 200 << failure << QVariant()
-                                       << 1;
-        QTest::newRow("not json") << QByteArray("<html>ok</html>") << 200 << failure << QVariant() << 1;
-        QTest::newRow("json array") << QByteArray(R"(["Sent."])") << 200 << failure << QVariant() << 1;
-        QTest::newRow("refused") << QByteArray(R"({"email":["Enter a valid email address."]})") << 400
-                                 << failure << QVariant() << 1;
+        QTest::newRow("number detail")
+            << QByteArray(R"({"detail":5})") << 200 << failure << QVariant() << 1;
+        QTest::newRow("not json") << QByteArray("<html>ok</html>") << 200 << failure << QVariant()
+                                  << 1;
+        QTest::newRow("json array")
+            << QByteArray(R"(["Sent."])") << 200 << failure << QVariant() << 1;
+        QTest::newRow("refused") << QByteArray(R"({"email":["Enter a valid email address."]})")
+                                 << 400 << failure << QVariant() << 1;
     }
     void resetRequestAnswers()
     {
@@ -156,16 +158,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("consent");
         QTest::addColumn<QString>("message");
         const QString required = QStringLiteral("Please provide all required fields.");
-        const QString match = QStringLiteral(R"(Please make sure "Password" and "Repeat Password" fields match)");
-        const QString terms = QStringLiteral("Please agree to the Terms and Conditions to continue.");
+        const QString match
+            = QStringLiteral(R"(Please make sure "Password" and "Repeat Password" fields match)");
+        const QString terms
+            = QStringLiteral("Please agree to the Terms and Conditions to continue.");
         QTest::newRow("untouched") << QStringList() << false << required;
-        QTest::newRow("bad address") << QStringList { "a@b", "pw", "pw", "A", "B" } << true << required;
-        QTest::newRow("empty repeat") << QStringList { "a@b.example", "pw", "", "A", "B" } << true << required;
+        QTest::newRow("bad address")
+            << QStringList { "a@b", "pw", "pw", "A", "B" } << true << required;
+        QTest::newRow("empty repeat")
+            << QStringList { "a@b.example", "pw", "", "A", "B" } << true << required;
         QTest::newRow("passwords differ before consent")
             << QStringList { "a@b.example", "pw1", "pw2", "A", "B" } << false << match;
-        QTest::newRow("no consent") << QStringList { "a@b.example", "pw", "pw", "A", "B" } << false << terms;
-        QTest::newRow("blank names count") << QStringList { "a@b.example", "pw", "pw", " ", " " } << true
-                                           << QString();
+        QTest::newRow("no consent")
+            << QStringList { "a@b.example", "pw", "pw", "A", "B" } << false << terms;
+        QTest::newRow("blank names count")
+            << QStringList { "a@b.example", "pw", "pw", " ", " " } << true << QString();
     }
     void accountCreationMessages()
     {
@@ -218,7 +225,8 @@ private Q_SLOTS:
         bloc->add(CreateAccountSubmit {});
         waitWhileSubmitting(bloc);
         QCOMPARE(bloc->state().status, FormStatus::submissionSuccess);
-        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QStringLiteral("success"));
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")),
+            QStringLiteral("success"));
         const auto sent = server->requestsTo("/api/v1/auth/registration/");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body,
@@ -228,7 +236,8 @@ private Q_SLOTS:
         QVERIFY(errors.shown.isEmpty());
         // Passwords never show in a text form of the state or of an event.
         QVERIFY(!textOf(bloc->state()).contains(u"Long-enough-1"));
-        QVERIFY(!textOf(CreateAccountEvent(CreateAccountPasswordChange { QStringLiteral("Long-enough-1") }))
+        QVERIFY(!textOf(
+            CreateAccountEvent(CreateAccountPasswordChange { QStringLiteral("Long-enough-1") }))
                      .contains(u"Long-enough-1"));
         finish(bloc);
     }
@@ -263,11 +272,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("taken and short") << QString::fromLatin1(clinician) << "short"
-                                         << "A user is already registered with this e-mail address.\n"
-                                            "This password is too short. It must contain at least 8 characters.\n";
-        QTest::newRow("one message") << "new@corvantis.example" << "short"
-                                     << "This password is too short. It must contain at least 8 characters.\n";
+        QTest::newRow("taken and short")
+            << QString::fromLatin1(clinician) << "short"
+            << "A user is already registered with this e-mail address.\n"
+               "This password is too short. It must contain at least 8 characters.\n";
+        QTest::newRow("one message")
+            << "new@corvantis.example"
+            << "short"
+            << "This password is too short. It must contain at least 8 characters.\n";
     }
     void refusedAccountCreationShowsTheFieldMessages()
     {
@@ -321,7 +333,8 @@ private Q_SLOTS:
         bloc->add(ForgotPasswordConfirmSubmit {});
         waitWhileSubmitting(bloc);
         QCOMPARE(bloc->state().status, FormStatus::submissionSuccess);
-        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QStringLiteral("Password successfully changed"));
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")),
+            QStringLiteral("Password successfully changed"));
         const auto sent = server->requestsTo("/api/v1/auth/password/reset/confirm/");
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().json().as_object().at("new_password1").as_string() == "Brand-new-2");
@@ -335,14 +348,16 @@ private Q_SLOTS:
         bloc->add(ForgotPasswordConfirmSubmit {});
         waitWhileSubmitting(bloc);
         QCOMPARE(bloc->state().status, FormStatus::submissionFailure);
-        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QStringLiteral("Invalid value\n"));
+        QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")),
+            QStringLiteral("Invalid value\n"));
         QVERIFY(errors.shown.isEmpty());
         finish(bloc);
     }
 
     void resetConfirmationChecksEachEditAlone()
     {
-        auto* bloc = new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u"));
+        auto* bloc
+            = new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u"));
         bloc->add(ForgotPasswordConfirmPasswordChanged { QStringLiteral("x") });
         bloc->add(ForgotPasswordConfirmPasswordChanged { QString() });
         QCOMPARE(bloc->state().status, FormStatus::invalid);
@@ -355,12 +370,18 @@ private Q_SLOTS:
         QVERIFY(server->requestsTo("/api/v1/auth/password/reset/confirm/").isEmpty());
 
         // The keyboard path with an untouched second field: the back end answers.
-        auto* other = new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u"));
+        auto* other
+            = new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u"));
         other->add(ForgotPasswordConfirmPasswordChanged { QStringLiteral("Only-one-1") });
         other->add(ForgotPasswordConfirmSubmit {});
         waitWhileSubmitting(other);
-        QVERIFY(server->requestsTo("/api/v1/auth/password/reset/confirm/").first().json().as_object()
-                    .at("new_password2").as_string().empty());
+        QVERIFY(server->requestsTo("/api/v1/auth/password/reset/confirm/")
+                    .first()
+                    .json()
+                    .as_object()
+                    .at("new_password2")
+                    .as_string()
+                    .empty());
         QCOMPARE(other->state().resultMessage,
             QStringLiteral("This field may not be blank.\nInvalid value\n"));
         finish(bloc);

@@ -30,10 +30,14 @@ const QString protectedPath = QStringLiteral("/api/v1/patients/");
 
 BackendAccount sampleAccount()
 {
-    return {email, QStringLiteral("pw-1"),
-            User{.pk = 5, .email = email, .firstName = "Ann", .lastName = "Lee"},
-            Account{.id = 5, .accountStatus = AccountStatus::active, .locale = "US", .phoneNumber = "1",
-                    .patients = {9}, .userType = "Patient"}};
+    return { email, QStringLiteral("pw-1"),
+        User { .pk = 5, .email = email, .firstName = "Ann", .lastName = "Lee" },
+        Account { .id = 5,
+            .accountStatus = AccountStatus::active,
+            .locale = "US",
+            .phoneNumber = "1",
+            .patients = { 9 },
+            .userType = "Patient" } };
 }
 
 // A refresh answer with the given access token.
@@ -68,7 +72,10 @@ class AuthBlocTest : public QObject {
     QList<AuthState> emitted;
     Subscription subscription;
 
-    const AuthAuthenticated* signedIn() const { return std::get_if<AuthAuthenticated>(&bloc->state()); }
+    const AuthAuthenticated* signedIn() const
+    {
+        return std::get_if<AuthAuthenticated>(&bloc->state());
+    }
 
     void storeSignIn(const QString& accessToken)
     {
@@ -79,7 +86,7 @@ class AuthBlocTest : public QObject {
 
     void check()
     {
-        bloc->add(AuthCheckAuthRequested{});
+        bloc->add(AuthCheckAuthRequested {});
         spinUntil([&] { return !std::holds_alternative<AuthInitial>(bloc->state()); });
     }
 
@@ -87,7 +94,7 @@ class AuthBlocTest : public QObject {
     void signIn()
     {
         const AuthResult result = awaitTask(client->login(email, "pw-1"));
-        bloc->add(AuthChanged{result});
+        bloc->add(AuthChanged { result });
         spinUntil([&] { return signedIn() != nullptr; });
         server->clearRequests();
         emitted.clear();
@@ -106,11 +113,13 @@ class AuthBlocTest : public QObject {
         auto burst = std::make_unique<Burst>();
         burst->outcomes.resize(count);
         for (int i = 0; i < count; ++i) {
-            burst->running.push_back([](HttpClient* http, int i, Burst* burst) -> QCoro::Task<void> {
+            burst->running.push_back([](HttpClient* http, int i,
+                                         Burst* burst) -> QCoro::Task<void> {
                 try {
                     const json::value v = co_await http->fetch<json::value>(
                         http->compose(HttpMethod::Get, protectedPath + QString::number(i) + u'/'));
-                    burst->outcomes[i] = QStringLiteral("ok ") + QString::fromStdString(json::serialize(v));
+                    burst->outcomes[i]
+                        = QStringLiteral("ok ") + QString::fromStdString(json::serialize(v));
                 } catch (const HttpError& e) {
                     burst->outcomes[i] = QStringLiteral("error ") + HttpError::kindName(e.kind());
                 }
@@ -146,15 +155,15 @@ private Q_SLOTS:
             return FixtureResponse::json(QByteArray::fromStdString(json::serialize(body)));
         }));
         secure = std::make_shared<MemorySecureStore>();
-        records = std::make_shared<RecordStoreService>(StoreRef::main(),
-                                                       LocalDatabase::open(dir->filePath("zqv.db")));
+        records = std::make_shared<RecordStoreService>(
+            StoreRef::main(), LocalDatabase::open(dir->filePath("zqv.db")));
         storage = std::make_shared<AuthStorage>(secure, records);
         client = std::make_shared<AuthClientImpl>(http);
         bloc = new AuthBloc(storage, client, http);
         errors.shown.clear();
         emitted.clear();
         subscription = bloc->listen([this](const AuthState& s) { emitted.append(s); });
-        provideFailureServices({&errors, nullptr});
+        provideFailureServices({ &errors, nullptr });
     }
 
     void cleanup()
@@ -172,10 +181,10 @@ private Q_SLOTS:
     void missingStoredItemsMeanSignedOut_data()
     {
         QTest::addColumn<QStringList>("present");
-        QTest::newRow("nothing") << QStringList{};
-        QTest::newRow("no user record") << QStringList{"AccessToken", "RefreshToken"};
-        QTest::newRow("no refresh token") << QStringList{"AccessToken", "User"};
-        QTest::newRow("no access token") << QStringList{"RefreshToken", "User"};
+        QTest::newRow("nothing") << QStringList {};
+        QTest::newRow("no user record") << QStringList { "AccessToken", "RefreshToken" };
+        QTest::newRow("no refresh token") << QStringList { "AccessToken", "User" };
+        QTest::newRow("no access token") << QStringList { "RefreshToken", "User" };
     }
 
     void missingStoredItemsMeanSignedOut()
@@ -188,16 +197,16 @@ private Q_SLOTS:
         if (present.contains("User"))
             awaitTask(records->put(toJson(sampleAccount().user).as_object()));
         check();
-        QCOMPARE(emitted, QList<AuthState>{AuthUnauthenticated{}});
+        QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
         QVERIFY(server->requests().isEmpty());
     }
 
     void damagedUserRecordMeansSignedOut()
     {
         storeSignIn(backend->issueAccessToken(email, inSeconds(60)));
-        awaitTask(records->put(json::object{{"email", 3}}));
+        awaitTask(records->put(json::object { { "email", 3 } }));
         check();
-        QCOMPARE(emitted, QList<AuthState>{AuthUnauthenticated{}});
+        QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
     }
 
     void refusingKeyringSignsOutWithAFailure()
@@ -205,7 +214,7 @@ private Q_SLOTS:
         storeSignIn(backend->issueAccessToken(email, inSeconds(60)));
         secure->failing = true;
         check();
-        QCOMPARE(emitted, QList<AuthState>{AuthUnauthenticated{}});
+        QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
         QCOMPARE(errors.shown.size(), 1);
     }
 
@@ -227,12 +236,13 @@ private Q_SLOTS:
         check();
         QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
         // Made in the initial state: the refresh request carries no token.
-        QVERIFY(!server->requestsTo("/api/v1/auth/token/refresh/").value(0).hasHeader("authorization"));
+        QVERIFY(
+            !server->requestsTo("/api/v1/auth/token/refresh/").value(0).hasHeader("authorization"));
         const QString fresh = backend->lastIssuedAccessToken();
         QCOMPARE(signedIn()->accessToken, fresh);
         QCOMPARE(signedIn()->refreshToken, refresh);
         QCOMPARE(server->requestsTo("/api/v1/accounts/my/").value(0).header("authorization"),
-                 ("Bearer " + fresh).toUtf8());
+            ("Bearer " + fresh).toUtf8());
         QCOMPARE(emitted.size(), 1);
         // The new token is written without being awaited.
         spinUntil([&] { return secure->values.value("AccessToken") == fresh; });
@@ -244,7 +254,7 @@ private Q_SLOTS:
         storeSignIn(backend->issueAccessToken(email, inSeconds(-1)));
         secure->values.insert("RefreshToken", "revoked");
         check();
-        QCOMPARE(emitted, QList<AuthState>{AuthUnauthenticated{}});
+        QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
         QVERIFY(errors.shown.isEmpty());
         spinUntil([&] { return secure->values.isEmpty(); });
         QCOMPARE(awaitTask(records->get()), std::nullopt);
@@ -253,9 +263,10 @@ private Q_SLOTS:
     void failedAccountKeepsTheStoredSignIn()
     {
         storeSignIn(backend->issueAccessToken(email, inSeconds(60)));
-        server->on("GET", "/api/v1/accounts/my/", FixtureResponse::json(R"({"detail":"boom"})", 500));
+        server->on(
+            "GET", "/api/v1/accounts/my/", FixtureResponse::json(R"({"detail":"boom"})", 500));
         check();
-        QCOMPARE(emitted, QList<AuthState>{AuthUnauthenticated{}});
+        QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
         QCOMPARE(errors.shown.size(), 1);
         QCOMPARE(secure->values.size(), 2);
         QVERIFY(awaitTask(records->get()).has_value());
@@ -330,7 +341,8 @@ private Q_SLOTS:
 
         for (int i = 0; i < 3; ++i) {
             const QString path = protectedPath + QString::number(i) + u'/';
-            QVERIFY2(outcomes[i].contains(path) && outcomes[i].contains(fresh), qPrintable(outcomes[i]));
+            QVERIFY2(
+                outcomes[i].contains(path) && outcomes[i].contains(fresh), qPrintable(outcomes[i]));
             QCOMPARE(server->requestsTo(path).size(), 2);
         }
         spinUntil([&] { return signedIn() && signedIn()->accessToken == fresh; });
@@ -355,18 +367,22 @@ private Q_SLOTS:
         backend->expireAccessTokens();
         // The back end rejects the refresh request itself with "token_not_valid".
         server->on("POST", "/api/v1/auth/token/refresh/",
-                   FixtureResponse::json(R"({"detail":"Token is invalid or expired","code":"token_not_valid"})", 403));
+            FixtureResponse::json(
+                R"({"detail":"Token is invalid or expired","code":"token_not_valid"})", 403));
         const QStringList outcomes = sendThree();
-        QCOMPARE(outcomes, (QStringList{"error cancelled", "error cancelled", "error cancelled"}));
+        QCOMPARE(
+            outcomes, (QStringList { "error cancelled", "error cancelled", "error cancelled" }));
         QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
         spinUntil([&] { return std::holds_alternative<AuthUnauthenticated>(bloc->state()); });
         QCOMPARE(errors.shown.size(), 1);
-        QCOMPARE(errors.shown[0].messages, QList<QString>{"Your session has expired. Please log in again."});
+        QCOMPARE(errors.shown[0].messages,
+            QList<QString> { "Your session has expired. Please log in again." });
         spinUntil([&] { return secure->values.isEmpty(); });
-        QCOMPARE(emitted, QList<AuthState>{AuthUnauthenticated{}});
+        QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
 
         // After a new sign-in the next rejection makes a new refresh request.
-        server->on("POST", "/api/v1/auth/token/refresh/", FixtureResponse::json(R"({"code":"token_not_valid"})", 403));
+        server->on("POST", "/api/v1/auth/token/refresh/",
+            FixtureResponse::json(R"({"code":"token_not_valid"})", 403));
         signIn();
         backend->expireAccessTokens();
         sendThree();
@@ -379,9 +395,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         const QString expired = QStringLiteral("Your session has expired. Please log in again.");
         QTest::newRow("token_not_valid") << "token_not_valid" << expired;
-        QTest::newRow("HTML 500") << "HTML 500" << "Received invalid status code: 500";
-        QTest::newRow("truncated answer") << "truncated" << "Server is not reachable";
-        QTest::newRow("reset connection") << "reset" << "Server is not reachable";
+        QTest::newRow("HTML 500") << "HTML 500"
+                                  << "Received invalid status code: 500";
+        QTest::newRow("truncated answer") << "truncated"
+                                          << "Server is not reachable";
+        QTest::newRow("reset connection") << "reset"
+                                          << "Server is not reachable";
     }
 
     void failedRefreshEndsTheSessionAtOnce()
@@ -397,29 +416,35 @@ private Q_SLOTS:
         auto keyring = std::make_shared<Completion>();
         secure->removalGate = keyring;
         QList<FixtureReply> late;
-        server->onDeferred("GET", protectedPath + u'*', [&](const RecordedRequest& r, FixtureReply reply) {
-            if (r.path.section(u'/', 4, 4).toInt() >= 16)
-                late.append(reply);
-            else
-                reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
-        });
+        server->onDeferred(
+            "GET", protectedPath + u'*', [&](const RecordedRequest& r, FixtureReply reply) {
+                if (r.path.section(u'/', 4, 4).toInt() >= 16)
+                    late.append(reply);
+                else
+                    reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
+            });
         // The first refresh is held; any later one would be refused at once.
         std::optional<FixtureReply> refresh;
-        server->onDeferred("POST", "/api/v1/auth/token/refresh/", [&](const RecordedRequest&, FixtureReply reply) {
-            if (!refresh)
-                refresh = reply;
-            else
-                reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
-        });
+        server->onDeferred(
+            "POST", "/api/v1/auth/token/refresh/", [&](const RecordedRequest&, FixtureReply reply) {
+                if (!refresh)
+                    refresh = reply;
+                else
+                    reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
+            });
 
         const auto burst = startBurst(20);
         spinUntil([&] { return refresh && bloc->waitingForRefresh() == 16 && late.size() == 4; });
         if (failure == u"token_not_valid")
-            refresh->send(FixtureResponse::json(R"({"detail":"Token is invalid","code":"token_not_valid"})", 403));
+            refresh->send(FixtureResponse::json(
+                R"({"detail":"Token is invalid","code":"token_not_valid"})", 403));
         else if (failure == u"HTML 500")
             refresh->send(FixtureResponse::text("<h1>Server Error</h1>", 500, "text/html"));
         else if (failure == u"truncated")
-            refresh->sendTruncated(FixtureResponse::json(R"({"access":"a.b.c","access_token_expiration":"2030-01-01"})"), 10);
+            refresh->sendTruncated(
+                FixtureResponse::json(
+                    R"({"access":"a.b.c","access_token_expiration":"2030-01-01"})"),
+                10);
         else
             refresh->dropConnection(true);
         spinUntil([&] { return burst->done == 16; });
@@ -431,12 +456,11 @@ private Q_SLOTS:
         QCOMPARE(burst->outcomes, QStringList(20, QStringLiteral("error cancelled")));
         QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
         QCOMPARE(errors.shown.size(), 1);
-        QCOMPARE(errors.shown[0].messages, QList<QString>{shown});
+        QCOMPARE(errors.shown[0].messages, QList<QString> { shown });
 
         // Meanwhile a new request carries no token and starts no refresh.
-        server->on("GET", protectedPath + u'*', backend->protect([](const RecordedRequest&) {
-            return FixtureResponse::json("{}");
-        }));
+        server->on("GET", protectedPath + u'*',
+            backend->protect([](const RecordedRequest&) { return FixtureResponse::json("{}"); }));
         server->clearRequests();
         QCOMPARE(sendThree().value(0), QStringLiteral("error cancelled"));
         QVERIFY(!server->requestsTo(protectedPath + "0/").value(0).hasHeader("authorization"));
@@ -445,7 +469,7 @@ private Q_SLOTS:
 
         keyring->complete();
         spinUntil([&] { return std::holds_alternative<AuthUnauthenticated>(bloc->state()); });
-        QCOMPARE(emitted, QList<AuthState>{AuthUnauthenticated{}});
+        QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
         QVERIFY(secure->values.isEmpty());
         QCOMPARE(errors.shown.size(), 1);
 
@@ -453,17 +477,19 @@ private Q_SLOTS:
         signIn();
         QVERIFY(sendThree().value(0).startsWith(u"ok"));
         QCOMPARE(server->requestsTo(protectedPath + "0/").value(0).header("authorization"),
-                 ("Bearer " + signedIn()->accessToken).toUtf8());
+            ("Bearer " + signedIn()->accessToken).toUtf8());
     }
 
     void otherRejectionsPassUnchanged_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("403 with another code") << 403 << QByteArray(R"({"code":"permission_denied"})");
+        QTest::newRow("403 with another code")
+            << 403 << QByteArray(R"({"code":"permission_denied"})");
         QTest::newRow("403 without a body") << 403 << QByteArray();
         QTest::newRow("403 with a list") << 403 << QByteArray(R"([{"code":"token_not_valid"}])");
-        QTest::newRow("401 with token_not_valid") << 401 << QByteArray(R"({"code":"token_not_valid"})");
+        QTest::newRow("401 with token_not_valid")
+            << 401 << QByteArray(R"({"code":"token_not_valid"})");
     }
 
     void otherRejectionsPassUnchanged()
@@ -488,7 +514,7 @@ private Q_SLOTS:
         signIn();
         backend->expireAccessTokens();
         // Kit activation has a text result; its 403 body is still recognised.
-        const QString answer = awaitTask(client->createPatientProfile({.sku = "KIT-1"}));
+        const QString answer = awaitTask(client->createPatientProfile({ .sku = "KIT-1" }));
         QCOMPARE(answer, QStringLiteral(R"({"detail":"ok"})"));
         QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
         QCOMPARE(server->requestsTo("/api/v1/patients/").size(), 2);
@@ -517,18 +543,18 @@ private Q_SLOTS:
     void logoutClearsWithoutAServerCall()
     {
         signIn();
-        bloc->add(AuthLogoutRequested{});
+        bloc->add(AuthLogoutRequested {});
         spinUntil([&] { return std::holds_alternative<AuthUnauthenticated>(bloc->state()); });
         QVERIFY(server->requests().isEmpty());
         QVERIFY(secure->values.isEmpty());
         QCOMPARE(awaitTask(records->get()), std::nullopt);
         QCOMPARE(secure->operations.mid(secure->operations.size() - 2),
-                 (QStringList{"remove AccessToken", "remove RefreshToken"}));
+            (QStringList { "remove AccessToken", "remove RefreshToken" }));
 
         // Signed out even when the store refuses.
         signIn();
         secure->failing = true;
-        bloc->add(AuthLogoutRequested{});
+        bloc->add(AuthLogoutRequested {});
         spinUntil([&] { return std::holds_alternative<AuthUnauthenticated>(bloc->state()); });
         QCOMPARE(errors.shown.size(), 1);
     }
@@ -537,7 +563,7 @@ private Q_SLOTS:
     {
         check();
         emitted.clear();
-        bloc->add(AuthTokenRefreshed{"x"});
+        bloc->add(AuthTokenRefreshed { "x" });
         QCoreApplication::processEvents();
         QVERIFY(emitted.isEmpty());
         QVERIFY(std::holds_alternative<AuthUnauthenticated>(bloc->state()));
@@ -545,12 +571,15 @@ private Q_SLOTS:
 
     void textForms()
     {
-        QCOMPARE(textOf(AuthState{AuthInitial{}}), QStringLiteral("AuthState.initial()"));
-        QCOMPARE(textOf(AuthState{AuthUnauthenticated{}}), QStringLiteral("AuthState.unauthenticated()"));
-        QCOMPARE(textOf(AuthEvent{AuthLogoutRequested{}}), QStringLiteral("AuthEvent.logoutRequested()"));
-        QCOMPARE(textOf(AuthEvent{AuthTokenRefreshed{"secret"}}), QStringLiteral("AuthEvent.tokenRefreshed(accessToken: ***)"));
-        const QString signedInText = textOf(authStateFromAuth({"a-secret", "r-secret", sampleAccount().user},
-                                                              sampleAccount().account));
+        QCOMPARE(textOf(AuthState { AuthInitial {} }), QStringLiteral("AuthState.initial()"));
+        QCOMPARE(textOf(AuthState { AuthUnauthenticated {} }),
+            QStringLiteral("AuthState.unauthenticated()"));
+        QCOMPARE(textOf(AuthEvent { AuthLogoutRequested {} }),
+            QStringLiteral("AuthEvent.logoutRequested()"));
+        QCOMPARE(textOf(AuthEvent { AuthTokenRefreshed { "secret" } }),
+            QStringLiteral("AuthEvent.tokenRefreshed(accessToken: ***)"));
+        const QString signedInText = textOf(authStateFromAuth(
+            { "a-secret", "r-secret", sampleAccount().user }, sampleAccount().account));
         QVERIFY(signedInText.startsWith(u"AuthState.authenticated(user: User("));
         QVERIFY(!signedInText.contains(u"secret"));
     }

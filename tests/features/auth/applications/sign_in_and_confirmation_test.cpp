@@ -69,7 +69,8 @@ private Q_SLOTS:
         const auto sent = h.server.requestsTo("/api/v1/auth/login/");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body,
-            QByteArray(R"({"email":"clinician@corvantis.example","password":"Sample-clinician-1"})"));
+            QByteArray(
+                R"({"email":"clinician@corvantis.example","password":"Sample-clinician-1"})"));
         QVERIFY(form.messages.isEmpty());
         QVERIFY(!textOf(form.bloc->state()).contains(u"Sample-clinician-1"));
     }
@@ -80,20 +81,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("typed"); // which fields are edited
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("untouched") << "" << "" << QStringList {}
-                                   << QStringList { "Please provide all required fields." };
-        QTest::newRow("password untouched") << "a@b.example" << "" << QStringList { "email" }
-                                            << QStringList { "Please provide all required fields." };
-        QTest::newRow("bad address") << "a@b" << "x" << QStringList { "email", "password" }
+        QTest::newRow("untouched")
+            << ""
+            << "" << QStringList {} << QStringList { "Please provide all required fields." };
+        QTest::newRow("password untouched")
+            << "a@b.example"
+            << "" << QStringList { "email" }
+            << QStringList { "Please provide all required fields." };
+        QTest::newRow("bad address") << "a@b"
+                                     << "x" << QStringList { "email", "password" }
                                      << QStringList { "Please enter valid email" };
-        QTest::newRow("emptied password") << "a@b.example" << "" << QStringList { "email", "password" }
-                                          << QStringList {};
-        QTest::newRow("wrong password") << clinician << "nope" << QStringList { "email", "password" }
-                                        << QStringList { "Unable to log in with provided credentials.\n" };
-        QTest::newRow("not confirmed") << SampleBackend::unconfirmedEmail
-                                       << SampleBackend::unconfirmedPassword
-                                       << QStringList { "email", "password" }
-                                       << QStringList { "E-mail is not verified.\n" };
+        QTest::newRow("emptied password")
+            << "a@b.example"
+            << "" << QStringList { "email", "password" } << QStringList {};
+        QTest::newRow("wrong password")
+            << clinician << "nope" << QStringList { "email", "password" }
+            << QStringList { "Unable to log in with provided credentials.\n" };
+        QTest::newRow("not confirmed")
+            << SampleBackend::unconfirmedEmail << SampleBackend::unconfirmedPassword
+            << QStringList { "email", "password" } << QStringList { "E-mail is not verified.\n" };
     }
     void formMessages()
     {
@@ -125,7 +131,8 @@ private Q_SLOTS:
         AccountsHarness h;
         QVERIFY(h.ok());
         h.server.on("POST", "/api/v1/auth/login/",
-            FixtureResponse::json(R"({"password":["Too short."],"email":["Unknown.","Really."]})", 400));
+            FixtureResponse::json(
+                R"({"password":["Too short."],"email":["Unknown.","Really."]})", 400));
         SignIn form(h);
         form.type(QString::fromLatin1(clinician), QStringLiteral("x"));
         form.bloc->add(SignInSubmit {});
@@ -178,7 +185,9 @@ private Q_SLOTS:
         form.bloc->add(SignInResendVerifiactionEmail {});
         spinUntil([&] { return !form.messages.isEmpty(); });
         QCOMPARE(form.messages, QStringList { "success" });
-        QCOMPARE(h.server.requestsTo("/api/v1/auth/registration/resend-verification-email/").first().body,
+        QCOMPARE(h.server.requestsTo("/api/v1/auth/registration/resend-verification-email/")
+                     .first()
+                     .body,
             QByteArray(R"({"email":"someone@corvantis.example"})"));
         QCOMPARE(form.bloc->state().status, FormStatus::valid); // not changed by the resend
 
@@ -188,7 +197,9 @@ private Q_SLOTS:
         form.bloc->add(SignInResetResultMessage {});
         form.bloc->add(SignInResendVerifiactionEmail {});
         spinUntil([&] {
-            return h.server.requestsTo("/api/v1/auth/registration/resend-verification-email/").size() == 2;
+            return h.server.requestsTo("/api/v1/auth/registration/resend-verification-email/")
+                       .size()
+                == 2;
         });
         QCoreApplication::processEvents();
         QCOMPARE(form.messages, QStringList { "success" });
@@ -201,7 +212,8 @@ private Q_SLOTS:
     {
         AccountsHarness h;
         QVERIFY(h.ok());
-        h.links.opening = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
+        h.links.opening
+            = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
         auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.initial()"));
         h.deepLinkBloc->add(DeepLinkStarted {});
@@ -213,11 +225,14 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         QVERIFY(std::holds_alternative<AuthInitial>(h.authBloc->state()));
         h.authBloc->add(AuthCheckAuthRequested {}); // nobody was stored
-        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(SampleBackend::unconfirmedEmail)); });
+        spinUntil([&] {
+            return signedInAs(*h.authBloc, QString::fromLatin1(SampleBackend::unconfirmedEmail));
+        });
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.confirmed()"));
         QVERIFY(std::holds_alternative<DeepLinkInitial>(h.deepLinkBloc->state()));
         // The same link again is sent to the back end again.
-        h.links.send(AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey)));
+        h.links.send(
+            AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey)));
         spinUntil([&] { return h.server.requestsTo(verify).size() == 2; });
         QCOMPARE(h.server.requests().last().rawQuery, QByteArray("login=true"));
         confirm->close();
@@ -238,9 +253,12 @@ private Q_SLOTS:
         AccountsHarness h;
         QVERIFY(h.ok());
         h.signIn(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
-        h.links.opening = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
+        h.links.opening
+            = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
         h.deepLinkBloc->add(DeepLinkStarted {});
-        spinUntil([&] { return std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state()); });
+        spinUntil([&] {
+            return std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state());
+        });
         auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
         spinUntil(
             [&] { return std::holds_alternative<EmailConfirmReplacementAsked>(confirm->state()); });

@@ -15,14 +15,9 @@ namespace {
 // A valid account answer with one key replaced ("key": value) or removed ("-key").
 QByteArray accountJson(const QByteArray& change = {})
 {
-    boost::json::object o{{"id", 7},
-                          {"account_status", "Active"},
-                          {"locale", "US"},
-                          {"phone_number", "+1 555"},
-                          {"patients", boost::json::array{11, 12}},
-                          {"user_type", "Patient"},
-                          {"sku", "KIT-1"},
-                          {"analysis_status", "DNA Analyzed"}};
+    boost::json::object o { { "id", 7 }, { "account_status", "Active" }, { "locale", "US" },
+        { "phone_number", "+1 555" }, { "patients", boost::json::array { 11, 12 } },
+        { "user_type", "Patient" }, { "sku", "KIT-1" }, { "analysis_status", "DNA Analyzed" } };
     if (change.startsWith('-')) {
         o.erase(change.mid(1).toStdString());
     } else if (!change.isEmpty()) {
@@ -56,7 +51,8 @@ private Q_SLOTS:
         QTest::newRow("valid") << QByteArray() << "";
         QTest::newRow("analysis_status missing") << QByteArray("-analysis_status") << "";
         QTest::newRow("analysis_status null") << QByteArray(R"("analysis_status":null)") << "";
-        QTest::newRow("analysis_status unknown") << QByteArray(R"("analysis_status":"Unknown")") << "analysis_status";
+        QTest::newRow("analysis_status unknown")
+            << QByteArray(R"("analysis_status":"Unknown")") << "analysis_status";
         QTest::newRow("account_status missing")
             << QByteArray("-account_status")
             << "A value must be provided. Supported values: Start, Email_Verified, Activated, "
@@ -73,10 +69,13 @@ private Q_SLOTS:
             << QByteArray(R"("account_status":3)")
             << "`3` is not one of the supported values: Start, Email_Verified, Activated, "
                "Active, Archived";
-        QTest::newRow("phone_number null") << QByteArray(R"("phone_number":null)") << "phone_number";
+        QTest::newRow("phone_number null")
+            << QByteArray(R"("phone_number":null)") << "phone_number";
         QTest::newRow("patients missing") << QByteArray("-patients") << "patients";
-        QTest::newRow("patients with a text") << QByteArray(R"("patients":[1,"2"])") << "patients[1]";
-        QTest::newRow("patients with a fraction") << QByteArray(R"("patients":[1.5])") << "patients[0]";
+        QTest::newRow("patients with a text")
+            << QByteArray(R"("patients":[1,"2"])") << "patients[1]";
+        QTest::newRow("patients with a fraction")
+            << QByteArray(R"("patients":[1.5])") << "patients[0]";
         QTest::newRow("id with a fraction") << QByteArray(R"("id":7.5)") << "id";
         QTest::newRow("user_type missing") << QByteArray("-user_type") << "user_type";
         QTest::newRow("sku null") << QByteArray(R"("sku":null)") << "";
@@ -96,10 +95,11 @@ private Q_SLOTS:
 
     void accountValues()
     {
-        const Account a = fromJsonText<Account>(accountJson(R"("account_status":"Email_Verified")"));
+        const Account a
+            = fromJsonText<Account>(accountJson(R"("account_status":"Email_Verified")"));
         QCOMPARE(a.accountStatus, AccountStatus::emailVerified);
         QCOMPARE(a.analysisStatus, AnalysisStatus::ready);
-        QCOMPARE(a.patients, (QList<qint64>{11, 12}));
+        QCOMPARE(a.patients, (QList<qint64> { 11, 12 }));
         QCOMPARE(textOf(a.accountStatus), QStringLiteral("AccountStatus.emailVerified"));
         // Encodes under the same keys and reads back equal.
         QCOMPARE(fromJson<Account>(toJson(a)), a);
@@ -116,13 +116,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("all");
         QTest::addColumn<bool>("beforeCompleted");
 
-        QTest::newRow("patient") << "Patient" << QList<qint64>{4, 9} << true << 4LL << false << false << false;
-        QTest::newRow("patient without records") << "Patient" << QList<qint64>{} << true << -1LL << false << false << false;
-        QTest::newRow("doctor with patients") << "Doctor" << QList<qint64>{4} << false << -1LL << true << false << true;
-        QTest::newRow("manager") << "Manager" << QList<qint64>{} << false << -1LL << false << true << true;
-        QTest::newRow("administrator") << "Administrator" << QList<qint64>{} << false << -1LL << false << true << true;
-        QTest::newRow("lower-case patient") << "patient" << QList<qint64>{4} << false << -1LL << false << false << false;
-        QTest::newRow("unknown type") << "Nurse" << QList<qint64>{4} << false << -1LL << false << false << false;
+        QTest::newRow("patient") << "Patient" << QList<qint64> { 4, 9 } << true << 4LL << false
+                                 << false << false;
+        QTest::newRow("patient without records")
+            << "Patient" << QList<qint64> {} << true << -1LL << false << false << false;
+        QTest::newRow("doctor with patients")
+            << "Doctor" << QList<qint64> { 4 } << false << -1LL << true << false << true;
+        QTest::newRow("manager") << "Manager" << QList<qint64> {} << false << -1LL << false << true
+                                 << true;
+        QTest::newRow("administrator")
+            << "Administrator" << QList<qint64> {} << false << -1LL << false << true << true;
+        QTest::newRow("lower-case patient")
+            << "patient" << QList<qint64> { 4 } << false << -1LL << false << false << false;
+        QTest::newRow("unknown type")
+            << "Nurse" << QList<qint64> { 4 } << false << -1LL << false << false << false;
     }
 
     void derivedRights()
@@ -134,7 +141,7 @@ private Q_SLOTS:
         QFETCH(bool, assigned);
         QFETCH(bool, all);
         QFETCH(bool, beforeCompleted);
-        const Account a{.patients = patients, .userType = userType};
+        const Account a { .patients = patients, .userType = userType };
         QCOMPARE(a.isPatient(), isPatient);
         QCOMPARE(a.patientId(), patientId < 0 ? std::nullopt : std::optional<qint64>(patientId));
         QCOMPARE(a.canSeeAssignedPatients(), assigned);
@@ -162,10 +169,13 @@ private Q_SLOTS:
 
     void userRecordKeepsEveryKey()
     {
-        const User u{.email = "a@b.c", .firstName = "Ann", .lastName = "Lee"};
-        QCOMPARE(toJsonText(u), QByteArray(R"({"pk":null,"email":"a@b.c","first_name":"Ann","last_name":"Lee","user_name":null})"));
+        const User u { .email = "a@b.c", .firstName = "Ann", .lastName = "Lee" };
+        QCOMPARE(toJsonText(u),
+            QByteArray(
+                R"({"pk":null,"email":"a@b.c","first_name":"Ann","last_name":"Lee","user_name":null})"));
         QCOMPARE(fromJson<User>(toJson(u)), u);
-        QVERIFY_THROWS_EXCEPTION(DecodingError, fromJsonText<User>(R"({"email":"a","first_name":"b"})"));
+        QVERIFY_THROWS_EXCEPTION(
+            DecodingError, fromJsonText<User>(R"({"email":"a","first_name":"b"})"));
     }
 
     void authAnswers()
@@ -173,12 +183,15 @@ private Q_SLOTS:
         const auto result = fromJsonText<AuthResult>(
             R"({"access_token":"a.b.c","refresh_token":"r","user":{"pk":3,"email":"e","first_name":"f","last_name":"l"}})");
         QCOMPARE(result.user.pk, 3);
-        QVERIFY_THROWS_EXCEPTION(DecodingError, fromJsonText<AuthResult>(R"({"access_token":"a","refresh_token":"r"})"));
+        QVERIFY_THROWS_EXCEPTION(
+            DecodingError, fromJsonText<AuthResult>(R"({"access_token":"a","refresh_token":"r"})"));
 
         // The refresh answer needs its expiry even though only "access" is used.
-        QVERIFY_THROWS_EXCEPTION(DecodingError, fromJsonText<RefreshTokenResult>(R"({"access":"x"})"));
+        QVERIFY_THROWS_EXCEPTION(
+            DecodingError, fromJsonText<RefreshTokenResult>(R"({"access":"x"})"));
         QVERIFY_THROWS_EXCEPTION(DecodingError,
-                                 fromJsonText<RefreshTokenResult>(R"({"access":"x","access_token_expiration":"tomorrow"})"));
+            fromJsonText<RefreshTokenResult>(
+                R"({"access":"x","access_token_expiration":"tomorrow"})"));
         const auto refreshed = fromJsonText<RefreshTokenResult>(
             R"({"access":"x","access_token_expiration":"2030-01-01T00:00:00Z"})");
         QCOMPARE(refreshed.access, QStringLiteral("x"));
@@ -186,30 +199,36 @@ private Q_SLOTS:
 
     void requestBodies()
     {
-        const RegistrationAccount account{.email = "a@b.c", .firstName = "Ann", .lastName = "Lee",
-                                          .password1 = "pw1", .password2 = "pw1"};
+        const RegistrationAccount account { .email = "a@b.c",
+            .firstName = "Ann",
+            .lastName = "Lee",
+            .password1 = "pw1",
+            .password2 = "pw1" };
         QCOMPARE(toJsonText(account),
-                 QByteArray(R"({"agreed_to_terms":false,"email":"a@b.c","first_name":"Ann","last_name":"Lee",)"
-                            R"("locale":"US","password1":"pw1","password2":"pw1"})"));
-        const ForgotPasswordConfirmModel confirm{"n1", "n2", "tok", "uid9"};
+            QByteArray(
+                R"({"agreed_to_terms":false,"email":"a@b.c","first_name":"Ann","last_name":"Lee",)"
+                R"("locale":"US","password1":"pw1","password2":"pw1"})"));
+        const ForgotPasswordConfirmModel confirm { "n1", "n2", "tok", "uid9" };
         QCOMPARE(toJsonText(confirm),
-                 QByteArray(R"({"new_password1":"n1","new_password2":"n2","token":"tok","uid":"uid9"})"));
+            QByteArray(
+                R"({"new_password1":"n1","new_password2":"n2","token":"tok","uid":"uid9"})"));
     }
 
     void secretsNeverInTextForms()
     {
-        const AuthResult result{"access-secret", "refresh-secret", User{.email = "e"}};
-        const RegistrationAccount account{.password1 = "pw-secret", .password2 = "pw-secret"};
+        const AuthResult result { "access-secret", "refresh-secret", User { .email = "e" } };
+        const RegistrationAccount account { .password1 = "pw-secret", .password2 = "pw-secret" };
         const ForgotPasswordConfirmModel confirm { "pw-secret", "pw-secret", "token-secret",
             "uid-secret" };
-        const RefreshTokenResult refreshed{"access-secret", QDateTime::currentDateTimeUtc()};
+        const RefreshTokenResult refreshed { "access-secret", QDateTime::currentDateTimeUtc() };
         const EmailConfirmEvent confirmation = EmailConfirmRequested { "key-secret" };
         for (const QString& text : { textOf(result), textOf(account), textOf(confirm),
                  textOf(refreshed), textOf(confirmation) }) {
             QVERIFY2(!text.contains(u"secret"), qPrintable(text));
             QVERIFY(text.contains(u"***"));
         }
-        QVERIFY(textOf(result).startsWith(u"AuthResult(accessToken: ***, refreshToken: ***, user: User("));
+        QVERIFY(textOf(result).startsWith(
+            u"AuthResult(accessToken: ***, refreshToken: ***, user: User("));
     }
 };
 

@@ -19,10 +19,14 @@ class AuthClientTest : public QObject {
 
     static BackendAccount sampleAccount()
     {
-        return {QStringLiteral("ann@x.example"), QStringLiteral("pw-1"),
-                User{.pk = 5, .email = "ann@x.example", .firstName = "Ann", .lastName = "Lee"},
-                Account{.id = 5, .accountStatus = AccountStatus::active, .locale = "US",
-                        .phoneNumber = "1", .patients = {9}, .userType = "Patient"}};
+        return { QStringLiteral("ann@x.example"), QStringLiteral("pw-1"),
+            User { .pk = 5, .email = "ann@x.example", .firstName = "Ann", .lastName = "Lee" },
+            Account { .id = 5,
+                .accountStatus = AccountStatus::active,
+                .locale = "US",
+                .phoneNumber = "1",
+                .patients = { 9 },
+                .userType = "Patient" } };
     }
 
 private Q_SLOTS:
@@ -57,7 +61,7 @@ private Q_SLOTS:
         const Account account = awaitTask(client->myAccount("Bearer " + result.accessToken));
         QCOMPARE(account.patientId(), 9);
         QCOMPARE(server->requestsTo("/api/v1/accounts/my/").value(0).header("authorization"),
-                 ("Bearer " + result.accessToken).toUtf8());
+            ("Bearer " + result.accessToken).toUtf8());
     }
 
     void accountWithoutHeaderIsRejected()
@@ -75,7 +79,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("refresh without expiration") << "/api/v1/auth/token/refresh/" << QByteArray(R"({"access":"a.b.c"})");
+        QTest::newRow("refresh without expiration")
+            << "/api/v1/auth/token/refresh/" << QByteArray(R"({"access":"a.b.c"})");
         QTest::newRow("account with unknown analysis status")
             << "/api/v1/accounts/my/"
             << QByteArray(R"({"id":1,"account_status":"Active","locale":"US","phone_number":"1",)"
@@ -100,42 +105,51 @@ private Q_SLOTS:
 
     void requestBodies()
     {
-        awaitTask(client->createAccount(RegistrationAccount{.agreedToTerms = true, .email = "new@x.example",
-                                                            .firstName = "N", .lastName = "M",
-                                                            .password1 = "p", .password2 = "p"}));
+        awaitTask(client->createAccount(RegistrationAccount { .agreedToTerms = true,
+            .email = "new@x.example",
+            .firstName = "N",
+            .lastName = "M",
+            .password1 = "p",
+            .password2 = "p" }));
         QCOMPARE(server->requestsTo("/api/v1/auth/registration/").value(0).body,
-                 QByteArray(R"({"agreed_to_terms":true,"email":"new@x.example","first_name":"N",)"
-                            R"("last_name":"M","locale":"US","password1":"p","password2":"p"})"));
+            QByteArray(R"({"agreed_to_terms":true,"email":"new@x.example","first_name":"N",)"
+                       R"("last_name":"M","locale":"US","password1":"p","password2":"p"})"));
 
         server->on("PUT", "/api/v1/patients/", FixtureResponse::text("ok")); // no token here
-        awaitTask(client->createPatientProfile({.addressStreet1 = "1 Main St", .city = "Springfield",
-                                                .country = "US", .dob = "1990-01-02", .gender = "Male",
-                                                .sku = "KIT-9"}));
+        awaitTask(client->createPatientProfile({ .addressStreet1 = "1 Main St",
+            .city = "Springfield",
+            .country = "US",
+            .dob = "1990-01-02",
+            .gender = "Male",
+            .sku = "KIT-9" }));
         // Absent arguments are left out, never sent as null; the rest keep their order.
         QCOMPARE(server->requestsTo("/api/v1/patients/").value(0).body,
-                 QByteArray(R"({"address_street_1":"1 Main St","city":"Springfield","country":"US",)"
-                            R"("dob":"1990-01-02","gender":"Male","sku":"KIT-9"})"));
+            QByteArray(R"({"address_street_1":"1 Main St","city":"Springfield","country":"US",)"
+                       R"("dob":"1990-01-02","gender":"Male","sku":"KIT-9"})"));
         QCOMPARE(server->requestsTo("/api/v1/patients/").value(0).method, QByteArray("PUT"));
 
-        awaitTask(client->forgotPasswordConfirm({"n1", "n1", "tok", "MQ"}));
+        awaitTask(client->forgotPasswordConfirm({ "n1", "n1", "tok", "MQ" }));
         QCOMPARE(server->requestsTo("/api/v1/auth/password/reset/confirm/").value(0).body,
-                 QByteArray(R"({"new_password1":"n1","new_password2":"n1","token":"tok","uid":"MQ"})"));
+            QByteArray(R"({"new_password1":"n1","new_password2":"n1","token":"tok","uid":"MQ"})"));
         awaitTask(client->forgotPassword("ann@x.example"));
         QCOMPARE(server->requestsTo("/api/v1/auth/password/reset/").value(0).body,
-                 QByteArray(R"({"email":"ann@x.example"})"));
+            QByteArray(R"({"email":"ann@x.example"})"));
         awaitTask(client->refreshToken(backend->refreshTokenOf("ann@x.example")));
         QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").value(0).body,
-                 QByteArray(R"({"refresh":")") + backend->refreshTokenOf("ann@x.example").toUtf8() + "\"}");
+            QByteArray(R"({"refresh":")") + backend->refreshTokenOf("ann@x.example").toUtf8()
+                + "\"}");
     }
 
     void textResultsKeepTheBody()
     {
         server->on("POST", "/api/v1/auth/registration/resend-verification-email/",
-                   FixtureResponse::json(R"({"detail" : "sent"})"));
+            FixtureResponse::json(R"({"detail" : "sent"})"));
         QCOMPARE(awaitTask(client->resendVerificationEmail("ann@x.example")),
-                 QStringLiteral(R"({"detail" : "sent"})"));
-        QCOMPARE(server->requestsTo("/api/v1/auth/registration/resend-verification-email/").value(0).body,
-                 QByteArray(R"({"email":"ann@x.example"})"));
+            QStringLiteral(R"({"detail" : "sent"})"));
+        QCOMPARE(server->requestsTo("/api/v1/auth/registration/resend-verification-email/")
+                     .value(0)
+                     .body,
+            QByteArray(R"({"email":"ann@x.example"})"));
     }
 
     void confirmEmailKeyIsOneSegment()

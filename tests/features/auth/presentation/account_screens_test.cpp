@@ -7,8 +7,8 @@
 #include "features/auth/data/api/auth_client.h"
 #include "router/app_router.h"
 #include "router/app_routes.h"
-#include "support/all_routes.h"
 #include "support/accounts_harness.h"
+#include "support/all_routes.h"
 #include "support/await_task.h"
 #include "support/scene_capture.h"
 #include "support/test_paths.h"
@@ -49,7 +49,8 @@ QByteArray scene(const QByteArray& screen, const QByteArray& properties = {})
     return "import QtQuick\nimport Zqv\nimport AccountsTest\n"
            "BlocProvider { bloc: Harness.environmentBloc\n"
            "  BlocProvider { anchors.fill: parent; bloc: Harness.deepLinkBloc\n"
-           "    " + screen + " { objectName: \"screen\"; anchors.fill: parent; " + properties + " } } }\n";
+           "    "
+        + screen + " { objectName: \"screen\"; anchors.fill: parent; " + properties + " } } }\n";
 }
 
 /// The application's router in place of a single screen.
@@ -142,7 +143,8 @@ class AccountScreensTest : public QObject {
 
     std::unique_ptr<AccountsHarness> h;
 
-    std::unique_ptr<SceneCapture> show(const QByteArray& screen, int width = 400, const QByteArray& properties = {})
+    std::unique_ptr<SceneCapture> show(
+        const QByteArray& screen, int width = 400, const QByteArray& properties = {})
     {
         auto capture = std::make_unique<SceneCapture>(scene(screen, properties), QSize(width, 800));
         return capture;
@@ -152,16 +154,18 @@ private Q_SLOTS:
     void initTestCase()
     {
         if (!Translations::instance().load())
-            Translations::instance().load(QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
+            Translations::instance().load(
+                QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
         // One face per engine (every scene has its own), over the harness of the test.
-        qmlRegisterSingletonType<HarnessFace>("AccountsTest", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) {
-            auto* face = new HarnessFace;
-            face->environmentBloc = current->environmentBloc.get();
-            face->deepLinkBloc = current->deepLinkBloc.get();
-            face->router = currentRouter;
-            face->emailConfirmBloc = currentEmailConfirmBloc;
-            return face;
-        });
+        qmlRegisterSingletonType<HarnessFace>(
+            "AccountsTest", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) {
+                auto* face = new HarnessFace;
+                face->environmentBloc = current->environmentBloc.get();
+                face->deepLinkBloc = current->deepLinkBloc.get();
+                face->router = currentRouter;
+                face->emailConfirmBloc = currentEmailConfirmBloc;
+                return face;
+            });
     }
     void init()
     {
@@ -245,13 +249,19 @@ private Q_SLOTS:
         QVERIFY2(capture->ok(), qPrintable(capture->errors()));
         QQuickWindow& w = capture->window();
         type(w, capture->find("emailField"), QString::fromLatin1(SampleBackend::unconfirmedEmail));
-        type(w, capture->find("passwordField"), QString::fromLatin1(SampleBackend::unconfirmedPassword));
+        type(w, capture->find("passwordField"),
+            QString::fromLatin1(SampleBackend::unconfirmedPassword));
         click(w, findShown(w, "loginButton"));
-        QCOMPARE(textOfItem(waitForShown(w, "resendMessage")), QStringLiteral("E-mail is not verified.\n"));
+        QCOMPARE(textOfItem(waitForShown(w, "resendMessage")),
+            QStringLiteral("E-mail is not verified.\n"));
         click(w, waitForShown(w, "resendButton"));
-        spinUntil([&] { return textOfItem(findShown(w, "resendMessage")) == u"\nEmail confirmation sent"; });
+        spinUntil([&] {
+            return textOfItem(findShown(w, "resendMessage")) == u"\nEmail confirmation sent";
+        });
         QVERIFY(!findShown(w, "resendButton"));
-        QCOMPARE(h->server.requestsTo("/api/v1/auth/registration/resend-verification-email/").first().body,
+        QCOMPARE(h->server.requestsTo("/api/v1/auth/registration/resend-verification-email/")
+                     .first()
+                     .body,
             QByteArray(R"({"email":"unconfirmed@corvantis.example"})"));
     }
 
@@ -269,7 +279,8 @@ private Q_SLOTS:
         capture->shot(QStringLiteral("sign_in_environment_dialog_400"));
         h->environmentBloc->send(QStringLiteral("environmentChange"), { { "env", "demo" } });
         settle();
-        QCOMPARE(textOfItem(waitForShown(w, "snackBarText")), QStringLiteral("Switched to Demo environment"));
+        QCOMPARE(textOfItem(waitForShown(w, "snackBarText")),
+            QStringLiteral("Switched to Demo environment"));
     }
 
     void accountCreationShowsWhereTheMailWent()
@@ -278,7 +289,8 @@ private Q_SLOTS:
         QVERIFY2(capture->ok(), qPrintable(capture->errors()));
         QQuickWindow& w = capture->window();
         click(w, findShown(w, "createAccountButton"));
-        QCOMPARE(textOfItem(waitForShown(w, "formMessage")), QStringLiteral("Please provide all required fields."));
+        QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
+            QStringLiteral("Please provide all required fields."));
         click(w, findShown(w, "okButton"));
         spinUntil([&] { return !findShown(w, "formMessage"); });
 
@@ -293,8 +305,12 @@ private Q_SLOTS:
             QStringLiteral("We just sent an email to nia@corvantis.example"));
         capture->shot(QStringLiteral("create_account_sent_400"));
         QCOMPARE(h->server.requestsTo("/api/v1/auth/registration/").size(), 1);
-        QVERIFY(h->server.requestsTo("/api/v1/auth/registration/").first().json().as_object()
-                    .at("agreed_to_terms").as_bool());
+        QVERIFY(h->server.requestsTo("/api/v1/auth/registration/")
+                    .first()
+                    .json()
+                    .as_object()
+                    .at("agreed_to_terms")
+                    .as_bool());
     }
 
     // The form leaves for sign-in as soon as the account is made; "Email sent" stays over
@@ -404,9 +420,12 @@ private Q_SLOTS:
     void resetLinkSetsTheNewPassword()
     {
         awaitTask(h->client->forgotPassword(QStringLiteral("clinician@corvantis.example")));
-        const ResetLink link = h->backend.accountForms().resetLinkOf(QStringLiteral("clinician@corvantis.example"));
+        const ResetLink link
+            = h->backend.accountForms().resetLinkOf(QStringLiteral("clinician@corvantis.example"));
         h->links.send(AccountsHarness::resetLink(link.uid, link.token));
-        spinUntil([&] { return std::holds_alternative<ForgotPasswordRequested>(h->deepLinkBloc->state()); });
+        spinUntil([&] {
+            return std::holds_alternative<ForgotPasswordRequested>(h->deepLinkBloc->state());
+        });
         const auto pending = std::get<ForgotPasswordRequested>(h->deepLinkBloc->state());
 
         auto capture = show("ForgotPasswordConfirmationScreen", 400,
@@ -422,10 +441,13 @@ private Q_SLOTS:
 
         type(w, capture->find("repeatPasswordField"), QStringLiteral("Brand-new-2"));
         click(w, findShown(w, "updateButton"));
-        QCOMPARE(textOfItem(waitForShown(w, "formMessage")), QStringLiteral("Password successfully changed"));
+        QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
+            QStringLiteral("Password successfully changed"));
         click(w, findShown(w, "okButton"));
-        spinUntil([&] { return std::holds_alternative<DeepLinkInitial>(h->deepLinkBloc->state()); });
-        QCOMPARE(h->backend.accountForms().passwordOf(QStringLiteral("clinician@corvantis.example")),
+        spinUntil(
+            [&] { return std::holds_alternative<DeepLinkInitial>(h->deepLinkBloc->state()); });
+        QCOMPARE(
+            h->backend.accountForms().passwordOf(QStringLiteral("clinician@corvantis.example")),
             QStringLiteral("Brand-new-2"));
     }
 };

@@ -87,11 +87,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("actives");
         QTest::addColumn<QString>("available");
         QTest::addColumn<int>("errorsShown");
-        QTest::newRow("active ones only on the right") << "1a,2b,3c" << "2b" << "2b" << "1a,3c" << 0;
-        QTest::newRow("an active one missing from all") << "1a" << "5e" << "5e" << "1a" << 0;
-        QTest::newRow("repeats count once") << "1a,1a,2b" << "2b,2b" << "2b" << "1a" << 0;
-        QTest::newRow("actives fail: all on the left") << "1a,2b" << "fails" << "" << "1a,2b" << 1;
-        QTest::newRow("all fails: actives on the right") << "fails" << "2b" << "2b" << "" << 1;
+        QTest::newRow("active ones only on the right") << "1a,2b,3c"
+                                                       << "2b"
+                                                       << "2b"
+                                                       << "1a,3c" << 0;
+        QTest::newRow("an active one missing from all") << "1a"
+                                                        << "5e"
+                                                        << "5e"
+                                                        << "1a" << 0;
+        QTest::newRow("repeats count once") << "1a,1a,2b"
+                                            << "2b,2b"
+                                            << "2b"
+                                            << "1a" << 0;
+        QTest::newRow("actives fail: all on the left") << "1a,2b"
+                                                       << "fails"
+                                                       << ""
+                                                       << "1a,2b" << 1;
+        QTest::newRow("all fails: actives on the right") << "fails"
+                                                         << "2b"
+                                                         << "2b"
+                                                         << "" << 1;
     }
 
     void aLoadFillsThePanes()

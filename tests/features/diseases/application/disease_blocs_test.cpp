@@ -62,9 +62,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("expectedCase");
         QTest::newRow("catalogue, empty term") << true << QString() << "loaded";
-        QTest::newRow("catalogue, a term") << true << "syndrome" << "loaded";
+        QTest::newRow("catalogue, a term") << true << "syndrome"
+                                           << "loaded";
         QTest::newRow("global search, empty term") << false << QString() << "initial";
-        QTest::newRow("global search, a term") << false << "syndrome" << "loaded";
+        QTest::newRow("global search, a term") << false << "syndrome"
+                                               << "loaded";
     }
     void listAsksTwentyFiveRowsForTheTerm()
     {
@@ -161,10 +163,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("url");
-        QTest::newRow("MedGen id") << "C0023976" << "https://medgen.example/medgen/?term=C0023976";
-        QTest::newRow("own id") << "42" << "https://medgen.example/medgen/?term=42";
+        QTest::newRow("MedGen id") << "C0023976"
+                                   << "https://medgen.example/medgen/?term=C0023976";
+        QTest::newRow("own id") << "42"
+                                << "https://medgen.example/medgen/?term=42";
         QTest::newRow("characters of a query")
-            << "a&b=c #d" << "https://medgen.example/medgen/?term=a%26b%3Dc%20%23d";
+            << "a&b=c #d"
+            << "https://medgen.example/medgen/?term=a%26b%3Dc%20%23d";
     }
     void medgenLinkKeepsTheTermOneValue()
     {

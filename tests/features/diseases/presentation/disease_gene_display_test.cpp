@@ -49,7 +49,8 @@ private Q_SLOTS:
         QFETCH(QString, band);
         QFETCH(double, score);
         QFETCH(QColor, colour);
-        QCOMPARE(band == "significance" ? significanceColor(score) : impairmentColor(score), colour);
+        QCOMPARE(
+            band == "significance" ? significanceColor(score) : impairmentColor(score), colour);
     }
 
     void reviewLabels()

@@ -122,31 +122,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         const DrugsBackend& drugs = reference->drugs();
         const DrugsBackend::SampleBarcodes c = drugs.sampleBarcodes();
-        const qint64 localDrug = std::get<DrugLocalSearchResult>(drugs.lookup(c.catalogueProduct)).drugId;
-        const qint64 vendorDrug = *std::get<VendorSearchResult>(drugs.lookup(c.vendorProductWithDrug))
-                                       .product.product.drugId;
+        const qint64 localDrug
+            = std::get<DrugLocalSearchResult>(drugs.lookup(c.catalogueProduct)).drugId;
+        const qint64 vendorDrug
+            = *std::get<VendorSearchResult>(drugs.lookup(c.vendorProductWithDrug))
+                   .product.product.drugId;
         const auto drugProduct = [](qint64 drugId, const QString& upc) {
-            return QStringLiteral("DrugDetailsRoute(DrugDetailsRouteArgs{drugId: %1, pateintId: null})"
-                                  " > [DrugProductDetailsMobileRoute(DrugProductDetailsMobileRouteArgs{"
-                                  "drugId: %1, upc: %2, patientId: null})]")
+            return QStringLiteral(
+                "DrugDetailsRoute(DrugDetailsRouteArgs{drugId: %1, pateintId: null})"
+                " > [DrugProductDetailsMobileRoute(DrugProductDetailsMobileRouteArgs{"
+                "drugId: %1, upc: %2, patientId: null})]")
                 .arg(drugId)
                 .arg(upc);
         };
-        QTest::newRow("catalogue product") << c.catalogueProduct << drugProduct(localDrug, c.catalogueProduct);
+        QTest::newRow("catalogue product")
+            << c.catalogueProduct << drugProduct(localDrug, c.catalogueProduct);
         QTest::newRow("vendor product of a drug")
             << c.vendorProductWithDrug << drugProduct(vendorDrug, c.vendorProductWithDrug);
         QTest::newRow("vendor product of no drug")
             << c.vendorProductWithoutDrug
-            << QStringLiteral("DrugProductExternalMobileRoute(DrugProductExternalMobileRouteArgs{upc: %1})")
+            << QStringLiteral(
+                   "DrugProductExternalMobileRoute(DrugProductExternalMobileRouteArgs{upc: %1})")
                    .arg(c.vendorProductWithoutDrug);
         // The not-found page shows the code as scanned, whatever it holds.
         QTest::newRow("unknown code")
             << c.unknown
-            << QStringLiteral("DrugProductNotFoundMobileRoute(DrugProductNotFoundMobileRouteArgs{upc: %1})")
+            << QStringLiteral(
+                   "DrugProductNotFoundMobileRoute(DrugProductNotFoundMobileRouteArgs{upc: %1})")
                    .arg(c.unknown);
         QTest::newRow("unknown code with a slash and blanks")
             << " 12/34 "
-            << QStringLiteral("DrugProductNotFoundMobileRoute(DrugProductNotFoundMobileRouteArgs{upc:  12/34 })");
+            << QStringLiteral("DrugProductNotFoundMobileRoute(DrugProductNotFoundMobileRouteArgs{"
+                              "upc:  12/34 })");
     }
 
     void eachKindOfAnswerOpensItsPage()
@@ -228,13 +235,15 @@ private Q_SLOTS:
         app.mainRouter()->setStack({ NonAuthorizedRoute() });
         StackRouter* router = app.mainRouter()->pages().first()->childRouter();
         router->push(DrugProductExternalMobileRoute({ .upc = "1" }));
-        const PatientDrugSearchResult local = signedIn->backend.drugs().lookup(codes.catalogueProduct);
+        const PatientDrugSearchResult local
+            = signedIn->backend.drugs().lookup(codes.catalogueProduct);
 
         barcodeRedirect(*router, codes.catalogueProduct, local, &pushProductPage);
-        QCOMPARE(stackText(*router),
-            "SignInRoute, DrugProductExternalMobileRoute, DrugDetailsRoute");
+        QCOMPARE(
+            stackText(*router), "SignInRoute, DrugProductExternalMobileRoute, DrugDetailsRoute");
         // The drug's details open on the product, with nothing beneath it in the product tab.
-        QCOMPARE(stackText(*router->pages().last()->childRouter()), "DrugProductDetailsMobileRoute");
+        QCOMPARE(
+            stackText(*router->pages().last()->childRouter()), "DrugProductDetailsMobileRoute");
         QCOMPARE(router->pages().last()->childRouter()->stack().first(),
             expectedRoute(codes.catalogueProduct).initialChildren->first());
 
@@ -247,7 +256,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("replacing");
         QTest::addColumn<QString>("stack");
-        QTest::newRow("push") << false << "SignInRoute, DrugProductNotFoundMobileRoute, DrugDetailsRoute";
+        QTest::newRow("push") << false
+                              << "SignInRoute, DrugProductNotFoundMobileRoute, DrugDetailsRoute";
         QTest::newRow("replace") << true << "SignInRoute, DrugDetailsRoute";
     }
 

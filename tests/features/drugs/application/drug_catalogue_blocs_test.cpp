@@ -80,14 +80,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("term");
-        QTest::newRow("code") << "123" << "warfarin";
-        QTest::newRow("long code") << "036000291452" << "warfarin";
-        QTest::newRow("code and line break") << "123\n" << "123\n";
-        QTest::newRow("code and blank") << "123 " << "123 ";
-        QTest::newRow("name and number") << "ibuprofen 200" << "ibuprofen 200";
-        QTest::newRow("dose") << "12 mg" << "12 mg";
+        QTest::newRow("code") << "123"
+                              << "warfarin";
+        QTest::newRow("long code") << "036000291452"
+                                   << "warfarin";
+        QTest::newRow("code and line break") << "123\n"
+                                             << "123\n";
+        QTest::newRow("code and blank") << "123 "
+                                        << "123 ";
+        QTest::newRow("name and number") << "ibuprofen 200"
+                                         << "ibuprofen 200";
+        QTest::newRow("dose") << "12 mg"
+                              << "12 mg";
         QTest::newRow("other digits") << QString::fromUtf8("١٢٣") << QString::fromUtf8("١٢٣");
-        QTest::newRow("cleared") << "" << "";
+        QTest::newRow("cleared") << ""
+                                 << "";
     }
     void digitOnlyTermsAreDropped()
     {
@@ -115,7 +122,8 @@ private Q_SLOTS:
 
         auto settled = list->loaded();
         search->add(SearchEventSearch { QString() });
-        QVERIFY(std::holds_alternative<PaginatedListInitial<DrugList>>(awaitTask(std::move(settled))));
+        QVERIFY(
+            std::holds_alternative<PaginatedListInitial<DrugList>>(awaitTask(std::move(settled))));
         QCOMPARE(server.requests().size(), 0);
 
         const QList<DrugList> expected = backend->drugRows(QStringLiteral("statin"));
@@ -126,11 +134,13 @@ private Q_SLOTS:
         QCOMPARE(first.count, expected.size());
         QCOMPARE(first.data, expected.mid(0, 25));
         QCOMPARE(server.requests().last().path, drugsPath);
-        QCOMPARE(server.requests().last().rawQuery, QByteArray("search=statin&page_size=25&page=1"));
+        QCOMPARE(
+            server.requests().last().rawQuery, QByteArray("search=statin&page_size=25&page=1"));
 
         list->add(PaginatedListNextPageRequested<DrugList> {});
         QTRY_COMPARE(list->dataCount(), int(expected.size()));
-        QCOMPARE(server.requests().last().rawQuery, QByteArray("search=statin&page_size=25&page=2"));
+        QCOMPARE(
+            server.requests().last().rawQuery, QByteArray("search=statin&page_size=25&page=2"));
         QVERIFY(!list->canLoadMore());
 
         // The same term again, or a product code, changes no search state: nothing reloads.
@@ -143,7 +153,8 @@ private Q_SLOTS:
 
         settled = list->loaded();
         search->add(SearchEventSearch { QString() });
-        QVERIFY(std::holds_alternative<PaginatedListInitial<DrugList>>(awaitTask(std::move(settled))));
+        QVERIFY(
+            std::holds_alternative<PaginatedListInitial<DrugList>>(awaitTask(std::move(settled))));
         QCOMPARE(server.requests().size(), asked);
         closeAndDrain({ listHolder, searchHolder });
     }
@@ -177,10 +188,9 @@ private Q_SLOTS:
         auto* details = new DrugDetailsBloc(*client);
         QPointer<BlocBase> holder = details;
         QStringList* seen = recordStates(*details);
-        const auto request = [&](qint64 id) {
-            details->add(DrugDetailsEventDrugRequested { id });
-        };
-        const QString loaded12 = textOf(DrugDetailsState { DrugDetailsLoaded { backend->data().catalogueDrug(12) } });
+        const auto request = [&](qint64 id) { details->add(DrugDetailsEventDrugRequested { id }); };
+        const QString loaded12
+            = textOf(DrugDetailsState { DrugDetailsLoaded { backend->data().catalogueDrug(12) } });
 
         request(12);
         QTRY_COMPARE(seen->size(), 2);
@@ -213,7 +223,9 @@ private Q_SLOTS:
         QVERIFY(slow.start());
         QList<std::pair<QString, FixtureReply>> pending;
         slow.onDeferred("GET", drugsPath + QStringLiteral("*"),
-            [&](const RecordedRequest& r, FixtureReply reply) { pending.append({ r.path, reply }); });
+            [&](const RecordedRequest& r, FixtureReply reply) {
+                pending.append({ r.path, reply });
+            });
         HttpClient slowHttp;
         slowHttp.setBaseUrl(slow.baseUrl());
         DrugsClientImpl slowClient(&slowHttp);

@@ -33,22 +33,28 @@ struct ProductPage {
     std::shared_ptr<PatientsClientImpl> patients
         = std::make_shared<PatientsClientImpl>(&session.http);
     HolderPtr<DrugVendorsBloc> vendors = own(new DrugVendorsBloc(products));
-    HolderPtr<DrugProductDetailsBloc> details = own(new DrugProductDetailsBloc(products, vendors.get()));
+    HolderPtr<DrugProductDetailsBloc> details
+        = own(new DrugProductDetailsBloc(products, vendors.get()));
     qint64 patientId = PatientsBackend::firstPatientId;
     QString upc = session.backend.patients().sampleUpcs().first();
 
     void loadProduct(const QString& code)
     {
         details->add(DrugProductDetailsLoadDrugProduct { std::nullopt, code });
-        spinUntil([&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
+        spinUntil(
+            [&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
     }
     QString photosPath() const
     {
-        return QStringLiteral("/api/v1/mobile/patients/%1/products/%2/images/").arg(patientId).arg(upc);
+        return QStringLiteral("/api/v1/mobile/patients/%1/products/%2/images/")
+            .arg(patientId)
+            .arg(upc);
     }
     QString notePath(const QString& code) const
     {
-        return QStringLiteral("/api/v1/mobile/patients/%1/products/%2/note/").arg(patientId).arg(code);
+        return QStringLiteral("/api/v1/mobile/patients/%1/products/%2/note/")
+            .arg(patientId)
+            .arg(code);
     }
     QList<ProductImage> stored() const { return session.backend.patients().images(patientId, upc); }
 };
@@ -96,14 +102,16 @@ private Q_SLOTS:
         QVERIFY(page.session.ok());
         // Made over a loaded product, the holder reads at once.
         page.loadProduct(page.upc);
-        const auto photos = own(new ProductImagesBloc(page.patientId, page.patients, page.details.get(), page.upc));
+        const auto photos = own(
+            new ProductImagesBloc(page.patientId, page.patients, page.details.get(), page.upc));
         spinUntil([&] { return holds<ProductImagesLoaded>(photos->state()); });
         QCOMPARE(imagesOf(photos->state()), page.stored());
         QCOMPARE(page.stored().size(), 2);
 
         // Each new load of the product reads them again.
         page.session.server.clearRequests();
-        page.vendors->add(DrugVendorsVendorSelected { DrugProductVendor { otherVendorId, "Other" } });
+        page.vendors->add(
+            DrugVendorsVendorSelected { DrugProductVendor { otherVendorId, "Other" } });
         page.vendors->add(DrugVendorsVendorSelected {});
         QVERIFY(holds<DrugProductDetailsLoading>(page.details->state()));
         spinUntil([&] { return page.session.server.requestsTo(page.photosPath()).size() == 1; });
@@ -122,9 +130,10 @@ private Q_SLOTS:
         const QByteArray type = sent.at(0).header("content-type");
         const QByteArray boundary = type.mid(type.indexOf("boundary=") + 9);
         QCOMPARE(sent.at(0).body,
-            "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; "
-                "filename=\"shelf %22left%22%0D%0Aside.png\"\r\n"
-                "Content-Type: application/octet-stream\r\n\r\n"
+            "--" + boundary
+                + "\r\nContent-Disposition: form-data; name=\"file\"; "
+                  "filename=\"shelf %22left%22%0D%0Aside.png\"\r\n"
+                  "Content-Type: application/octet-stream\r\n\r\n"
                 + bytes + "\r\n--" + boundary + "--\r\n");
         QCOMPARE(imagesOf(photos->state()).size(), 3);
         QCOMPARE(imagesOf(photos->state()), page.stored());
@@ -149,7 +158,8 @@ private Q_SLOTS:
         std::optional<FixtureReply> held;
         page.session.server.onDeferred("GET", page.photosPath(),
             [&](const RecordedRequest&, FixtureReply reply) { held = reply; });
-        const auto photos = own(new ProductImagesBloc(page.patientId, page.patients, page.details.get(), page.upc));
+        const auto photos = own(
+            new ProductImagesBloc(page.patientId, page.patients, page.details.get(), page.upc));
         page.loadProduct(page.upc);
         spinUntil([&] { return held.has_value(); });
         QVERIFY(holds<ProductImagesInProgress>(photos->state()));
@@ -179,7 +189,8 @@ private Q_SLOTS:
         ProductPage page;
         QVERIFY(page.session.ok());
         page.loadProduct(page.upc);
-        const auto photos = own(new ProductImagesBloc(page.patientId, page.patients, page.details.get(), page.upc));
+        const auto photos = own(
+            new ProductImagesBloc(page.patientId, page.patients, page.details.get(), page.upc));
         spinUntil([&] { return holds<ProductImagesLoaded>(photos->state()); });
         page.session.server.on("POST", page.photosPath(),
             FixtureResponse::json(R"({"file":["The picture is too large."]})", 413));
@@ -198,13 +209,15 @@ private Q_SLOTS:
         // A product of no sample note.
         const QString code = page.session.backend.drugs().sampleBarcodes().vendorProductWithoutDrug;
         QVERIFY(!page.session.backend.patients().note(page.patientId, code));
-        const auto note = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
+        const auto note
+            = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
         // Before the note is loaded, edits and saves are dropped.
         note->add(ProductNoteChangeText { QStringLiteral("too early") });
         note->add(ProductNoteSave { code });
         page.loadProduct(code);
         spinUntil([&] { return holds<ProductNoteLoaded>(note->state()); });
-        QCOMPARE(std::get<ProductNoteLoaded>(note->state()), (ProductNoteLoaded { QString(), code }));
+        QCOMPARE(
+            std::get<ProductNoteLoaded>(note->state()), (ProductNoteLoaded { QString(), code }));
         QVERIFY(m_errors.shown.isEmpty());
 
         note->add(ProductNoteSave { code });
@@ -212,7 +225,8 @@ private Q_SLOTS:
         const RecordedRequest put = page.session.server.requestsTo(page.notePath(code)).last();
         QCOMPARE(put.method, QByteArray("PUT"));
         QCOMPARE(put.body, QByteArray(R"({"drugNote":""})"));
-        spinUntil([&] { return page.session.backend.patients().note(page.patientId, code).has_value(); });
+        spinUntil(
+            [&] { return page.session.backend.patients().note(page.patientId, code).has_value(); });
         QCOMPARE(page.session.backend.patients().note(page.patientId, code)->note, QString());
     }
 
@@ -220,7 +234,8 @@ private Q_SLOTS:
     {
         ProductPage page;
         QVERIFY(page.session.ok());
-        const auto note = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
+        const auto note
+            = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
         page.loadProduct(page.upc);
         spinUntil([&] { return holds<ProductNoteLoaded>(note->state()); });
         const QString stored = page.session.backend.patients().note(page.patientId, page.upc)->note;
@@ -229,9 +244,8 @@ private Q_SLOTS:
         note->add(ProductNoteChangeText { QStringLiteral("Half a tablet") });
         note->add(ProductNoteChangeText { QStringLiteral("Half a tablet at night") });
         // The vendor tabs reload the product without being asked to.
-        page.vendors->add(DrugVendorsVendorSelected {
-            page.session.backend.drugs().data().vendor(
-                std::get<DrugProductDetailsLoaded>(page.details->state()).drug.vendors.first()) });
+        page.vendors->add(DrugVendorsVendorSelected { page.session.backend.drugs().data().vendor(
+            std::get<DrugProductDetailsLoaded>(page.details->state()).drug.vendors.first()) });
         spinUntil([&] { return holds<DrugProductDetailsLoaded>(page.details->state()); });
         QCoreApplication::processEvents();
         QCOMPARE(std::get<ProductNoteLoaded>(note->state()),
@@ -245,9 +259,11 @@ private Q_SLOTS:
         });
         page.session.server.clearRequests();
         page.vendors->add(DrugVendorsVendorSelected {});
-        spinUntil([&] { return page.session.server.requestsTo(page.notePath(page.upc)).size() == 1; });
+        spinUntil(
+            [&] { return page.session.server.requestsTo(page.notePath(page.upc)).size() == 1; });
         spinUntil([&] { return holds<ProductNoteLoaded>(note->state()); });
-        QCOMPARE(std::get<ProductNoteLoaded>(note->state()).noteText, QStringLiteral("Half a tablet at night"));
+        QCOMPARE(std::get<ProductNoteLoaded>(note->state()).noteText,
+            QStringLiteral("Half a tablet at night"));
 
         // Another product shows its own note, whatever was typed before.
         note->add(ProductNoteChangeText { QStringLiteral("unsaved") });
@@ -268,7 +284,8 @@ private Q_SLOTS:
         QVERIFY(page.session.ok());
         page.session.server.on("GET", page.notePath(page.upc),
             FixtureResponse::json(R"({"detail":"Notes are offline."})", 503));
-        const auto note = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
+        const auto note
+            = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
         page.loadProduct(page.upc);
         spinUntil([&] { return !m_errors.shown.isEmpty(); });
         QCOMPARE(m_errors.shown.first().messages, QList<QString> { "Notes are offline." });

@@ -42,12 +42,13 @@ Subject subjectOf(const SampleData& data)
 QString requestText(const RecordedRequest& r)
 {
     const QUrlQuery query(QString::fromUtf8(r.rawQuery));
-    const QString vendor
-        = query.hasQueryItem("vendor_id") ? query.queryItemValue("vendor_id") : QStringLiteral("all");
+    const QString vendor = query.hasQueryItem("vendor_id") ? query.queryItemValue("vendor_id")
+                                                           : QStringLiteral("all");
     if (r.path.contains(u"/drugs/products/"))
         return QStringLiteral("details %1 %2")
-            .arg(vendor, query.hasQueryItem("drug_id") ? query.queryItemValue("drug_id")
-                                                       : QStringLiteral("no drug"));
+            .arg(vendor,
+                query.hasQueryItem("drug_id") ? query.queryItemValue("drug_id")
+                                              : QStringLiteral("no drug"));
     return QStringLiteral("list %1").arg(vendor);
 }
 
@@ -85,16 +86,14 @@ private Q_SLOTS:
         QTest::newRow("the shop tab asks nothing") << QStringList { "other" } << QStringList {};
         QTest::newRow("the chosen tab again asks nothing")
             << QStringList { "v1", "v1" } << QStringList { "list v1", "details v1 drug" };
-        QTest::newRow("All while All is chosen asks nothing") << QStringList { "all" } << QStringList {};
-        QTest::newRow("back to All")
-            << QStringList { "v1", "all" }
-            << QStringList { "list v1", "details v1 drug", "list all", "details all drug" };
-        QTest::newRow("the same vendor after the shop tab")
-            << QStringList { "v1", "other", "v1" }
-            << QStringList { "list v1", "details v1 drug", "list v1", "details v1 drug" };
-        QTest::newRow("another vendor")
-            << QStringList { "v1", "v2" }
-            << QStringList { "list v1", "details v1 drug", "list v2", "details v2 drug" };
+        QTest::newRow("All while All is chosen asks nothing")
+            << QStringList { "all" } << QStringList {};
+        QTest::newRow("back to All") << QStringList { "v1",
+            "all" } << QStringList { "list v1", "details v1 drug", "list all", "details all drug" };
+        QTest::newRow("the same vendor after the shop tab") << QStringList { "v1", "other",
+            "v1" } << QStringList { "list v1", "details v1 drug", "list v1", "details v1 drug" };
+        QTest::newRow("another vendor") << QStringList { "v1",
+            "v2" } << QStringList { "list v1", "details v1 drug", "list v2", "details v2 drug" };
     }
     void vendorPicksAskAgainOnlyForANewRealChoice()
     {
@@ -111,7 +110,8 @@ private Q_SLOTS:
 
         // As the screens start them: the list and the product at once, then the vendors.
         list->add(DrugProductListBloc::RefreshRequested {});
-        details->add(DrugProductDetailsLoadDrugProduct { subject.drugId, subject.product.product.upc });
+        details->add(
+            DrugProductDetailsLoadDrugProduct { subject.drugId, subject.product.product.upc });
         vendors->add(DrugVendorsRefreshRequested {});
         spinUntil([&] {
             return !vendors->state().vendors.isEmpty() && list->stateCase() == u"loaded"
@@ -120,7 +120,8 @@ private Q_SLOTS:
         // The first vendor state lets "All" through once more: page 1 was asked for twice.
         spinUntil([&] { return productRequests(session.server).count("list all") == 2; });
         spinUntil([&] { return list->stateCase() == u"loaded"; });
-        spinUntil([&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
+        spinUntil(
+            [&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
         session.server.clearRequests();
 
         const QString drug = QString::number(subject.drugId);
@@ -163,7 +164,8 @@ private Q_SLOTS:
         QVERIFY(session.ok());
         const auto vendors
             = own(new DrugVendorsBloc(std::make_shared<DrugProductsClientImpl>(&session.http)));
-        vendors->add(DrugVendorsVendorSelected { DrugProductVendor { 3, QStringLiteral("Three") } });
+        vendors->add(
+            DrugVendorsVendorSelected { DrugProductVendor { 3, QStringLiteral("Three") } });
 
         QList<std::optional<qint64>> seen;
         Subscription subscription
@@ -171,16 +173,16 @@ private Q_SLOTS:
         // The first value passes although it equals the state held at the subscription.
         vendors->add(DrugVendorsRefreshRequested {});
         spinUntil([&] { return !seen.isEmpty(); });
-        for (const auto& vendor : { std::optional<DrugProductVendor> {},
-                 std::optional<DrugProductVendor> {}, std::optional(DrugProductVendor { 4, "Four" }),
-                 std::optional(DrugProductVendor { 4, "Four, renamed" }),
-                 std::optional(DrugProductVendor { otherVendorId, "Other" }) })
+        for (const auto& vendor :
+            { std::optional<DrugProductVendor> {}, std::optional<DrugProductVendor> {},
+                std::optional(DrugProductVendor { 4, "Four" }),
+                std::optional(DrugProductVendor { 4, "Four, renamed" }),
+                std::optional(DrugProductVendor { otherVendorId, "Other" }) })
             vendors->add(DrugVendorsVendorSelected { vendor });
         subscription.cancel();
         vendors->add(DrugVendorsVendorSelected {});
 
-        QCOMPARE(seen,
-            (QList<std::optional<qint64>> { 3, std::nullopt, 4, otherVendorId }));
+        QCOMPARE(seen, (QList<std::optional<qint64>> { 3, std::nullopt, 4, otherVendorId }));
     }
 
     void aFailedVendorListStillLetsTheListLoad()
@@ -223,8 +225,10 @@ private Q_SLOTS:
         const auto vendors = own(new DrugVendorsBloc(client));
         const auto details = own(new DrugProductDetailsBloc(client, vendors.get()));
         if (loadFails) {
-            details->add(DrugProductDetailsLoadDrugProduct { std::nullopt, QStringLiteral("000000000000") });
-            spinUntil([&] { return std::holds_alternative<DrugProductDetailsError>(details->state()); });
+            details->add(
+                DrugProductDetailsLoadDrugProduct { std::nullopt, QStringLiteral("000000000000") });
+            spinUntil(
+                [&] { return std::holds_alternative<DrugProductDetailsError>(details->state()); });
             QCOMPARE(m_errors.shown.size(), 1);
         }
         session.server.clearRequests();
@@ -245,11 +249,13 @@ private Q_SLOTS:
         const auto vendors = own(new DrugVendorsBloc(client));
         const auto details = own(new DrugProductDetailsBloc(client, vendors.get()));
         details->add(DrugProductDetailsLoadDrugProduct { std::nullopt, upc });
-        spinUntil([&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
+        spinUntil(
+            [&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
         vendors->add(DrugVendorsVendorSelected { DrugProductVendor { otherVendorId, "Other" } });
         vendors->add(DrugVendorsVendorSelected {});
         spinUntil([&] { return productRequests(session.server).size() == 2; });
-        spinUntil([&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
+        spinUntil(
+            [&] { return std::holds_alternative<DrugProductDetailsLoaded>(details->state()); });
         QCOMPARE(productRequests(session.server),
             (QStringList { "details all no drug", "details all no drug" }));
     }

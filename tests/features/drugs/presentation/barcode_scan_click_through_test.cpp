@@ -20,8 +20,9 @@ class BarcodeScanClickThroughTest : public QObject {
     BarcodeScanSession* scanSession() const
     {
         QQuickItem* screen = app.shown(QStringLiteral("scanBarcodeScreen"));
-        return screen ? qobject_cast<BarcodeScanSession*>(screen->property("session").value<QObject*>())
-                      : nullptr;
+        return screen
+            ? qobject_cast<BarcodeScanSession*>(screen->property("session").value<QObject*>())
+            : nullptr;
     }
 
 private Q_SLOTS:
@@ -38,14 +39,14 @@ private Q_SLOTS:
         const auto codes = app.backend().drugs().sampleBarcodes();
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("route");
-        QTest::newRow("catalogue product") << codes.catalogueProduct
-                                           << QStringLiteral("DrugProductDetailsMobileRoute");
-        QTest::newRow("vendor product of a drug") << codes.vendorProductWithDrug
-                                                  << QStringLiteral("DrugProductDetailsMobileRoute");
-        QTest::newRow("vendor product of no drug") << codes.vendorProductWithoutDrug
-                                                   << QStringLiteral("DrugProductExternalMobileRoute");
-        QTest::newRow("known nowhere") << codes.unknown
-                                       << QStringLiteral("DrugProductNotFoundMobileRoute");
+        QTest::newRow("catalogue product")
+            << codes.catalogueProduct << QStringLiteral("DrugProductDetailsMobileRoute");
+        QTest::newRow("vendor product of a drug")
+            << codes.vendorProductWithDrug << QStringLiteral("DrugProductDetailsMobileRoute");
+        QTest::newRow("vendor product of no drug")
+            << codes.vendorProductWithoutDrug << QStringLiteral("DrugProductExternalMobileRoute");
+        QTest::newRow("known nowhere")
+            << codes.unknown << QStringLiteral("DrugProductNotFoundMobileRoute");
     }
     void aScannedCodeOpensItsPage()
     {

@@ -33,7 +33,10 @@ private Q_SLOTS:
         const QString name = app.shown(QStringLiteral("drugName"))->property("text").toString();
         QVERIFY(app.click(firstTile()));
         QVERIFY(app.waitForShown(QStringLiteral("drugHeaderName")));
-        QVERIFY(app.shown(QStringLiteral("drugHeaderName"))->property("text").toString().startsWith(name));
+        QVERIFY(app.shown(QStringLiteral("drugHeaderName"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(name));
         QCOMPARE(app.topRoute(), QStringLiteral("DrugListRoute"));
         app.shot(QStringLiteral("drugs_click_1200_pane"));
 
@@ -52,7 +55,10 @@ private Q_SLOTS:
 
         QVERIFY(app.clickText(QStringLiteral("Drug")));
         QVERIFY(app.waitForShown(QStringLiteral("drugCard")));
-        QVERIFY(app.shown(QStringLiteral("drugHeaderName"))->property("text").toString().startsWith(name));
+        QVERIFY(app.shown(QStringLiteral("drugHeaderName"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(name));
         app.shot(QStringLiteral("drugs_click_400_details_drug"));
         app.resize(700, 800);
         QVERIFY(app.settle());

@@ -1,7 +1,7 @@
 #include "core/blocs/bloc_base.h"
-#include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "core/models/app_settings.h"
 #include "core/network/http_client.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/drugs/data/api/drugs_client.h"
 #include "features/drugs/drugs_entries.h"
 #include "features/drugs/utils/drug_utils.h"
@@ -79,9 +79,8 @@ void tap(QQuickWindow& window, QQuickItem* item)
 QStringList sectionTitles(QQuickItem* root)
 {
     QList<QQuickItem*> sections = findItems(root, QStringLiteral("drugSection"));
-    std::sort(sections.begin(), sections.end(), [](QQuickItem* a, QQuickItem* b) {
-        return a->mapToScene({}).y() < b->mapToScene({}).y();
-    });
+    std::sort(sections.begin(), sections.end(),
+        [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
     QStringList titles;
     for (QQuickItem* s : sections)
         titles.append(s->property("title").toString());
@@ -116,7 +115,8 @@ class DrugCatalogueScreensTest : public QObject {
         tap(scene.window(), field);
         QTRY_VERIFY(field->hasActiveFocus());
         for (const QChar c : term)
-            QTest::sendKeyEvent(QTest::Click, &scene.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(
+                QTest::Click, &scene.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::keyClick(&scene.window(), Qt::Key_Return);
     }
 
@@ -169,12 +169,15 @@ private Q_SLOTS:
 
         QQuickItem* tile = findItem(root, QStringLiteral("drugsListTile"));
         QCOMPARE(tile->property("detailPaneShown").toBool(), split);
-        const QString name = findItem(tile, QStringLiteral("drugName"))->property("text").toString();
+        const QString name
+            = findItem(tile, QStringLiteral("drugName"))->property("text").toString();
         if (split) {
             tap(scene.window(), tile);
             QTRY_VERIFY(findItem(root, QStringLiteral("drugHeaderName")));
             QVERIFY(findItem(root, QStringLiteral("drugHeaderName"))
-                        ->property("text").toString().startsWith(name + u' '));
+                        ->property("text")
+                        .toString()
+                        .startsWith(name + u' '));
         }
         scene.shot(QStringLiteral("drugs_catalogue_%1").arg(width));
     }
@@ -241,11 +244,14 @@ private Q_SLOTS:
         SceneCapture scene(card, QSize(400, 900), { { "drug", drugView(drug) } });
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {},
-            findItem(scene.root(), QStringLiteral("dailyMedLink"))->mapToScene({ 10, 5 }).toPoint());
+            findItem(scene.root(), QStringLiteral("dailyMedLink"))
+                ->mapToScene({ 10, 5 })
+                .toPoint());
         QTRY_COMPARE(links.opened.size(), 1);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(links.opened.first().toString(QUrl::FullyEncoded),
-            appSettings().sites.dailymed + QStringLiteral("/dailymed/search.cfm?labeltype=all&query=a%20b%26c"));
+            appSettings().sites.dailymed
+                + QStringLiteral("/dailymed/search.cfm?labeltype=all&query=a%20b%26c"));
     }
 
     void onlyWebLinksOpen_data()
@@ -303,7 +309,8 @@ private Q_SLOTS:
             { { "bloc", QVariant::fromValue<BlocBase*>(harness->authBloc.get()) } });
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QQuickItem* root = scene.root();
-        QTRY_COMPARE(harness->server.requestsTo(QStringLiteral("/api/v1/mobile/drugs/12/")).size(), 1);
+        QTRY_COMPARE(
+            harness->server.requestsTo(QStringLiteral("/api/v1/mobile/drugs/12/")).size(), 1);
         QVERIFY(findItem(root, QStringLiteral("productTab")));
         QVERIFY(!findItem(root, QStringLiteral("drugCard")));
 

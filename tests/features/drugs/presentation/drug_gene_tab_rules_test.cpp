@@ -30,13 +30,18 @@ private Q_SLOTS:
         const QStringList search { "SearchRoute", "DrugDetailsRoute" };
         const QVariantMap guest { { "case", "unauthenticated" } };
         QTest::newRow("guest") << guest << catalogue << "guest";
-        QTest::newRow("sign-in being checked") << QVariantMap { { "case", "initial" } } << search << "nothing";
-        QTest::newRow("doctor from the catalogue") << signedIn("Doctor") << catalogue << "patientsOnly";
-        QTest::newRow("patient with a kit, catalogue") << signedIn("Patient", "KIT-1") << catalogue << "genes";
+        QTest::newRow("sign-in being checked")
+            << QVariantMap { { "case", "initial" } } << search << "nothing";
+        QTest::newRow("doctor from the catalogue")
+            << signedIn("Doctor") << catalogue << "patientsOnly";
+        QTest::newRow("patient with a kit, catalogue")
+            << signedIn("Patient", "KIT-1") << catalogue << "genes";
         QTest::newRow("patient without a kit") << signedIn("Patient") << search << "wrapperOnly";
         QTest::newRow("manager from a record") << signedIn("Manager") << patientRecord << "genes";
-        QTest::newRow("administrator from a record") << signedIn("Administrator") << patientRecord << "genes";
-        QTest::newRow("doctor from a record") << signedIn("Doctor") << patientRecord << "wrapperOnly";
+        QTest::newRow("administrator from a record")
+            << signedIn("Administrator") << patientRecord << "genes";
+        QTest::newRow("doctor from a record")
+            << signedIn("Doctor") << patientRecord << "wrapperOnly";
         QTest::newRow("manager from the search") << signedIn("Manager") << search << "wrapperOnly";
     }
 

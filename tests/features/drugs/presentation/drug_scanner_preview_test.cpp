@@ -63,7 +63,8 @@ class DrugScannerPreviewTest : public QObject {
     HolderPtr<BarcodeScanningBloc> scanning;
     AppRouter app;
 
-    std::unique_ptr<SceneCapture> showOn(RoutePage* page, int width = 400, const QString& still = {})
+    std::unique_ptr<SceneCapture> showOn(
+        RoutePage* page, int width = 400, const QString& still = {})
     {
         return std::make_unique<SceneCapture>(previewQml, QSize(width, 760),
             QVariantMap { { "page", QVariant::fromValue(page) },
@@ -77,7 +78,8 @@ private Q_SLOTS:
     {
         harness = std::make_unique<AccountsHarness>();
         QVERIFY(harness->ok());
-        scanning = own(new BarcodeScanningBloc(std::make_shared<DrugsClientImpl>(harness->http.get())));
+        scanning
+            = own(new BarcodeScanningBloc(std::make_shared<DrugsClientImpl>(harness->http.get())));
     }
 
     void cleanup()
@@ -149,7 +151,8 @@ private Q_SLOTS:
         scene->shot(QStringLiteral("drug_scanner_preview_%1").arg(width));
 
         clickItem(&scene->window(), shownNamed(scene->root(), "scanPreviewButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(std::holds_alternative<BarcodeScanningLoaded>(scanning->state()), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::holds_alternative<BarcodeScanningLoaded>(scanning->state()), 15000);
         QCOMPARE(std::get<BarcodeScanningLoaded>(scanning->state()).barcode, code);
     }
 };

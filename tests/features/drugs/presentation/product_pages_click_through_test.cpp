@@ -1,8 +1,8 @@
 // A patient in the real application opens a product of a drug, switches its vendors, opens
 // the shop searches, adds a photo (through a stand-in for the picker and the cropper),
 // views and deletes it, and edits and saves a note; at a phone and at a desktop width.
-#include "features/drugs/presentation/widgets/photo_capture.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/drugs/presentation/widgets/photo_capture.h"
 #include "router/stack_router.h"
 #include "support/app_session.h"
 #include "support/shell_items.h"
@@ -28,7 +28,8 @@ public:
         picture.fill(QColor::fromHsv(int(sources.size() * 90 % 360), 160, 210));
         const QString file = m_files.filePath(QStringLiteral("picked-%1.png").arg(sources.size()));
         picture.save(file, "PNG");
-        QMetaObject::invokeMethod(this, [this, file] { Q_EMIT captured(file); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, file] { Q_EMIT captured(file); }, Qt::QueuedConnection);
     }
 
     QStringList sources;
@@ -69,7 +70,8 @@ class ProductPagesClickThroughTest : public QObject {
         for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
             if (!up->inherits("QQuickFlickable"))
                 continue;
-            const QPointF at = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+            const QPointF at
+                = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
             const qreal maxY = qMax(0.0, up->property("contentHeight").toReal() - up->height());
             up->setProperty("contentY", qBound(0.0, at.y() - up->height() / 3, maxY));
             app.settle();
@@ -87,7 +89,8 @@ class ProductPagesClickThroughTest : public QObject {
         const QVariantList items = tabs->property("items").toList();
         for (qsizetype i = 0; i < items.size(); ++i)
             if (items.at(i).toMap().value(QStringLiteral("name")).toString() == name)
-                QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, int(i)), Q_ARG(int, 2 /* Contain */));
+                QMetaObject::invokeMethod(
+                    tabs, "positionViewAtIndex", Q_ARG(int, int(i)), Q_ARG(int, 2 /* Contain */));
         if (!app.settle())
             return false;
         // The tabs are the list's delegates: child items, not QObject children.
@@ -182,7 +185,8 @@ private Q_SLOTS:
         QVERIFY(app.waitForShown(QStringLiteral("photoStrip")));
         const int before = int(app.backend().patients().images(patientId(), upc).size());
         QVERIFY(clickInView(QStringLiteral("galleryButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().images(patientId(), upc).size(), before + 1, AppSession::patience);
+        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().images(patientId(), upc).size(),
+            before + 1, AppSession::patience);
         QCOMPARE(capture.sources.last(), QStringLiteral("gallery"));
         QVERIFY(app.waitForShown(QStringLiteral("photoStrip")));
         app.shot(shots + QStringLiteral("_photos"));
@@ -196,7 +200,8 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
         QVERIFY(app.waitForShown(QStringLiteral("deleteButton")));
         QVERIFY(app.click(QStringLiteral("deleteButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().images(patientId(), upc).size(), before, AppSession::patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            app.backend().patients().images(patientId(), upc).size(), before, AppSession::patience);
         for (const ProductImage& image : app.backend().patients().images(patientId(), upc))
             QVERIFY(image.id != shownId);
         QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
@@ -210,7 +215,9 @@ private Q_SLOTS:
         QVERIFY(app.typeInto(QStringLiteral("noteInput"), note));
         app.shot(shots + QStringLiteral("_note"));
         QVERIFY(clickInView(QStringLiteral("noteEditSave")));
-        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().note(patientId(), upc).value_or(ProductNote {}).note, note, AppSession::patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            app.backend().patients().note(patientId(), upc).value_or(ProductNote {}).note, note,
+            AppSession::patience);
         QVERIFY(app.waitForText(note));
 
         QVERIFY(app.signOut());

@@ -48,16 +48,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no offset is local time, hour 0 is 24")
-            << "2024-06-30T00:30:15.123456" << "06/30/2024 24:30";
-        QTest::newRow("UTC, the day after in local time")
-            << "2024-06-29T22:30:15.123456Z" << "06/30/2024 24:30";
-        QTest::newRow("an offset") << "2024-06-30T00:30:00.000001+02:00" << "06/30/2024 24:30";
-        QTest::newRow("a negative offset in winter")
-            << "2024-01-15T11:05:59.999999-05:00" << "01/15/2024 17:05";
-        QTest::newRow("into the new year") << "2024-12-31T23:59:00.5Z" << "01/01/2025 24:59";
-        QTest::newRow("noon, no fraction") << "2024-06-30T10:00:00Z" << "06/30/2024 12:00";
-        QTest::newRow("one before midnight") << "2024-06-30T21:59:00.000000Z" << "06/30/2024 23:59";
+        QTest::newRow("no offset is local time, hour 0 is 24") << "2024-06-30T00:30:15.123456"
+                                                               << "06/30/2024 24:30";
+        QTest::newRow("UTC, the day after in local time") << "2024-06-29T22:30:15.123456Z"
+                                                          << "06/30/2024 24:30";
+        QTest::newRow("an offset") << "2024-06-30T00:30:00.000001+02:00"
+                                   << "06/30/2024 24:30";
+        QTest::newRow("a negative offset in winter") << "2024-01-15T11:05:59.999999-05:00"
+                                                     << "01/15/2024 17:05";
+        QTest::newRow("into the new year") << "2024-12-31T23:59:00.5Z"
+                                           << "01/01/2025 24:59";
+        QTest::newRow("noon, no fraction") << "2024-06-30T10:00:00Z"
+                                           << "06/30/2024 12:00";
+        QTest::newRow("one before midnight") << "2024-06-30T21:59:00.000000Z"
+                                             << "06/30/2024 23:59";
     }
 
     void scanTimesShowInLocalTime()
@@ -94,7 +98,8 @@ private Q_SLOTS:
             << base + R"(,"drug_id":7,"drug_product_id":9})" << QVariant(qint64(12))
             << drugDetails.arg(12);
         QTest::newRow("a product of a drug, no patient")
-            << base + R"(,"drug_id":7,"drug_product_id":9})" << QVariant() << drugDetails.arg("null");
+            << base + R"(,"drug_id":7,"drug_product_id":9})" << QVariant()
+            << drugDetails.arg("null");
     }
 
     void rowsOpenTheirPage()
@@ -136,7 +141,8 @@ private Q_SLOTS:
         const QVariant route = ScanHistoryRows().route(toVariant(scan).toMap(), authState);
         QVERIFY(route.canConvert<Route>());
         const Route details = route.value<Route>().initialChildren->last();
-        QVERIFY2(details.text().endsWith("patientId: " + patientId + "})"), qPrintable(details.text()));
+        QVERIFY2(
+            details.text().endsWith("patientId: " + patientId + "})"), qPrintable(details.text()));
     }
 
     void historyLoadsPageByPage()
@@ -147,7 +153,8 @@ private Q_SLOTS:
             = signedIn.backend.auth().account(signedIn.backend.signIns().first().email)->account.id;
         const QList<ScanHistoryRecord> all = signedIn.backend.drugs().scanHistory(accountId);
         QVERIFY(all.size() > 25);
-        auto bloc = own(new ProductScanHistoryBloc(std::make_shared<DrugProductsClientImpl>(&signedIn.http)));
+        auto bloc = own(
+            new ProductScanHistoryBloc(std::make_shared<DrugProductsClientImpl>(&signedIn.http)));
 
         bloc->add(ProductScanHistoryBloc::RefreshRequested {});
         QTRY_VERIFY(std::holds_alternative<ProductScanHistoryBloc::Loaded>(bloc->state()));
@@ -158,9 +165,11 @@ private Q_SLOTS:
         QCOMPARE(std::get<ProductScanHistoryBloc::Loaded>(bloc->state()).data, all.mid(0, 50));
 
         QStringList queries;
-        for (const RecordedRequest& request : signedIn.server.requestsTo("/api/v1/mobile/scanhistory/"))
+        for (const RecordedRequest& request :
+            signedIn.server.requestsTo("/api/v1/mobile/scanhistory/"))
             queries.append(QString::fromUtf8(request.rawQuery));
-        QCOMPARE(queries, QStringList({ "search=&page_size=25&page=1", "search=&page_size=25&page=2" }));
+        QCOMPARE(
+            queries, QStringList({ "search=&page_size=25&page=1", "search=&page_size=25&page=2" }));
     }
 };
 

@@ -9,7 +9,8 @@ namespace {
 
 using Ids = std::optional<QList<qint64>>;
 
-const QList<DrugProductVendor> sampleVendors { { 1, "CareMart" }, { 2, "Other" }, { 3, "Shelfwise" } };
+const QList<DrugProductVendor> sampleVendors { { 1, "CareMart" }, { 2, "Other" },
+    { 3, "Shelfwise" } };
 
 QString tabNames(const QList<VendorSelectionModel>& tabs)
 {
@@ -41,20 +42,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<Ids>("enabledIds");
         QTest::addColumn<QString>("enabled");
-        QTest::newRow("no list: every tab") << Ids {} << QStringLiteral("All, CareMart#1, Other#2, Shelfwise#3, Other#-1");
-        QTest::newRow("while loading: All and the shop tab") << Ids { QList<qint64> {} } << QStringLiteral("All, Other#-1");
-        QTest::newRow("the product's vendors") << Ids { QList<qint64> { 1, 3 } }
-                                               << QStringLiteral("All, CareMart#1, Shelfwise#3, Other#-1");
+        QTest::newRow("no list: every tab")
+            << Ids {} << QStringLiteral("All, CareMart#1, Other#2, Shelfwise#3, Other#-1");
+        QTest::newRow("while loading: All and the shop tab")
+            << Ids { QList<qint64> {} } << QStringLiteral("All, Other#-1");
+        QTest::newRow("the product's vendors")
+            << Ids { QList<qint64> { 1, 3 } }
+            << QStringLiteral("All, CareMart#1, Shelfwise#3, Other#-1");
         // A vendor called "Other" is a vendor: enabled only when it offers the product.
-        QTest::newRow("a vendor named Other") << Ids { QList<qint64> { 2 } } << QStringLiteral("All, Other#2, Other#-1");
-        QTest::newRow("ids of no tab") << Ids { QList<qint64> { 9 } } << QStringLiteral("All, Other#-1");
+        QTest::newRow("a vendor named Other")
+            << Ids { QList<qint64> { 2 } } << QStringLiteral("All, Other#2, Other#-1");
+        QTest::newRow("ids of no tab")
+            << Ids { QList<qint64> { 9 } } << QStringLiteral("All, Other#-1");
     }
     void enabledTabs()
     {
         QFETCH(Ids, enabledIds);
         QFETCH(QString, enabled);
         QList<VendorSelectionModel> tabs = vendorTabsOf(sampleVendors);
-        tabs.removeIf([&](const VendorSelectionModel& t) { return !isVendorTabEnabled(t, enabledIds); });
+        tabs.removeIf(
+            [&](const VendorSelectionModel& t) { return !isVendorTabEnabled(t, enabledIds); });
         QCOMPARE(tabNames(tabs), enabled);
     }
 
@@ -63,11 +70,14 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<DrugProductVendor>>("selected");
         QTest::addColumn<qsizetype>("tab");
         QTest::newRow("none: All") << std::optional<DrugProductVendor> {} << qsizetype(0);
-        QTest::newRow("a vendor") << std::optional(DrugProductVendor { 3, "Shelfwise" }) << qsizetype(3);
+        QTest::newRow("a vendor") << std::optional(DrugProductVendor { 3, "Shelfwise" })
+                                  << qsizetype(3);
         QTest::newRow("by id, whatever the name")
             << std::optional(DrugProductVendor { 1, "CareMart (old name)" }) << qsizetype(1);
-        QTest::newRow("the shop tab") << std::optional(DrugProductVendor { -1, "Other" }) << qsizetype(4);
-        QTest::newRow("the vendor named Other") << std::optional(DrugProductVendor { 2, "Other" }) << qsizetype(2);
+        QTest::newRow("the shop tab")
+            << std::optional(DrugProductVendor { -1, "Other" }) << qsizetype(4);
+        QTest::newRow("the vendor named Other")
+            << std::optional(DrugProductVendor { 2, "Other" }) << qsizetype(2);
         QTest::newRow("a vendor no longer listed: All")
             << std::optional(DrugProductVendor { 8, "Gone" }) << qsizetype(0);
     }
@@ -82,8 +92,11 @@ private Q_SLOTS:
     void readsTheValuesQmlPasses()
     {
         QJSEngine engine;
-        const auto js = [&](const char* source) { return QVariant::fromValue(engine.evaluate(QString::fromUtf8(source))); };
-        const QVariant vendors = js("[{ id: 1, name: 'CareMart' }, { id: 2, name: 'Other' }, { id: 3, name: 'Shelfwise' }]");
+        const auto js = [&](const char* source) {
+            return QVariant::fromValue(engine.evaluate(QString::fromUtf8(source)));
+        };
+        const QVariant vendors = js("[{ id: 1, name: 'CareMart' }, { id: 2, name: 'Other' }, { id: "
+                                    "3, name: 'Shelfwise' }]");
         const ProductScreens screens;
         QCOMPARE(screens.vendorTabs(vendors).size(), 5);
         QVERIFY(screens.isShopTab(js("({ id: -1, name: 'Other' })")));
@@ -99,11 +112,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::optional<DrugProductPrice>>("price");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole value") << std::optional(DrugProductPrice { 12.0, std::nullopt }) << QStringLiteral("$12.0");
-        QTest::newRow("value") << std::optional(DrugProductPrice { 12.5, std::nullopt }) << QStringLiteral("$12.5");
-        QTest::newRow("formatted first") << std::optional(DrugProductPrice { 3.5, QStringLiteral("3.50") }) << QStringLiteral("$3.50");
-        QTest::newRow("empty price") << std::optional(DrugProductPrice {}) << QStringLiteral("Not Found");
-        QTest::newRow("no price") << std::optional<DrugProductPrice> {} << QStringLiteral("Not Found");
+        QTest::newRow("whole value")
+            << std::optional(DrugProductPrice { 12.0, std::nullopt }) << QStringLiteral("$12.0");
+        QTest::newRow("value") << std::optional(DrugProductPrice { 12.5, std::nullopt })
+                               << QStringLiteral("$12.5");
+        QTest::newRow("formatted first")
+            << std::optional(DrugProductPrice { 3.5, QStringLiteral("3.50") })
+            << QStringLiteral("$3.50");
+        QTest::newRow("empty price")
+            << std::optional(DrugProductPrice {}) << QStringLiteral("Not Found");
+        QTest::newRow("no price") << std::optional<DrugProductPrice> {}
+                                  << QStringLiteral("Not Found");
     }
     void priceText()
     {
@@ -116,10 +135,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("encoded");
-        QTest::newRow("blanks") << QStringLiteral("ibuprofen 200 mg tablets") << QStringLiteral("ibuprofen%20200%20mg%20tablets");
-        QTest::newRow("non-ASCII letters") << QString::fromUtf8("Ärztemuster Ibu") << QStringLiteral("%C3%84rztemuster%20Ibu");
-        QTest::newRow("query characters") << QStringLiteral("A&B=C?#/+") << QStringLiteral("A%26B%3DC%3F%23%2F%2B");
-        QTest::newRow("unreserved marks stay") << QStringLiteral("x-_.!~*'()") << QStringLiteral("x-_.!~*'()");
+        QTest::newRow("blanks") << QStringLiteral("ibuprofen 200 mg tablets")
+                                << QStringLiteral("ibuprofen%20200%20mg%20tablets");
+        QTest::newRow("non-ASCII letters")
+            << QString::fromUtf8("Ärztemuster Ibu") << QStringLiteral("%C3%84rztemuster%20Ibu");
+        QTest::newRow("query characters")
+            << QStringLiteral("A&B=C?#/+") << QStringLiteral("A%26B%3DC%3F%23%2F%2B");
+        QTest::newRow("unreserved marks stay")
+            << QStringLiteral("x-_.!~*'()") << QStringLiteral("x-_.!~*'()");
         QTest::newRow("empty") << QStringLiteral("") << QStringLiteral("");
     }
     void shopLinks()

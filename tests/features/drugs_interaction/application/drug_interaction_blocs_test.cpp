@@ -76,15 +76,22 @@ class DrugInteractionBlocsTest : public QObject {
     void openScreen(std::optional<qint64> patientId)
     {
         search = own(new DrugDrugInteractionSearchBloc(patientId, watchlists));
-        watchlistResult = own(new DrugWatchlistInteractionBloc(screenDrug, interactions, search.get()));
-        customResult = own(new DrugDrugInteractionBloc(drugs, screenDrug, interactions, search.get()));
+        watchlistResult
+            = own(new DrugWatchlistInteractionBloc(screenDrug, interactions, search.get()));
+        customResult
+            = own(new DrugDrugInteractionBloc(drugs, screenDrug, interactions, search.get()));
         search->add(DrugDrugInteractionSearchStarted {});
-        spinUntil([&] { return !std::holds_alternative<DrugDrugInteractionSearchInitial>(search->state()); });
+        spinUntil([&] {
+            return !std::holds_alternative<DrugDrugInteractionSearchInitial>(search->state());
+        });
     }
 
     const SearchLoaded& searchLoaded() const { return std::get<SearchLoaded>(search->state()); }
     const CustomLoaded& custom() const { return std::get<CustomLoaded>(customResult->state()); }
-    const WatchlistLoaded& watchlist() const { return std::get<WatchlistLoaded>(watchlistResult->state()); }
+    const WatchlistLoaded& watchlist() const
+    {
+        return std::get<WatchlistLoaded>(watchlistResult->state());
+    }
 
     /// Waits until neither result holder is checking.
     void waitForResults()
@@ -92,7 +99,8 @@ class DrugInteractionBlocsTest : public QObject {
         QCoreApplication::processEvents();
         spinUntil([&] {
             return !std::holds_alternative<DrugDrugInteractionLoading>(customResult->state())
-                && !std::holds_alternative<DrugWatchlistInteractionLoading>(watchlistResult->state());
+                && !std::holds_alternative<DrugWatchlistInteractionLoading>(
+                    watchlistResult->state());
         });
     }
 
@@ -106,7 +114,8 @@ class DrugInteractionBlocsTest : public QObject {
     qsizetype requestsBesidesMarkers() const
     {
         const QList<RecordedRequest>& all = session->server.requests();
-        return std::count_if(all.begin(), all.end(), [](const RecordedRequest& r) { return r.path != marker; });
+        return std::count_if(
+            all.begin(), all.end(), [](const RecordedRequest& r) { return r.path != marker; });
     }
 
     QList<DrugsInteraction> expectedFor(const QList<DrugList>& matches) const
@@ -129,10 +138,12 @@ class DrugInteractionBlocsTest : public QObject {
     /// matches: more drugs match than a first page holds.
     void serveTenAPage(qint64 total)
     {
-        session->server.on("GET", catalogue, [rows = catalogueRows(total)](const RecordedRequest& r) {
-            const auto answer = DrugsBackend::page(rows, queryValue(r, "page").toLongLong(), 10);
-            return answer ? jsonOf(*answer) : notFound();
-        });
+        session->server.on(
+            "GET", catalogue, [rows = catalogueRows(total)](const RecordedRequest& r) {
+                const auto answer
+                    = DrugsBackend::page(rows, queryValue(r, "page").toLongLong(), 10);
+                return answer ? jsonOf(*answer) : notFound();
+            });
     }
 
 private Q_SLOTS:
@@ -160,7 +171,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::optional<qint64>>("patientId");
         QTest::newRow("signed out") << std::optional<qint64>();
-        QTest::newRow("patient without watchlists") << std::optional<qint64>(SampleBackend::newPatientId);
+        QTest::newRow("patient without watchlists")
+            << std::optional<qint64>(SampleBackend::newPatientId);
         QTest::newRow("patient with watchlists") << std::optional<qint64>(patient);
     }
 
@@ -180,7 +192,8 @@ private Q_SLOTS:
                 session->backend.interactions().withWatchlist(screenDrug, expected.first().id, ""));
         } else {
             QCOMPARE(searchLoaded().selectedWatchlistId, std::nullopt);
-            QVERIFY(std::holds_alternative<DrugWatchlistInteractionInitial>(watchlistResult->state()));
+            QVERIFY(
+                std::holds_alternative<DrugWatchlistInteractionInitial>(watchlistResult->state()));
         }
         QVERIFY(std::holds_alternative<DrugDrugInteractionInitial>(customResult->state()));
         QVERIFY(errors.shown.isEmpty());
@@ -190,7 +203,8 @@ private Q_SLOTS:
 
     void watchlistsThatFailToLoadStopTheScreen()
     {
-        session->server.on("GET", QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(patient),
+        session->server.on("GET",
+            QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(patient),
             FixtureResponse::json(R"({"detail":"Down for maintenance."})", 503));
         openScreen(patient);
         QVERIFY(std::holds_alternative<DrugDrugInteractionSearchError>(search->state()));
@@ -217,22 +231,19 @@ private Q_SLOTS:
             << QStringList { "custom", "term:ab", "term:abc" } << QList<bool> { true, true, true }
             << QStringList { "", "", "custom" };
         QTest::newRow("the same term twice")
-            << QStringList { "custom", "term:warf", "term:warf" } << QList<bool> { true, true, false }
-            << QStringList { "", "custom", "" };
+            << QStringList { "custom", "term:warf", "term:warf" }
+            << QList<bool> { true, true, false } << QStringList { "", "custom", "" };
         QTest::newRow("the same tab twice")
             << QStringList { "watchlist:1", "watchlist:1" } << QList<bool> { true, false }
             << QStringList { "watchlist", "" };
-        QTest::newRow("custom twice")
-            << QStringList { "custom", "custom" } << QList<bool> { true, false } << QStringList { "", "" };
-        QTest::newRow("to custom with a long term checks at once")
-            << QStringList { "term:amlo", "custom" } << QList<bool> { true, true }
-            << QStringList { "watchlist", "custom" };
-        QTest::newRow("to a watchlist checks with the empty term")
-            << QStringList { "custom", "watchlist:1" } << QList<bool> { true, true }
-            << QStringList { "", "watchlist" };
-        QTest::newRow("any term in a watchlist checks it")
-            << QStringList { "term:a", "term:" } << QList<bool> { true, true }
-            << QStringList { "watchlist", "watchlist" };
+        QTest::newRow("custom twice") << QStringList { "custom", "custom" }
+                                      << QList<bool> { true, false } << QStringList { "", "" };
+        QTest::newRow("to custom with a long term checks at once") << QStringList { "term:amlo",
+            "custom" } << QList<bool> { true, true } << QStringList { "watchlist", "custom" };
+        QTest::newRow("to a watchlist checks with the empty term") << QStringList { "custom",
+            "watchlist:1" } << QList<bool> { true, true } << QStringList { "", "watchlist" };
+        QTest::newRow("any term in a watchlist checks it") << QStringList { "term:a",
+            "term:" } << QList<bool> { true, true } << QStringList { "watchlist", "watchlist" };
         QTest::newRow("blanks count: the term is not trimmed")
             << QStringList { "custom", "term:ab ", "term: ab " } << QList<bool> { true, true, true }
             << QStringList { "", "custom", "custom" };
@@ -257,7 +268,8 @@ private Q_SLOTS:
             else if (step.startsWith("term:"))
                 search->add(DrugDrugInteractionSearchTermChanged { step.mid(5) });
             else
-                search->add(DrugDrugInteractionSearchWatchlistSelected { lists.at(step.mid(10).toInt()).id });
+                search->add(DrugDrugInteractionSearchWatchlistSelected {
+                    lists.at(step.mid(10).toInt()).id });
             waitForResults();
             QCOMPARE(emitted.count, emits.at(i) ? 1 : 0);
             if (step.startsWith("term:"))
@@ -279,7 +291,8 @@ private Q_SLOTS:
     void eventsBeforeTheWatchlistsAreDropped()
     {
         std::optional<FixtureReply> held;
-        session->server.onDeferred("GET", QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(patient),
+        session->server.onDeferred("GET",
+            QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(patient),
             [&](const RecordedRequest&, FixtureReply reply) { held = reply; });
         search = own(new DrugDrugInteractionSearchBloc(patient, watchlists));
         search->add(DrugDrugInteractionSearchStarted {});
@@ -296,7 +309,8 @@ private Q_SLOTS:
     void customCheckPairsEveryMatch()
     {
         openScreen(std::nullopt);
-        const QString term = session->backend.patients().data().catalogueDrug(screenDrug).name.left(4);
+        const QString term
+            = session->backend.patients().data().catalogueDrug(screenDrug).name.left(4);
         const PaginatedResult<DrugList> matches = awaitTask(drugs->getAll(term, 1, 0));
         QVERIFY(matches.results.size() > 1);
         QVERIFY(std::any_of(matches.results.begin(), matches.results.end(),
@@ -313,7 +327,8 @@ private Q_SLOTS:
         // with every match, itself included.
         const QList<RecordedRequest> searched = session->server.requestsTo(catalogue);
         QCOMPARE(searched.size(), 1);
-        QCOMPARE(searched.first().rawQuery, "search=" + QUrl::toPercentEncoding(term) + "&page_size=0&page=1");
+        QCOMPARE(searched.first().rawQuery,
+            "search=" + QUrl::toPercentEncoding(term) + "&page_size=0&page=1");
         const QList<RecordedRequest> checked = session->server.requestsTo(pairsPath);
         QCOMPARE(checked.size(), 1);
         QList<qint64> ids;
@@ -401,7 +416,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("index");
         QTest::addColumn<QList<bool>>("flags");
-        QTest::newRow("third of five") << qint64(2) << QList<bool> { false, false, true, false, false };
+        QTest::newRow("third of five")
+            << qint64(2) << QList<bool> { false, false, true, false, false };
         QTest::newRow("first") << qint64(0) << QList<bool> { true, false, false, false, false };
         QTest::newRow("past the end") << qint64(5) << QList<bool>(5, false);
         QTest::newRow("negative") << qint64(-1) << QList<bool>(5, false);
@@ -438,7 +454,9 @@ private Q_SLOTS:
         // The first check's answer is held back until the second one has ended.
         QList<std::pair<RecordedRequest, FixtureReply>> held;
         session->server.onDeferred(
-            "POST", pairsPath, [&](const RecordedRequest& r, FixtureReply reply) { held.append({ r, reply }); });
+            "POST", pairsPath, [&](const RecordedRequest& r, FixtureReply reply) {
+                held.append({ r, reply });
+            });
         const auto answer = [this](const RecordedRequest& r) {
             QList<DrugsInteraction> found;
             for (qint64 id : secondIdsOf(r))
@@ -452,7 +470,8 @@ private Q_SLOTS:
         held.at(1).second.send(answer(held.at(1).first));
         waitForResults();
         const CustomLoaded newer = custom();
-        QCOMPARE(newer.drugsInteractions, expectedFor(awaitTask(drugs->getAll("metf", 1, 0)).results));
+        QCOMPARE(
+            newer.drugsInteractions, expectedFor(awaitTask(drugs->getAll("metf", 1, 0)).results));
         held.at(0).second.send(answer(held.at(0).first));
         flushRequests();
         QCOMPARE(custom(), newer);
@@ -460,10 +479,11 @@ private Q_SLOTS:
         // The same for the watchlist checks.
         QList<FixtureReply> heldChecks;
         QStringList terms;
-        session->server.onDeferred("GET", watchlistCheck, [&](const RecordedRequest& r, FixtureReply reply) {
-            terms.append(queryValue(r, "search"));
-            heldChecks.append(reply);
-        });
+        session->server.onDeferred(
+            "GET", watchlistCheck, [&](const RecordedRequest& r, FixtureReply reply) {
+                terms.append(queryValue(r, "search"));
+                heldChecks.append(reply);
+            });
         const qint64 w = searchLoaded().watchlists.first().id;
         search->add(DrugDrugInteractionSearchWatchlistSelected { w });
         spinUntil([&] { return heldChecks.size() == 1; });
@@ -485,13 +505,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("answer");
         const QByteArray refused = R"({"detail":"No."})";
-        QTest::newRow("catalogue search refused") << QByteArray("GET") << catalogue << 500 << refused;
+        QTest::newRow("catalogue search refused")
+            << QByteArray("GET") << catalogue << 500 << refused;
         QTest::newRow("check refused") << QByteArray("POST") << pairsPath << 400 << refused;
         QTest::newRow("check answers without a severity")
             << QByteArray("POST") << pairsPath << 200
-            << QByteArray(R"([{"drug_id_1":12,"drug_name_1":"a","drug_name_2":"b","interaction_text":"t"}])");
-        QTest::newRow("catalogue answers a list") << QByteArray("GET") << catalogue << 200 << QByteArray("[]");
-        QTest::newRow("watchlist check refused") << QByteArray("GET") << watchlistCheck << 500 << refused;
+            << QByteArray(
+                   R"([{"drug_id_1":12,"drug_name_1":"a","drug_name_2":"b","interaction_text":"t"}])");
+        QTest::newRow("catalogue answers a list")
+            << QByteArray("GET") << catalogue << 200 << QByteArray("[]");
+        QTest::newRow("watchlist check refused")
+            << QByteArray("GET") << watchlistCheck << 500 << refused;
     }
 
     void failedChecksEndEmptyAndSaySo()
@@ -539,7 +563,9 @@ private Q_SLOTS:
         });
         search->add(DrugDrugInteractionSearchTermChanged { "anything" });
         waitForResults();
-        QCOMPARE(custom(), (CustomLoaded { first.drugsInteractions, first.drugsInteractionsShowMore, 1, 25, false }));
+        QCOMPARE(custom(),
+            (CustomLoaded {
+                first.drugsInteractions, first.drugsInteractionsShowMore, 1, 25, false }));
     }
 
     void resultHoldersOutliveTheirSearchHolder()

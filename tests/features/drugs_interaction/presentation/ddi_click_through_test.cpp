@@ -1,9 +1,9 @@
 // A drug's interactions in the real application: a patient opens a drug, its interactions,
 // checks it against typed drug names page by page, reads every severity and switches to a
 // watchlist, at a phone and at a desktop width.
+#include "router/stack_router.h"
 #include "support/app_session.h"
 #include "support/backend_answers.h"
-#include "router/stack_router.h"
 #include "support/drug_interactions_backend.h"
 #include "support/drugs_backend.h"
 
@@ -66,17 +66,19 @@ class DdiClickThroughTest : public QObject {
     /// has further pages to load.
     void serveMatchesTenAPage()
     {
-        app.server().on("GET", QStringLiteral("/api/v1/mobile/drugs/"), [this](const RecordedRequest& r) {
-            const QString term = queryValue(r, QStringLiteral("search"));
-            QList<DrugList> rows;
-            for (qint64 id = 1; id <= SampleData::catalogueDrugCount; ++id) {
-                const DrugList row = app.backend().patients().data().catalogueDrugRow(id);
-                if (row.name.contains(term, Qt::CaseInsensitive))
-                    rows.append(row);
-            }
-            const auto answer = DrugsBackend::page(rows, queryValue(r, QStringLiteral("page")).toLongLong(), 10);
-            return answer ? jsonOf(*answer) : notFound();
-        });
+        app.server().on(
+            "GET", QStringLiteral("/api/v1/mobile/drugs/"), [this](const RecordedRequest& r) {
+                const QString term = queryValue(r, QStringLiteral("search"));
+                QList<DrugList> rows;
+                for (qint64 id = 1; id <= SampleData::catalogueDrugCount; ++id) {
+                    const DrugList row = app.backend().patients().data().catalogueDrugRow(id);
+                    if (row.name.contains(term, Qt::CaseInsensitive))
+                        rows.append(row);
+                }
+                const auto answer = DrugsBackend::page(
+                    rows, queryValue(r, QStringLiteral("page")).toLongLong(), 10);
+                return answer ? jsonOf(*answer) : notFound();
+            });
     }
 
     /// From the signed-in start: the catalogue through the drawer, the drug, its card (on
@@ -126,11 +128,13 @@ class DdiClickThroughTest : public QObject {
                 QQuickItem* second = app.shown(QStringLiteral("secondDrugName"));
                 return list && second && rowsOf(list) == expected.size()
                     && second->property("text").toString().compare(
-                           expected.first().drugName2, Qt::CaseInsensitive) == 0;
+                           expected.first().drugName2, Qt::CaseInsensitive)
+                    == 0;
             },
             AppSession::patience);
         if (!shown)
-            qWarning() << "the list does not show the" << expected.size() << "findings of watchlist" << watchlistId;
+            qWarning() << "the list does not show the" << expected.size() << "findings of watchlist"
+                       << watchlistId;
         return shown;
     }
 
@@ -178,7 +182,8 @@ class DdiClickThroughTest : public QObject {
         const QString term = QStringLiteral("statin");
         int matches = 0;
         for (qint64 id = 1; id <= SampleData::catalogueDrugCount; ++id)
-            matches += app.backend().patients().data().catalogueDrugRow(id).name.contains(term, Qt::CaseInsensitive);
+            matches += app.backend().patients().data().catalogueDrugRow(id).name.contains(
+                term, Qt::CaseInsensitive);
         QVERIFY(matches > 20);
         QVERIFY(app.typeInto(QStringLiteral("drugNameField"), term));
         app.key(Qt::Key_Return);
@@ -191,7 +196,8 @@ class DdiClickThroughTest : public QObject {
         QSet<QString> seen;
         while (true) {
             for (int row = 0; row < rowsOf(list); ++row) {
-                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+                QMetaObject::invokeMethod(
+                    list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
                 QVERIFY(app.settle());
                 for (const QString& label : badgesInView())
                     seen.insert(label);

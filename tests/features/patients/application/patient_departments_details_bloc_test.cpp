@@ -34,7 +34,9 @@ class PatientDepartmentsDetailsBlocTest : public QObject {
     {
         auto bloc = own(new PatientDepartmentsDetailsBloc(patient, loopback->client));
         bloc->refresh(QStringLiteral("Cardiology"), ids, selected);
-        [&] { QTRY_VERIFY(!std::holds_alternative<PatientDepartmentsDetailsInitial>(bloc->state())); }();
+        [&] {
+            QTRY_VERIFY(!std::holds_alternative<PatientDepartmentsDetailsInitial>(bloc->state()));
+        }();
         return bloc;
     }
 
@@ -95,8 +97,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("requests");
         QTest::addColumn<int>("errorsShown");
         QTest::newRow("no disease ids") << "" << 200 << diseasesJson({ 7 }) << 0 << 0;
-        QTest::newRow("ids that are not numbers") << "7,seven" << 200 << diseasesJson({ 7 }) << 0 << 0;
-        QTest::newRow("the request fails") << "7" << 500 << QByteArray(R"({"detail":"down"})") << 1 << 1;
+        QTest::newRow("ids that are not numbers")
+            << "7,seven" << 200 << diseasesJson({ 7 }) << 0 << 0;
+        QTest::newRow("the request fails")
+            << "7" << 500 << QByteArray(R"({"detail":"down"})") << 1 << 1;
         QTest::newRow("an answer of another shape") << "7" << 200 << QByteArray("[]") << 1 << 1;
         QTest::newRow("an answer without diseases") << "7" << 200 << diseasesJson({}) << 1 << 0;
         QTest::newRow("the chosen one missing") << "7,8" << 200 << diseasesJson({ 8 }) << 1 << 0;

@@ -30,9 +30,10 @@ const QString patientPassword = QStringLiteral("Sample-patient-1");
 
 QString mobilePath(const char* rest)
 {
-    return QStringLiteral("/api/v1/mobile/patients/%1/%2").arg(patientId).arg(QLatin1StringView(rest));
+    return QStringLiteral("/api/v1/mobile/patients/%1/%2")
+        .arg(patientId)
+        .arg(QLatin1StringView(rest));
 }
-
 
 template <class H> HolderPtr<H> holder(H* made)
 {
@@ -74,10 +75,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("grouped");
-        QTest::newRow("none") << "" << "";
-        QTest::newRow("one key") << "aaa" << "a:012";
-        QTest::newRow("interleaved") << "baba" << "b:02 a:13";
-        QTest::newRow("late first key") << "cbca" << "c:02 b:1 a:3";
+        QTest::newRow("none") << ""
+                              << "";
+        QTest::newRow("one key") << "aaa"
+                                 << "a:012";
+        QTest::newRow("interleaved") << "baba"
+                                     << "b:02 a:13";
+        QTest::newRow("late first key") << "cbca"
+                                        << "c:02 b:1 a:3";
     }
     void groupsKeepTheOrderOfFirstAppearance()
     {
@@ -87,7 +92,8 @@ private Q_SLOTS:
         for (int i = 0; i < keys.size(); ++i)
             rows.append({ keys.at(i), i });
         QStringList out;
-        for (const auto& [key, members] : groupResults(rows, [](const auto& r) { return r.first; })) {
+        for (const auto& [key, members] :
+            groupResults(rows, [](const auto& r) { return r.first; })) {
             QString text = QString(key) + u':';
             for (const auto& m : members)
                 text += QString::number(m.second);
@@ -180,7 +186,8 @@ private Q_SLOTS:
         QCOMPARE(total, rows.size());
         QCOMPARE(h->server.requestsTo(mobilePath("diseases/")).size(), 1);
 
-        h->server.on("GET", mobilePath("diseases/"), FixtureResponse::json(R"({"detail":"x"})", 500));
+        h->server.on(
+            "GET", mobilePath("diseases/"), FixtureResponse::json(R"({"detail":"x"})", 500));
         auto failing = holder(new PatientDiseaseListBloc(patientId, h->patients));
         failing->add(PatientDiseaseListStarted {});
         spinUntil([&] { return !h->errors.shown.isEmpty(); });
@@ -192,11 +199,13 @@ private Q_SLOTS:
     {
         auto bloc = holder(new PatientDiseaseDetailsBloc(patientId, h->patients));
         bloc->add(PatientDiseaseDetailsDiseaseRequested { 2 });
-        spinUntil([&] { return std::holds_alternative<PatientDiseaseDetailsLoaded>(bloc->state()); });
+        spinUntil(
+            [&] { return std::holds_alternative<PatientDiseaseDetailsLoaded>(bloc->state()); });
         QCOMPARE(std::get<PatientDiseaseDetailsLoaded>(bloc->state()).disease,
             h->backend.patients().disease(patientId, 2));
         bloc->add(PatientDiseaseDetailsDiseaseRequested { 999 });
-        spinUntil([&] { return std::holds_alternative<PatientDiseaseDetailsNotFound>(bloc->state()); });
+        spinUntil(
+            [&] { return std::holds_alternative<PatientDiseaseDetailsNotFound>(bloc->state()); });
         QVERIFY(h->errors.shown.isEmpty());
     }
 
@@ -227,8 +236,10 @@ private Q_SLOTS:
         }));
         // Every area of the patient's drugs can be chosen, also one past the catalogue's page.
         for (const PatientDrugList& drug : rows)
-            QVERIFY2(bloc->areaChoices().contains(drug.therapeuticArea), qPrintable(drug.therapeuticArea));
-        QCOMPARE(bloc->areaSuggestions(QStringLiteral("CARDIO")), QStringList { QStringLiteral("Cardiology") });
+            QVERIFY2(bloc->areaChoices().contains(drug.therapeuticArea),
+                qPrintable(drug.therapeuticArea));
+        QCOMPARE(bloc->areaSuggestions(QStringLiteral("CARDIO")),
+            QStringList { QStringLiteral("Cardiology") });
 
         bloc->add(PatientDrugListRefreshRequested { QStringLiteral("Dermatology") });
         spinUntil([&] {
@@ -267,10 +278,12 @@ private Q_SLOTS:
         QCOMPARE(h->server.requestsTo(mobilePath("drugs/1/")).size(), 1);
 
         bloc->add(PatientDrugDetailsDrugRequested { 999 });
-        spinUntil([&] { return std::holds_alternative<PatientDrugDetailsNotFound>(bloc->state()); });
+        spinUntil(
+            [&] { return std::holds_alternative<PatientDrugDetailsNotFound>(bloc->state()); });
         QVERIFY(h->errors.shown.isEmpty());
 
-        h->server.on("GET", mobilePath("drugs/2/"), FixtureResponse::json(R"({"detail":"boom"})", 502));
+        h->server.on(
+            "GET", mobilePath("drugs/2/"), FixtureResponse::json(R"({"detail":"boom"})", 502));
         bloc->add(PatientDrugDetailsDrugRequested { 2 });
         spinUntil([&] { return !h->errors.shown.isEmpty(); });
         QVERIFY(std::holds_alternative<PatientDrugDetailsLoading>(bloc->state()));
@@ -288,8 +301,9 @@ private Q_SLOTS:
         const PatientDepartmentsLoaded expected {
             h->backend.patients().data().departments(patientId).departments
         };
-        QCOMPARE(seen, (QList<PatientDepartmentsState> { PatientDepartmentsLoading {}, expected,
-                           PatientDepartmentsLoading {}, expected }));
+        QCOMPARE(seen,
+            (QList<PatientDepartmentsState> {
+                PatientDepartmentsLoading {}, expected, PatientDepartmentsLoading {}, expected }));
 
         h->server.on("GET", QStringLiteral("/api/v1/patients/103/department-diseases/"),
             FixtureResponse::json(R"({"departments":[{"id":1}]})"));
@@ -315,7 +329,8 @@ private Q_SLOTS:
         QFETCH(QString, configured);
         QFETCH(QByteArray, answer);
         QFETCH(qint64, chosen);
-        h->server.on("GET", QStringLiteral("/api/v1/accounts/physicians/"), FixtureResponse::json(answer));
+        h->server.on(
+            "GET", QStringLiteral("/api/v1/accounts/physicians/"), FixtureResponse::json(answer));
         auto bloc = holder(new PatientGcTmBloc(h->patients, configured));
         bloc->add(PatientGcTmRefreshRequested {});
         spinUntil([&] {
@@ -326,7 +341,8 @@ private Q_SLOTS:
             QCOMPARE(std::get<PatientGcTmLoaded>(bloc->state()).physician.id, chosen);
         } else {
             QCOMPARE(bloc->state(),
-                PatientGcTmState(PatientGcTmError { QStringLiteral("Couldn't generate telemedicine") }));
+                PatientGcTmState(
+                    PatientGcTmError { QStringLiteral("Couldn't generate telemedicine") }));
         }
     }
 
@@ -343,7 +359,8 @@ private Q_SLOTS:
         auto dashboard = holder(new PatientDashboardBloc());
         QCOMPARE(dashboard->state(), PatientDashboardState(PatientDashboardInitial {}));
         dashboard->add(PatientDashboardRefreshRequested {});
-        spinUntil([&] { return std::holds_alternative<PatientDashboardLoading>(dashboard->state()); });
+        spinUntil(
+            [&] { return std::holds_alternative<PatientDashboardLoading>(dashboard->state()); });
     }
 };
 

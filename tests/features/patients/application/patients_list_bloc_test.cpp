@@ -19,8 +19,14 @@ using Events = QList<PatientsSearchEvent>;
 using M = PatientFilterMode;
 const QString listPath = QStringLiteral("/api/v1/patients/");
 
-PatientsSearchEvent mode(M m) { return PatientsSearchChangeMode { m }; }
-PatientsSearchEvent search(const char* term) { return PatientsSearchSearch { QString::fromUtf8(term) }; }
+PatientsSearchEvent mode(M m)
+{
+    return PatientsSearchChangeMode { m };
+}
+PatientsSearchEvent search(const char* term)
+{
+    return PatientsSearchSearch { QString::fromUtf8(term) };
+}
 
 } // namespace
 
@@ -104,8 +110,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<QByteArray>>("queries");
 
         QTest::newRow("nothing more") << Events {} << QList<QByteArray> {};
-        QTest::newRow("a mode change with nothing set") << Events { mode(M::disease) }
-                                                        << QList<QByteArray> {};
+        QTest::newRow("a mode change with nothing set")
+            << Events { mode(M::disease) } << QList<QByteArray> {};
         QTest::newRow("a disease, then the status chip")
             << Events { mode(M::disease), PatientsSearchDiseaseSelected { 5 }, mode(M::status) }
             << QList<QByteArray> { "search=&diseases=5", "search=" };
@@ -116,16 +122,14 @@ private Q_SLOTS:
                                 << QList<QByteArray> { "search=&drugsv2=3" };
         QTest::newRow("the same name twice")
             << Events { search("lee"), search("lee") } << QList<QByteArray> { "search=lee" };
-        QTest::newRow("a name, then clear")
-            << Events { search("lee"), PatientsSearchClear {} }
-            << QList<QByteArray> { "search=lee", "search=" };
-        QTest::newRow("leaving the empty name field") << Events { search("") }
-                                                      << QList<QByteArray> {};
-        QTest::newRow("clear with nothing set") << Events { PatientsSearchClear {} }
-                                                << QList<QByteArray> {};
-        QTest::newRow("a name, then another mode")
-            << Events { search("lee"), mode(M::drug) }
-            << QList<QByteArray> { "search=lee", "search=" };
+        QTest::newRow("a name, then clear") << Events { search("lee"), PatientsSearchClear {} }
+                                            << QList<QByteArray> { "search=lee", "search=" };
+        QTest::newRow("leaving the empty name field")
+            << Events { search("") } << QList<QByteArray> {};
+        QTest::newRow("clear with nothing set")
+            << Events { PatientsSearchClear {} } << QList<QByteArray> {};
+        QTest::newRow("a name, then another mode") << Events { search("lee"), mode(M::drug) }
+                                                   << QList<QByteArray> { "search=lee", "search=" };
     }
 
     void searchStatesAndTheirRequests()
@@ -191,8 +195,8 @@ private Q_SLOTS:
 
     void aFailureShowsTheErrorAndAnEmptyList()
     {
-        session->server.on("GET", listPath,
-            FixtureResponse::json(R"({"detail":"The list is resting."})", 500));
+        session->server.on(
+            "GET", listPath, FixtureResponse::json(R"({"detail":"The list is resting."})", 500));
         list->add(PatientsListRefreshRequested {});
         settle();
         QVERIFY(loaded().patients.isEmpty());
@@ -204,8 +208,10 @@ private Q_SLOTS:
     void anOlderAnswerArrivingLateIsDropped()
     {
         QList<std::pair<RecordedRequest, FixtureReply>> held;
-        session->server.onDeferred("GET", listPath,
-            [&](const RecordedRequest& r, FixtureReply reply) { held.append({ r, reply }); });
+        session->server.onDeferred(
+            "GET", listPath, [&](const RecordedRequest& r, FixtureReply reply) {
+                held.append({ r, reply });
+            });
         list->add(PatientsListRefreshRequested {});
         spinUntil([&] { return held.size() == 1; });
         searchBloc->add(search("lee"));

@@ -11,12 +11,30 @@ using Events = QList<PatientsSearchEvent>;
 using S = PatientsSearchState;
 using M = PatientFilterMode;
 
-PatientsSearchEvent mode(M m) { return PatientsSearchChangeMode { m }; }
-PatientsSearchEvent search(const char* term) { return PatientsSearchSearch { QString::fromUtf8(term) }; }
-PatientsSearchEvent disease(qint64 id) { return PatientsSearchDiseaseSelected { id }; }
-PatientsSearchEvent drug(qint64 id) { return PatientsSearchDrugSelected { id }; }
-PatientsSearchEvent status(AnalysisStatus s) { return PatientsSearchStatusSelected { s }; }
-PatientsSearchEvent clear() { return PatientsSearchClear {}; }
+PatientsSearchEvent mode(M m)
+{
+    return PatientsSearchChangeMode { m };
+}
+PatientsSearchEvent search(const char* term)
+{
+    return PatientsSearchSearch { QString::fromUtf8(term) };
+}
+PatientsSearchEvent disease(qint64 id)
+{
+    return PatientsSearchDiseaseSelected { id };
+}
+PatientsSearchEvent drug(qint64 id)
+{
+    return PatientsSearchDrugSelected { id };
+}
+PatientsSearchEvent status(AnalysisStatus s)
+{
+    return PatientsSearchStatusSelected { s };
+}
+PatientsSearchEvent clear()
+{
+    return PatientsSearchClear {};
+}
 
 } // namespace
 
@@ -50,14 +68,14 @@ private Q_SLOTS:
             << S { .mode = M::status } << 2;
         QTest::newRow("clear keeps the mode")
             << Events { mode(M::drug), drug(3), clear() } << S { .mode = M::drug } << 2;
-        QTest::newRow("clear drops a name")
-            << Events { search("Lee"), clear() } << S {} << 1;
-        QTest::newRow("a status")
-            << Events { mode(M::status), status(AnalysisStatus::notReachable) }
-            << S { .mode = M::status, .statuses = { AnalysisStatus::notReachable } } << 1;
-        QTest::newRow("a drug")
-            << Events { mode(M::drug), drug(4), drug(7) } << S { .mode = M::drug, .drugIds = { 7 } }
-            << 2;
+        QTest::newRow("clear drops a name") << Events { search("Lee"), clear() } << S {} << 1;
+        QTest::newRow("a status") << Events { mode(M::status),
+            status(AnalysisStatus::notReachable) }
+                                  << S { .mode = M::status,
+                                         .statuses = { AnalysisStatus::notReachable } }
+                                  << 1;
+        QTest::newRow("a drug") << Events { mode(M::drug), drug(4), drug(7) }
+                                << S { .mode = M::drug, .drugIds = { 7 } } << 2;
         QTest::newRow("a mode change with nothing set only changes the mode")
             << Events { mode(M::disease), mode(M::drug) } << S { .mode = M::drug } << 1;
     }
@@ -91,9 +109,11 @@ private Q_SLOTS:
     void textForms()
     {
         QCOMPARE(textOf(S { .mode = M::disease, .diseaseIds = { 5 } }),
-            QStringLiteral("PatientsSearchState(mode: PatientFilterMode.disease, searchTerm: , diseaseIds: [5], "
+            QStringLiteral("PatientsSearchState(mode: PatientFilterMode.disease, searchTerm: , "
+                           "diseaseIds: [5], "
                            "drugIds: [], statuses: [])"));
-        QCOMPARE(textOf(mode(M::drug)), QStringLiteral("PatientsSearchEvent.changeMode(mode: PatientFilterMode.drug)"));
+        QCOMPARE(textOf(mode(M::drug)),
+            QStringLiteral("PatientsSearchEvent.changeMode(mode: PatientFilterMode.drug)"));
         QCOMPARE(textOf(clear()), QStringLiteral("PatientsSearchEvent.clear()"));
     }
 

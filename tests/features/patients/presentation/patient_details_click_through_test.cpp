@@ -58,7 +58,8 @@ class PatientDetailsClickThroughTest : public QObject {
 
     QQuickItem* named(const QString& within, const QString& name) const
     {
-        return visibleIn(app.shown(within), [&](QQuickItem* item) { return item->objectName() == name; });
+        return visibleIn(
+            app.shown(within), [&](QQuickItem* item) { return item->objectName() == name; });
     }
 
     QQuickItem* withText(const QString& within, const QString& text) const
@@ -69,7 +70,9 @@ class PatientDetailsClickThroughTest : public QObject {
 
     qsizetype departmentReads() const
     {
-        return app.server().requestsTo(QStringLiteral("/api/v1/patients/103/department-diseases/")).size();
+        return app.server()
+            .requestsTo(QStringLiteral("/api/v1/patients/103/department-diseases/"))
+            .size();
     }
 
     /// Moves the disease called `name` from the pane `from` to the other one with the arrow.
@@ -113,7 +116,8 @@ private Q_SLOTS:
         // The record and the first tab, nothing else.
         QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
         QCOMPARE(patientReads(),
-            (QStringList { detailsPath, QStringLiteral("/api/v1/patients/103/department-diseases/") }));
+            (QStringList {
+                detailsPath, QStringLiteral("/api/v1/patients/103/department-diseases/") }));
         QVERIFY(app.shown(QStringLiteral("patientHeaderLines")));
         QVERIFY(!app.shown(QStringLiteral("departmentSettingsButton")));
         app.shot(QStringLiteral("patient_details_clinician_400_departments"));
@@ -125,7 +129,8 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("patientTab_drugs")));
         QVERIFY(app.waitForShown(QStringLiteral("drugRow_1")));
         app.shot(QStringLiteral("patient_details_clinician_400_drugs"));
-        QVERIFY(app.typeInto(QStringLiteral("therapeuticAreaField"), QStringLiteral("no such area")));
+        QVERIFY(
+            app.typeInto(QStringLiteral("therapeuticAreaField"), QStringLiteral("no such area")));
         QVERIFY(app.waitForText(QStringLiteral("No items found")));
         app.key(Qt::Key_Escape);
         QVERIFY(app.click(QStringLiteral("patientTab_documents")));
@@ -151,7 +156,9 @@ private Q_SLOTS:
             for (const char* tab : { "departments", "disease", "drugs", "documents" }) {
                 QVERIFY(app.click(QStringLiteral("patientTab_") + QLatin1StringView(tab)));
                 QTest::qWait(50);
-                app.shot(QStringLiteral("patient_details_clinician_%1_%2").arg(width).arg(QLatin1StringView(tab)));
+                app.shot(QStringLiteral("patient_details_clinician_%1_%2")
+                             .arg(width)
+                             .arg(QLatin1StringView(tab)));
             }
         }
         QCOMPARE(patientReads().size(), 5);
@@ -168,11 +175,13 @@ private Q_SLOTS:
                 break;
             }
         QVERIFY(!moved.isEmpty());
-        QVERIFY(app.click(named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentSettingsButton"))));
+        QVERIFY(app.click(
+            named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentSettingsButton"))));
         QVERIFY(app.waitForTop(QStringLiteral("DepartmentsManagementRoute")));
         QVERIFY(app.waitForShown(QStringLiteral("departmentDiseases")));
         QVERIFY(app.shown(QStringLiteral("patientHeaderTable"))); // the header stays
-        QVERIFY(moveDisease(moved, QStringLiteral("dualListLeft"), QStringLiteral("dualListRightArrow")));
+        QVERIFY(moveDisease(
+            moved, QStringLiteral("dualListLeft"), QStringLiteral("dualListRightArrow")));
         QTRY_VERIFY(withText(QStringLiteral("dualListRight"), moved));
         QVERIFY(!withText(QStringLiteral("dualListLeft"), moved));
         QCOMPARE(app.backend().departments().active(1).size(), activeBefore.size() + 1);
@@ -184,10 +193,12 @@ private Q_SLOTS:
         QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
 
         // Reopened, the management shows the move; moved back, the sample is as it was.
-        QVERIFY(app.click(named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentSettingsButton"))));
+        QVERIFY(app.click(
+            named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentSettingsButton"))));
         QVERIFY(app.waitForShown(QStringLiteral("departmentDiseases")));
         QTRY_VERIFY(withText(QStringLiteral("dualListRight"), moved));
-        QVERIFY(moveDisease(moved, QStringLiteral("dualListRight"), QStringLiteral("dualListLeftArrow")));
+        QVERIFY(moveDisease(
+            moved, QStringLiteral("dualListRight"), QStringLiteral("dualListLeftArrow")));
         // Back at the end of the long left pane, out of its view.
         QTRY_VERIFY(!withText(QStringLiteral("dualListRight"), moved));
         QCOMPARE(app.backend().departments().active(1), activeBefore);
@@ -235,7 +246,8 @@ private Q_SLOTS:
         QVERIFY(openOwnRecord());
         QVERIFY(app.waitForShown(QStringLiteral("patientKitPage")));
         QVERIFY(app.shownWithText(QStringLiteral("Order Your Digiral Twin")));
-        const QString ownRecord = QStringLiteral("/api/v1/patients/%1/").arg(SampleBackend::newPatientId);
+        const QString ownRecord
+            = QStringLiteral("/api/v1/patients/%1/").arg(SampleBackend::newPatientId);
         QTRY_COMPARE(patientReads(), QStringList { ownRecord });
         app.shot(QStringLiteral("patient_details_patient_400_kit"));
 

@@ -11,8 +11,8 @@ using namespace zqv;
 
 namespace {
 
-Account accountOf(const QString& userType, std::optional<AnalysisStatus> status,
-    std::optional<QString> sku)
+Account accountOf(
+    const QString& userType, std::optional<AnalysisStatus> status, std::optional<QString> sku)
 {
     Account account;
     account.userType = userType;
@@ -68,10 +68,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fixed");
         const QList<double> base { 136, 100, 92, 120 };
         QTest::newRow("phone 400") << 400.0 << 4 << false << base << true << true;
-        QTest::newRow("tablet 1000") << 1000.0 << 4 << false << QList<double> { 274, 238, 230, 258 }
-                                     << false << true;
-        QTest::newRow("phone 469") << 469.0 << 4 << false
-                                   << QList<double> { 141.25, 105.25, 97.25, 125.25 } << true << true;
+        QTest::newRow("tablet 1000")
+            << 1000.0 << 4 << false << QList<double> { 274, 238, 230, 258 } << false << true;
+        QTest::newRow("phone 469")
+            << 469.0 << 4 << false << QList<double> { 141.25, 105.25, 97.25, 125.25 } << true
+            << true;
         QTest::newRow("desktop 400") << 400.0 << 4 << true << base << true << false;
         QTest::newRow("three tabs on a phone") << 400.0 << 3 << false << base << false << false;
     }
@@ -102,14 +103,21 @@ private Q_SLOTS:
                 << staff << std::optional(AnalysisStatus::analyzing) << noKit << "results";
             QTest::addRow("%s, no status", staff) << staff << none << noKit << "results";
         }
-        QTest::newRow("Patient, completed") << "Patient" << std::optional(AnalysisStatus::completed) << kit << "results";
-        QTest::newRow("Patient, completed, no kit") << "Patient" << std::optional(AnalysisStatus::completed) << noKit << "results";
-        QTest::newRow("Patient, counseling") << "Patient" << std::optional(AnalysisStatus::counseling) << kit << "status";
-        QTest::newRow("Patient, analysing") << "Patient" << std::optional(AnalysisStatus::building) << kit << "status";
-        QTest::newRow("Patient, no kit") << "Patient" << std::optional(AnalysisStatus::awaitingSample) << noKit << "kit";
-        QTest::newRow("Patient, empty kit") << "Patient" << none << std::optional(QString()) << "kit";
+        QTest::newRow("Patient, completed")
+            << "Patient" << std::optional(AnalysisStatus::completed) << kit << "results";
+        QTest::newRow("Patient, completed, no kit")
+            << "Patient" << std::optional(AnalysisStatus::completed) << noKit << "results";
+        QTest::newRow("Patient, counseling")
+            << "Patient" << std::optional(AnalysisStatus::counseling) << kit << "status";
+        QTest::newRow("Patient, analysing")
+            << "Patient" << std::optional(AnalysisStatus::building) << kit << "status";
+        QTest::newRow("Patient, no kit")
+            << "Patient" << std::optional(AnalysisStatus::awaitingSample) << noKit << "kit";
+        QTest::newRow("Patient, empty kit")
+            << "Patient" << none << std::optional(QString()) << "kit";
         QTest::newRow("Patient, kit, no status") << "Patient" << none << kit << "status";
-        QTest::newRow("unknown type") << "Guest" << std::optional(AnalysisStatus::completed) << noKit << "status";
+        QTest::newRow("unknown type")
+            << "Guest" << std::optional(AnalysisStatus::completed) << noKit << "status";
     }
     void accessFollowsTheSignedInAccount()
     {
@@ -119,8 +127,8 @@ private Q_SLOTS:
         QFETCH(QString, shows);
         const PatientDataAccess access = patientDataAccess(accountOf(userType, status, sku));
         const QString got = access == PatientDataAccess::results ? "results"
-            : access == PatientDataAccess::kitPage                ? "kit"
-                                                                  : "status";
+            : access == PatientDataAccess::kitPage               ? "kit"
+                                                                 : "status";
         QCOMPARE(got, shows);
     }
 
@@ -133,14 +141,21 @@ private Q_SLOTS:
         const QString analysing = "We Are Analyzing Your Data";
         const QString analysed = "Your Data Is Analyzed";
         const auto row = [](AnalysisStatus s) { return std::optional(s); };
-        QTest::newRow("none") << std::optional<AnalysisStatus>() << waiting << "assets/images/waiting_for_samples.png";
-        QTest::newRow("awaitingSample") << row(AnalysisStatus::awaitingSample) << waiting << "assets/images/waiting_for_samples.png";
-        QTest::newRow("notReachable") << row(AnalysisStatus::notReachable) << waiting << "assets/images/waiting_for_samples.png";
-        for (AnalysisStatus s : { AnalysisStatus::sampleReceived, AnalysisStatus::sampleExtracted,
-                 AnalysisStatus::dnaSequenced, AnalysisStatus::building, AnalysisStatus::analyzing })
-            QTest::addRow("%s", qPrintable(enumName(s))) << row(s) << analysing << "assets/images/analyzing_sample.png";
-        for (AnalysisStatus s : { AnalysisStatus::ready, AnalysisStatus::counseling, AnalysisStatus::completed })
-            QTest::addRow("%s", qPrintable(enumName(s))) << row(s) << analysed << "assets/images/data_analyzed.png";
+        QTest::newRow("none") << std::optional<AnalysisStatus>() << waiting
+                              << "assets/images/waiting_for_samples.png";
+        QTest::newRow("awaitingSample") << row(AnalysisStatus::awaitingSample) << waiting
+                                        << "assets/images/waiting_for_samples.png";
+        QTest::newRow("notReachable") << row(AnalysisStatus::notReachable) << waiting
+                                      << "assets/images/waiting_for_samples.png";
+        for (AnalysisStatus s :
+            { AnalysisStatus::sampleReceived, AnalysisStatus::sampleExtracted,
+                AnalysisStatus::dnaSequenced, AnalysisStatus::building, AnalysisStatus::analyzing })
+            QTest::addRow("%s", qPrintable(enumName(s)))
+                << row(s) << analysing << "assets/images/analyzing_sample.png";
+        for (AnalysisStatus s :
+            { AnalysisStatus::ready, AnalysisStatus::counseling, AnalysisStatus::completed })
+            QTest::addRow("%s", qPrintable(enumName(s)))
+                << row(s) << analysed << "assets/images/data_analyzed.png";
     }
     void statusPages()
     {
@@ -175,7 +190,8 @@ private Q_SLOTS:
 
     void rowTexts()
     {
-        QCOMPARE(evidenceSourceBadge(QStringLiteral("gwas_catalog")), QStringLiteral("Gwas Catalog"));
+        QCOMPARE(
+            evidenceSourceBadge(QStringLiteral("gwas_catalog")), QStringLiteral("Gwas Catalog"));
         QCOMPARE(evidenceSourceBadge(QStringLiteral("na")), QString());
         QCOMPARE(PatientDetailsRules().classification(QStringLiteral("likely_pathogenic")),
             QStringLiteral("LIKELY PATHOGENIC"));
@@ -189,7 +205,8 @@ private Q_SLOTS:
         const PatientDepartment department = departmentWith({ 0, 1, 3 });
         QCOMPARE(departmentTotal(department), 4);
         QCOMPARE(departmentSummaryLines(department),
-            (QStringList { "Disease 42: 1 Variant Identified", "Disease 43: 3 Variants Identified" }));
+            (QStringList {
+                "Disease 42: 1 Variant Identified", "Disease 43: 3 Variants Identified" }));
         QCOMPARE(departmentTotal(departmentWith({})), 0);
         QVERIFY(departmentSummaryLines(departmentWith({})).isEmpty());
     }
@@ -200,10 +217,13 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("tapped"); // none: "All"
         QTest::addColumn<QVariant>("selected"); // none: opens nothing
         QTest::newRow("All") << QList<qint64> { 2, 0, 3 } << QVariant() << QVariant(qint64(41));
-        QTest::newRow("a disease counted 0") << QList<qint64> { 2, 0, 3 } << QVariant(qint64(42)) << QVariant(qint64(42));
-        QTest::newRow("a department without variants") << QList<qint64> { 0, 0 } << QVariant(qint64(41)) << QVariant();
+        QTest::newRow("a disease counted 0")
+            << QList<qint64> { 2, 0, 3 } << QVariant(qint64(42)) << QVariant(qint64(42));
+        QTest::newRow("a department without variants")
+            << QList<qint64> { 0, 0 } << QVariant(qint64(41)) << QVariant();
         QTest::newRow("All without variants") << QList<qint64> { 0 } << QVariant() << QVariant();
-        QTest::newRow("a department without diseases") << QList<qint64> {} << QVariant() << QVariant();
+        QTest::newRow("a department without diseases")
+            << QList<qint64> {} << QVariant() << QVariant();
     }
     void departmentDrillDown()
     {
@@ -211,8 +231,8 @@ private Q_SLOTS:
         QFETCH(QVariant, tapped);
         QFETCH(QVariant, selected);
         const PatientDepartment department = departmentWith(counts);
-        const auto fields = zqv::departmentDrillDown(department,
-            tapped.isValid() ? std::optional(tapped.toLongLong()) : std::nullopt, 103);
+        const auto fields = zqv::departmentDrillDown(
+            department, tapped.isValid() ? std::optional(tapped.toLongLong()) : std::nullopt, 103);
         QCOMPARE(fields.has_value(), selected.isValid());
         if (!fields)
             return;

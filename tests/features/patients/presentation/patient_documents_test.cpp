@@ -19,7 +19,8 @@ private Q_SLOTS:
         PatientModel patient;
         patient.report = PatientReport { std::nullopt, std::nullopt };
         patient.questionnaire = CompletedPatientQuestionnaire { .url = QStringLiteral("/q.pdf") };
-        patient.clinicalNotes = { ClinicalNote { 1, noon, QStringLiteral("/notes/1.pdf"), QStringLiteral("Visit 1") },
+        patient.clinicalNotes = { ClinicalNote { 1, noon, QStringLiteral("/notes/1.pdf"),
+                                      QStringLiteral("Visit 1") },
             ClinicalNote { 2, noon, QStringLiteral("/notes/2.pdf"), QStringLiteral("Visit 2") } };
         const QList<DocumentModel> rows = patientDocuments(patient);
         QCOMPARE(rows.size(), 4);
@@ -43,15 +44,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QDateTime>("date");
         QTest::addColumn<QString>("line");
-        QTest::newRow("afternoon, UTC")
-            << QDateTime(QDate(2026, 3, 4), QTime(15, 7, 9), QTimeZone::utc())
-            << "Last Generated: March 4, 2026 3:07:09 PM";
-        QTest::newRow("midnight")
-            << QDateTime(QDate(2025, 12, 31), QTime(0, 0, 0), QTimeZone::utc())
-            << "Last Generated: December 31, 2025 12:00:00 AM";
-        QTest::newRow("the sender's offset kept")
-            << QDateTime(QDate(2026, 7, 1), QTime(9, 30, 0), QTimeZone(7200))
-            << "Last Generated: July 1, 2026 9:30:00 AM";
+        QTest::newRow("afternoon, UTC") << QDateTime(QDate(2026, 3, 4), QTime(15, 7, 9),
+            QTimeZone::utc()) << "Last Generated: March 4, 2026 3:07:09 PM";
+        QTest::newRow("midnight") << QDateTime(QDate(2025, 12, 31), QTime(0, 0, 0),
+            QTimeZone::utc()) << "Last Generated: December 31, 2025 12:00:00 AM";
+        QTest::newRow("the sender's offset kept") << QDateTime(QDate(2026, 7, 1), QTime(9, 30, 0),
+            QTimeZone(7200)) << "Last Generated: July 1, 2026 9:30:00 AM";
     }
 
     void dateLine()

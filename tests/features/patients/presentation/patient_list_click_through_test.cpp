@@ -37,8 +37,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("query");
-        QTest::newRow("disease") << "Disease" << "patientSearchByDisease" << "fab" << "diseases";
-        QTest::newRow("drug") << "Drug" << "patientSearchByDrugs" << "apix" << "drugsv2";
+        QTest::newRow("disease") << "Disease"
+                                 << "patientSearchByDisease"
+                                 << "fab"
+                                 << "diseases";
+        QTest::newRow("drug") << "Drug"
+                              << "patientSearchByDrugs"
+                              << "apix"
+                              << "drugsv2";
     }
     void narrowByAPickedSuggestion()
     {
@@ -56,11 +62,13 @@ private Q_SLOTS:
         QVERIFY(app.typeInto(input, term));
         QVERIFY(app.waitForShown(QStringLiteral("suggestionRow")));
         app.shot(QStringLiteral("patients_suggestions_%1").arg(query));
-        const QString picked = app.shown(QStringLiteral("suggestionRow"))->property("text").toString();
+        const QString picked
+            = app.shown(QStringLiteral("suggestionRow"))->property("text").toString();
         QVERIFY2(picked.contains(term, Qt::CaseInsensitive), qPrintable(picked));
         QVERIFY(app.click(QStringLiteral("suggestionRow")));
-        QTRY_VERIFY_WITH_TIMEOUT(lastListRequest()
-                && !queryValue(*lastListRequest(), query).isEmpty(), AppSession::patience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            lastListRequest() && !queryValue(*lastListRequest(), query).isEmpty(),
+            AppSession::patience);
         QVERIFY(app.settle());
         app.shot(QStringLiteral("patients_narrowed_%1").arg(query));
         QCOMPARE(app.errorsShown(), QStringList());
@@ -75,7 +83,8 @@ private Q_SLOTS:
         app.shot(QStringLiteral("patients_grid_1200"));
         app.resize(400, 800);
         QVERIFY(app.settle());
-        QVERIFY(app.shown(QStringLiteral("patientsGrid")) || app.shown(QStringLiteral("patientsList")));
+        QVERIFY(
+            app.shown(QStringLiteral("patientsGrid")) || app.shown(QStringLiteral("patientsList")));
         app.shot(QStringLiteral("patients_400"));
         QCOMPARE(app.errorsShown(), QStringList());
     }

@@ -37,7 +37,8 @@ QString lineOf(const RecordedRequest& r)
         + (r.body.isEmpty() ? QString() : u' ' + QString::fromUtf8(r.body));
 }
 
-const QString listRefresh = QStringLiteral("GET ") + base + QStringLiteral("?search=&page_size=25&page=1");
+const QString listRefresh
+    = QStringLiteral("GET ") + base + QStringLiteral("?search=&page_size=25&page=1");
 
 QString idList(const QList<qint64>& ids)
 {
@@ -140,10 +141,14 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("movedOrder");
 
         // Rows a, b, c are ids 1, 2, 3 at positions 1, 2, 3.
-        QTest::newRow("a to the end") << qint64(0) << qint64(3) << QList<qint64> { 2, 3, 1 } << qint64(3);
-        QTest::newRow("c to the top") << qint64(2) << qint64(0) << QList<qint64> { 3, 1, 2 } << qint64(0);
-        QTest::newRow("b onto itself") << qint64(1) << qint64(1) << QList<qint64> { 1, 2, 3 } << qint64(1);
-        QTest::newRow("a below b") << qint64(0) << qint64(2) << QList<qint64> { 2, 1, 3 } << qint64(2);
+        QTest::newRow("a to the end")
+            << qint64(0) << qint64(3) << QList<qint64> { 2, 3, 1 } << qint64(3);
+        QTest::newRow("c to the top")
+            << qint64(2) << qint64(0) << QList<qint64> { 3, 1, 2 } << qint64(0);
+        QTest::newRow("b onto itself")
+            << qint64(1) << qint64(1) << QList<qint64> { 1, 2, 3 } << qint64(1);
+        QTest::newRow("a below b")
+            << qint64(0) << qint64(2) << QList<qint64> { 2, 1, 3 } << qint64(2);
     }
     void reorderRule()
     {
@@ -179,7 +184,8 @@ private Q_SLOTS:
         QTRY_COMPARE(list->dataCount(), int(patientLists().size()));
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
-            QStringList { QStringLiteral("GET ") + one(w) + QStringLiteral("items/?search=&page_size=0&page=1") });
+            QStringList { QStringLiteral("GET ") + one(w)
+                + QStringLiteral("items/?search=&page_size=0&page=1") });
         QCOMPARE(refreshes, 1);
     }
 
@@ -190,34 +196,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("refreshes");
 
         using Items = const QList<WatchlistItem>&;
-        QTest::newRow("rename")
-            << Steps([](WatchlistCreateUpdateBloc& b, Items) {
-                   b.add(WatchlistNameChanged { "Mornings" });
-                   b.add(WatchlistSubmit {});
-               })
-            << Expected([](qint64 w, Items) {
-                   return QStringList { QStringLiteral("PUT ") + one(w) + R"( {"name":"Mornings"})" };
-               })
-            << 1;
-        QTest::newRow("a move is sent by saveOrder alone, as item ids")
-            << Steps([](WatchlistCreateUpdateBloc& b, Items) {
-                   b.add(WatchlistItemsReordered { 0, 3 });
-                   b.add(WatchlistSaveOrder { *b.state().watchlistId });
-               })
-            << Expected([](qint64 w, Items items) {
-                   return QStringList { QStringLiteral("PUT ") + base + QString::number(w)
-                       + QStringLiteral("/order {\"display_order\":")
-                       + idList({ items.at(1).id, items.at(2).id, items.at(0).id, items.at(3).id }) + u'}' };
-               })
-            << 1;
-        QTest::newRow("removal names the item id, sends {}")
-            << Steps([](WatchlistCreateUpdateBloc& b, Items items) {
-                   b.add(WatchlistSymbolRemoved { items.at(1).id });
-               })
-            << Expected([](qint64 w, Items items) {
-                   return QStringList { QStringLiteral("DELETE ") + one(w) + QStringLiteral("items/%1/ {}").arg(items.at(1).id) };
-               })
-            << 1;
+        QTest::newRow("rename") << Steps([](WatchlistCreateUpdateBloc& b, Items) {
+            b.add(WatchlistNameChanged { "Mornings" });
+            b.add(WatchlistSubmit {});
+        }) << Expected([](qint64 w, Items) {
+            return QStringList { QStringLiteral("PUT ") + one(w) + R"( {"name":"Mornings"})" };
+        }) << 1;
+        QTest::newRow("a move is sent by saveOrder alone, as item ids") << Steps(
+            [](WatchlistCreateUpdateBloc& b, Items) {
+                b.add(WatchlistItemsReordered { 0, 3 });
+                b.add(WatchlistSaveOrder { *b.state().watchlistId });
+            }) << Expected([](qint64 w, Items items) {
+            return QStringList { QStringLiteral("PUT ") + base + QString::number(w)
+                + QStringLiteral("/order {\"display_order\":")
+                + idList({ items.at(1).id, items.at(2).id, items.at(0).id, items.at(3).id })
+                + u'}' };
+        }) << 1;
+        QTest::newRow("removal names the item id, sends {}") << Steps(
+            [](WatchlistCreateUpdateBloc& b, Items items) {
+                b.add(WatchlistSymbolRemoved { items.at(1).id });
+            }) << Expected([](qint64 w, Items items) {
+            return QStringList { QStringLiteral("DELETE ") + one(w)
+                + QStringLiteral("items/%1/ {}").arg(items.at(1).id) };
+        }) << 1;
     }
     void editorEventsOnTheWire()
     {
@@ -231,8 +232,10 @@ private Q_SLOTS:
         auto bloc = editor();
         bloc->add(WatchlistLoadRequested { w });
         QTRY_COMPARE(bloc->state().items, items);
-        QCOMPARE(takeRequests(), (QStringList { QStringLiteral("GET ") + one(w),
-            QStringLiteral("GET ") + one(w) + QStringLiteral("items/?search=&page_size=0&page=1") }));
+        QCOMPARE(takeRequests(),
+            (QStringList { QStringLiteral("GET ") + one(w),
+                QStringLiteral("GET ") + one(w)
+                    + QStringLiteral("items/?search=&page_size=0&page=1") }));
         QCOMPARE(bloc->state().oldName, patientLists().first().name);
 
         steps(*bloc, items);
@@ -261,7 +264,8 @@ private Q_SLOTS:
         bloc->add(WatchlistSubmit {});
         QTRY_COMPARE(bloc->state().status, FormStatus::submissionFailure);
         QCOMPARE(takeRequests(),
-            QStringList { QStringLiteral("POST ") + base + QStringLiteral(R"( {"patient":%1,"name":"  "})").arg(p) });
+            QStringList { QStringLiteral("POST ") + base
+                + QStringLiteral(R"( {"patient":%1,"name":"  "})").arg(p) });
 
         bloc->add(WatchlistNameChanged { "Evenings" });
         bloc->add(WatchlistSubmit {});
@@ -273,14 +277,16 @@ private Q_SLOTS:
         QCOMPARE(bloc->state().oldName, QStringLiteral("Evenings"));
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
-            QStringList { QStringLiteral("POST ") + base + QStringLiteral(R"( {"patient":%1,"name":"Evenings"})").arg(p) });
+            QStringList { QStringLiteral("POST ") + base
+                + QStringLiteral(R"( {"patient":%1,"name":"Evenings"})").arg(p) });
         QCOMPARE(refreshes, 1);
 
         // Leaving the new watchlist saves its (empty) order.
         bloc->add(WatchlistSaveOrder { created.id });
         QTRY_COMPARE(session->server.requests().size(), 2);
         QCOMPARE(takeRequests().value(0),
-            QStringLiteral("PUT ") + base + QString::number(created.id) + R"(/order {"display_order":[]})");
+            QStringLiteral("PUT ") + base + QString::number(created.id)
+                + R"(/order {"display_order":[]})");
     }
 
     void addReloadsTheFormAndRefusesASecondTap()
@@ -295,8 +301,11 @@ private Q_SLOTS:
         // The first addition is held by the back end until released.
         std::optional<FixtureReply> held;
         RecordedRequest heldRequest;
-        session->server.onDeferred("PUT", one(w) + "items/",
-            [&](const RecordedRequest& r, FixtureReply reply) { heldRequest = r; held = reply; });
+        session->server.onDeferred(
+            "PUT", one(w) + "items/", [&](const RecordedRequest& r, FixtureReply reply) {
+                heldRequest = r;
+                held = reply;
+            });
         const QString upc = productOutside();
         DrugProduct product;
         product.upc = upc;
@@ -319,9 +328,11 @@ private Q_SLOTS:
         QTRY_COMPARE(session->server.requests().size(), 4);
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
-            (QStringList { QStringLiteral("PUT ") + one(w) + QStringLiteral("items/ {\"upc\":\"%1\"}").arg(upc),
+            (QStringList { QStringLiteral("PUT ") + one(w)
+                    + QStringLiteral("items/ {\"upc\":\"%1\"}").arg(upc),
                 QStringLiteral("GET ") + one(w),
-                QStringLiteral("GET ") + one(w) + QStringLiteral("items/?search=&page_size=0&page=1") }));
+                QStringLiteral("GET ") + one(w)
+                    + QStringLiteral("items/?search=&page_size=0&page=1") }));
         QCOMPARE(refreshes, 1);
     }
 
@@ -333,8 +344,8 @@ private Q_SLOTS:
         QTRY_COMPARE(bloc->state().items.size(), 4);
         takeRequests();
         std::optional<FixtureReply> held;
-        session->server.onDeferred(
-            "DELETE", one(w) + QStringLiteral("items/%1/").arg(bloc->state().items.first().id),
+        session->server.onDeferred("DELETE",
+            one(w) + QStringLiteral("items/%1/").arg(bloc->state().items.first().id),
             [&](const RecordedRequest&, FixtureReply reply) { held = reply; });
         bloc->add(WatchlistSymbolRemoved { bloc->state().items.first().id });
         QTRY_VERIFY(held);
@@ -351,22 +362,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tail");
         QTest::addColumn<Steps>("steps");
 
-        QTest::newRow("order save") << QByteArray("PUT") << QStringLiteral("order")
-                                    << Steps([](WatchlistCreateUpdateBloc& b, const QList<WatchlistItem>&) {
-                                           b.add(WatchlistSaveOrder { *b.state().watchlistId });
-                                       });
+        QTest::newRow("order save")
+            << QByteArray("PUT") << QStringLiteral("order")
+            << Steps([](WatchlistCreateUpdateBloc& b, const QList<WatchlistItem>&) {
+                   b.add(WatchlistSaveOrder { *b.state().watchlistId });
+               });
         QTest::newRow("removal") << QByteArray("DELETE") << QStringLiteral("items/*")
-                                 << Steps([](WatchlistCreateUpdateBloc& b, const QList<WatchlistItem>& items) {
+                                 << Steps([](WatchlistCreateUpdateBloc& b,
+                                              const QList<WatchlistItem>& items) {
                                         b.add(WatchlistSymbolRemoved { items.first().id });
                                     });
         QTest::newRow("addition") << QByteArray("PUT") << QStringLiteral("items/")
-                                  << Steps([](WatchlistCreateUpdateBloc& b, const QList<WatchlistItem>&) {
+                                  << Steps([](WatchlistCreateUpdateBloc& b,
+                                               const QList<WatchlistItem>&) {
                                          DrugProduct product;
                                          product.upc = QStringLiteral("123");
                                          b.add(WatchlistSymbolAdded { product });
                                      });
         QTest::newRow("rename") << QByteArray("PUT") << QString()
-                                << Steps([](WatchlistCreateUpdateBloc& b, const QList<WatchlistItem>&) {
+                                << Steps([](WatchlistCreateUpdateBloc& b,
+                                             const QList<WatchlistItem>&) {
                                        b.add(WatchlistNameChanged { "New" });
                                        b.add(WatchlistSubmit {});
                                    });
@@ -383,8 +398,8 @@ private Q_SLOTS:
         bloc->add(WatchlistLoadRequested { w });
         QTRY_COMPARE(bloc->state().items, items);
         takeRequests();
-        session->server.on(method, one(w) + tail,
-            FixtureResponse::json(R"({"detail":"Refused."})", 400));
+        session->server.on(
+            method, one(w) + tail, FixtureResponse::json(R"({"detail":"Refused."})", 400));
 
         steps(*bloc, items);
         QTRY_COMPARE(errors.shown.size(), 1);
@@ -408,7 +423,8 @@ private Q_SLOTS:
 
         // A rename of a lands after the form moved on to b.
         std::optional<FixtureReply> held;
-        session->server.onDeferred("PUT", one(a), [&](const RecordedRequest&, FixtureReply reply) { held = reply; });
+        session->server.onDeferred(
+            "PUT", one(a), [&](const RecordedRequest&, FixtureReply reply) { held = reply; });
         bloc->add(WatchlistNameChanged { "Renamed a" });
         bloc->add(WatchlistSubmit {});
         QTRY_VERIFY(held);
@@ -443,7 +459,8 @@ private Q_SLOTS:
         auto bloc = own(new WatchlistManageBloc(client, list.get(), p));
         bloc->add(WatchlistManageStarted {});
         QTRY_VERIFY(std::holds_alternative<WatchlistManageLoaded>(bloc->state()));
-        QCOMPARE(takeRequests(), QStringList { QStringLiteral("GET ") + base + "?search=&page_size=0&page=1" });
+        QCOMPARE(takeRequests(),
+            QStringList { QStringLiteral("GET ") + base + "?search=&page_size=0&page=1" });
         const auto loaded = [&] { return std::get<WatchlistManageLoaded>(bloc->state()); };
         QCOMPARE(loaded().status, FormStatus::pure);
         QCOMPARE(loaded().names.size(), 3);
@@ -451,26 +468,32 @@ private Q_SLOTS:
         bloc->add(WatchlistManageReordered { 0, 3 });
         bloc->add(WatchlistManageNameUpdated { "", lists.at(1).id });
         QCOMPARE(loaded().status, FormStatus::invalid);
-        bloc->add(WatchlistManageNameUpdated { " B " , lists.at(1).id });
+        bloc->add(WatchlistManageNameUpdated { " B ", lists.at(1).id });
         QCOMPARE(loaded().status, FormStatus::valid);
-        QCOMPARE(idsOf(loaded().changedWatchlists), (QList<qint64> { lists.at(1).id, lists.at(2).id, lists.at(0).id }));
+        QCOMPARE(idsOf(loaded().changedWatchlists),
+            (QList<qint64> { lists.at(1).id, lists.at(2).id, lists.at(0).id }));
 
         bloc->add(WatchlistManageSave {});
         QVERIFY(std::holds_alternative<WatchlistManageLoading>(bloc->state()));
         QTRY_VERIFY(std::holds_alternative<WatchlistManageLoaded>(bloc->state()));
         const auto w = [](const Watchlist& x, const QString& name, qint64 order) {
-            return QStringLiteral(R"({"id":%1,"name":"%2","display_order":%3})").arg(x.id).arg(name).arg(order);
+            return QStringLiteral(R"({"id":%1,"name":"%2","display_order":%3})")
+                .arg(x.id)
+                .arg(name)
+                .arg(order);
         };
         QTRY_COMPARE(session->server.requests().size(), 2);
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
             QStringList { QStringLiteral("PUT ") + base + QStringLiteral(" {\"display_order\":")
-                + idList({ lists.at(1).id, lists.at(2).id, lists.at(0).id }) + QStringLiteral(",\"watchlists\":[")
-                + w(lists.at(1), " B ", 2) + u',' + w(lists.at(2), lists.at(2).name, 3) + u','
-                + w(lists.at(0), lists.at(0).name, 3) + QStringLiteral("]}") });
+                + idList({ lists.at(1).id, lists.at(2).id, lists.at(0).id })
+                + QStringLiteral(",\"watchlists\":[") + w(lists.at(1), " B ", 2) + u','
+                + w(lists.at(2), lists.at(2).name, 3) + u',' + w(lists.at(0), lists.at(0).name, 3)
+                + QStringLiteral("]}") });
         QCOMPARE(refreshes, 1);
         QCOMPARE(loaded().originalWatchlists, loaded().changedWatchlists);
-        QCOMPARE(idsOf(patientLists()), (QList<qint64> { lists.at(1).id, lists.at(2).id, lists.at(0).id }));
+        QCOMPARE(idsOf(patientLists()),
+            (QList<qint64> { lists.at(1).id, lists.at(2).id, lists.at(0).id }));
         QCOMPARE(patientLists().first().name, QStringLiteral(" B "));
     }
 
@@ -496,7 +519,8 @@ private Q_SLOTS:
         QCOMPARE(loaded.originalWatchlists.size(), 2);
         QTRY_COMPARE(session->server.requests().size(), 2);
         int refreshes = 0;
-        QCOMPARE(takeRequests(&refreshes), QStringList { QStringLiteral("DELETE ") + one(lists.at(0).id) + " {}" });
+        QCOMPARE(takeRequests(&refreshes),
+            QStringList { QStringLiteral("DELETE ") + one(lists.at(0).id) + " {}" });
         QCOMPARE(refreshes, 1);
 
         // Deleting the rest leaves nothing to save: leaving sends no PUT and no refresh.
@@ -542,7 +566,8 @@ private Q_SLOTS:
 
         bloc->add(AddItemToWatchlistInitialized {});
         QTRY_VERIFY(std::holds_alternative<AddItemToWatchlistLoaded>(bloc->state()));
-        const auto selection = [&] { return std::get<AddItemToWatchlistLoaded>(bloc->state()).watchlistSelection; };
+        const auto selection
+            = [&] { return std::get<AddItemToWatchlistLoaded>(bloc->state()).watchlistSelection; };
         QCOMPARE(selection().checkedIds(), holding);
 
         // Untick the first, tick and untick the third, tick the second.
@@ -561,7 +586,8 @@ private Q_SLOTS:
         if (!expected.contains(lists.at(1).id))
             expected.append(lists.at(1).id);
         QCOMPARE(takeRequests(),
-            QStringList { QString(QStringLiteral("PUT ") + base + QStringLiteral("product/%1/ {\"watchlist_ids\":").arg(upc)
+            QStringList { QString(QStringLiteral("PUT ") + base
+                + QStringLiteral("product/%1/ {\"watchlist_ids\":").arg(upc)
                 + idList(selection().checkedIds()) + u'}') });
         const QList<qint64> checked = selection().checkedIds();
         QCOMPARE(QSet<qint64>(checked.begin(), checked.end()),
@@ -571,7 +597,8 @@ private Q_SLOTS:
     void addToWatchlistsFailures()
     {
         const QString upc = productOutside();
-        session->server.on("GET", base + "product/" + upc + u'/', FixtureResponse::json(R"({"detail":"No."})", 500));
+        session->server.on("GET", base + "product/" + upc + u'/',
+            FixtureResponse::json(R"({"detail":"No."})", 500));
         auto failing = own(new AddItemToWatchlistBloc(client, p, upc));
         failing->add(AddItemToWatchlistInitialized {});
         QTRY_COMPARE(errors.shown.size(), 1);
@@ -580,11 +607,13 @@ private Q_SLOTS:
         // A save refused by the back end is reported, not announced as saved, also when
         // the dialog has closed its holder meanwhile.
         session->server.on("GET", base + "product/" + upc + u'/', FixtureResponse::json("[]"));
-        session->server.on("PUT", base + "product/" + upc + u'/', FixtureResponse::json(R"({"detail":"No."})", 400));
+        session->server.on("PUT", base + "product/" + upc + u'/',
+            FixtureResponse::json(R"({"detail":"No."})", 400));
         auto bloc = own(new AddItemToWatchlistBloc(client, p, upc));
         bloc->add(AddItemToWatchlistInitialized {});
         QTRY_VERIFY(std::holds_alternative<AddItemToWatchlistLoaded>(bloc->state()));
-        QCOMPARE(std::get<AddItemToWatchlistLoaded>(bloc->state()).watchlistSelection.checkedIds(), QList<qint64> {});
+        QCOMPARE(std::get<AddItemToWatchlistLoaded>(bloc->state()).watchlistSelection.checkedIds(),
+            QList<qint64> {});
         QSignalSpy saved(bloc.get(), &AddItemToWatchlistBloc::saved);
         bloc->add(AddItemToWatchlistSave {});
         bloc.reset(); // the dialog has gone

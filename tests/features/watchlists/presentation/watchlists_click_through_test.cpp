@@ -121,34 +121,40 @@ private Q_SLOTS:
             QVERIFY(app.waitForShown(QStringLiteral("snackBarText")));
             QTRY_COMPARE_WITH_TIMEOUT(stored().items(created).size(), n + 1, AppSession::patience);
             // The edit page below reloads its rows; until then the form takes no second product.
-            QTRY_COMPARE_WITH_TIMEOUT(allShown(app.window()->contentItem(), QStringLiteral("dragHandle")).size(),
-                n + 1, AppSession::patience);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                allShown(app.window()->contentItem(), QStringLiteral("dragHandle")).size(), n + 1,
+                AppSession::patience);
         }
         QVERIFY(app.waitForText(QStringLiteral("Product \"%1\" was added to your watchlist")
                                     .arg(stored().items(created).last().name)));
         app.shot(QStringLiteral("watchlists_picker_400"));
         // Back to the edit page, which shows both.
-        QQuickItem* back = allShown(app.popupContent("WatchlistAddSymbol"), QStringLiteral("leadingButton")).value(0);
+        QQuickItem* back
+            = allShown(app.popupContent("WatchlistAddSymbol"), QStringLiteral("leadingButton"))
+                  .value(0);
         QVERIFY(back);
         QVERIFY(app.click(back));
         QTRY_VERIFY_WITH_TIMEOUT(!app.openPopup("WatchlistAddSymbol"), AppSession::patience);
         // Closed, the picker still fades out over the page and takes its clicks until it is gone.
         QVERIFY(app.waitForGone(QStringLiteral("pickerSearchField")));
-        QTRY_COMPARE_WITH_TIMEOUT(allShown(app.window()->contentItem(), QStringLiteral("dragHandle")).size(), 2,
+        QTRY_COMPARE_WITH_TIMEOUT(
+            allShown(app.window()->contentItem(), QStringLiteral("dragHandle")).size(), 2,
             AppSession::patience);
     }
 
     void reorderAndLeave()
     {
         const QList<WatchlistItem> before = stored().items(created);
-        const QList<QQuickItem*> handles = allShown(app.window()->contentItem(), QStringLiteral("dragHandle"));
+        const QList<QQuickItem*> handles
+            = allShown(app.window()->contentItem(), QStringLiteral("dragHandle"));
         QCOMPARE(handles.size(), 2);
         dragHandle(handles.at(0), handles.at(1));
         QVERIFY(app.settle());
         app.shot(QStringLiteral("watchlists_reordered_400"));
         QVERIFY(app.click(QStringLiteral("leadingButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchListRoute")));
-        QTRY_COMPARE_WITH_TIMEOUT(stored().items(created).first().id, before.last().id, AppSession::patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            stored().items(created).first().id, before.last().id, AppSession::patience);
         QCOMPARE(stored().items(created).last().id, before.first().id);
     }
 
@@ -160,7 +166,8 @@ private Q_SLOTS:
         QVERIFY(app.waitForShown(QStringLiteral("manageNameField")));
         app.shot(QStringLiteral("watchlists_manage_400"));
         app.resize(1200, 800);
-        const QList<QQuickItem*> fields = allShown(app.window()->contentItem(), QStringLiteral("manageNameField"));
+        const QList<QQuickItem*> fields
+            = allShown(app.window()->contentItem(), QStringLiteral("manageNameField"));
         QQuickItem* ours = nullptr;
         for (QQuickItem* field : fields)
             if (field->property("text").toString() == QStringLiteral("Night meds"))
@@ -176,7 +183,8 @@ private Q_SLOTS:
         app.shot(QStringLiteral("watchlists_manage_1200"));
         QVERIFY(app.click(QStringLiteral("leadingButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchListRoute")));
-        QTRY_VERIFY_WITH_TIMEOUT(watchlistNamed(QStringLiteral("Night pills")), AppSession::patience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            watchlistNamed(QStringLiteral("Night pills")), AppSession::patience);
         QVERIFY(app.waitForText(QStringLiteral("Night pills")));
         app.shot(QStringLiteral("watchlists_list_1200"));
     }
@@ -186,8 +194,10 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("manageButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchlistManageView")));
         QVERIFY(app.waitForShown(QStringLiteral("manageNameField")));
-        const QList<QQuickItem*> fields = allShown(app.window()->contentItem(), QStringLiteral("manageNameField"));
-        const QList<QQuickItem*> deletes = allShown(app.window()->contentItem(), QStringLiteral("deleteWatchlistButton"));
+        const QList<QQuickItem*> fields
+            = allShown(app.window()->contentItem(), QStringLiteral("manageNameField"));
+        const QList<QQuickItem*> deletes
+            = allShown(app.window()->contentItem(), QStringLiteral("deleteWatchlistButton"));
         QCOMPARE(fields.size(), deletes.size());
         qsizetype at = -1;
         for (qsizetype i = 0; i < fields.size(); ++i)
@@ -197,7 +207,8 @@ private Q_SLOTS:
         QVERIFY(app.click(deletes.at(at)));
         QVERIFY(app.waitForText(QStringLiteral("Are you sure you want to delete watchlist?")));
         QVERIFY(app.click(QStringLiteral("deleteButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(!watchlistNamed(QStringLiteral("Night pills")), AppSession::patience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !watchlistNamed(QStringLiteral("Night pills")), AppSession::patience);
         // The dialog takes clicks until its closing transition has ended.
         QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
         QVERIFY(app.click(QStringLiteral("leadingButton")));

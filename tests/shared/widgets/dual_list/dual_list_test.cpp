@@ -64,13 +64,12 @@ QQuickItem* rowOf(QQuickItem* side, const QString& text)
     return walk(side);
 }
 
-void tap(SceneCapture& scene, QQuickItem* item, QPointF at = {-1, -1})
+void tap(SceneCapture& scene, QQuickItem* item, QPointF at = { -1, -1 })
 {
     QVERIFY(item);
     if (at.x() < 0)
         at = QPointF(item->width() / 2, item->height() / 2);
-    QTest::mouseClick(&scene.window(), Qt::LeftButton, {},
-                      item->mapToScene(at).toPoint());
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
 }
 
 } // namespace
@@ -90,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(!items.unselect("missing"));
         QStringList taken = items.take();
         taken.sort();
-        QCOMPARE(taken, (QStringList{"a", "c"}));
+        QCOMPARE(taken, (QStringList { "a", "c" }));
         QVERIFY(items.isEmpty());
         QVERIFY(!items.reset());
     }
@@ -99,12 +98,12 @@ private Q_SLOTS:
     {
         SelectedItemsModel model;
         QSignalSpy changed(&model, &SelectedItemsModel::changed);
-        const QVariantMap warfarin{{"id", 1}, {"name", "warfarin"}};
+        const QVariantMap warfarin { { "id", 1 }, { "name", "warfarin" } };
         model.select(warfarin);
-        model.select(QVariantMap{{"name", "warfarin"}, {"id", 1.0}});
+        model.select(QVariantMap { { "name", "warfarin" }, { "id", 1.0 } });
         QCOMPARE(model.count(), 1);
-        QVERIFY(model.contains(QVariantMap{{"id", 1}, {"name", "warfarin"}}));
-        QVERIFY(!model.contains(QVariantMap{{"id", 2}, {"name", "warfarin"}}));
+        QVERIFY(model.contains(QVariantMap { { "id", 1 }, { "name", "warfarin" } }));
+        QVERIFY(!model.contains(QVariantMap { { "id", 2 }, { "name", "warfarin" } }));
         model.unselect(QVariant());
         QCOMPARE(changed.size(), 1);
     }
@@ -120,23 +119,24 @@ private Q_SLOTS:
 
         // Steps: "L:<text>" taps a left row, "R:<text>" a right row, "LC:<text>" a left row's
         // check box, ">" the right arrow, "<" the left arrow.
-        QTest::newRow("nothing ticked") << QStringList{} << QStringList{} << QStringList{} << 0
-                                        << false << false;
+        QTest::newRow("nothing ticked")
+            << QStringList {} << QStringList {} << QStringList {} << 0 << false << false;
         QTest::newRow("one right item enables the left arrow")
-            << QStringList{"R:warfarin"} << QStringList{} << QStringList{} << 0 << true << false;
-        QTest::newRow("right arrow takes exactly the ticked left items")
-            << QStringList{"L:aspirin", "LC:codeine", "R:warfarin", ">"}
-            << QStringList{"aspirin", "codeine"} << QStringList{} << 1 << true << false;
-        QTest::newRow("text and check box toggle alike")
-            << QStringList{"L:aspirin", "LC:aspirin", "LC:ibuprofen", "L:ibuprofen",
-                           "L:codeine", ">"}
-            << QStringList{"codeine"} << QStringList{} << 1 << false << false;
-        QTest::newRow("both directions")
-            << QStringList{"R:warfarin", "R:simvastatin", "<", "L:ibuprofen", ">"}
-            << QStringList{"ibuprofen"} << QStringList{"simvastatin", "warfarin"} << 2 << false
+            << QStringList { "R:warfarin" } << QStringList {} << QStringList {} << 0 << true
             << false;
+        QTest::newRow("right arrow takes exactly the ticked left items")
+            << QStringList { "L:aspirin", "LC:codeine", "R:warfarin", ">" }
+            << QStringList { "aspirin", "codeine" } << QStringList {} << 1 << true << false;
+        QTest::newRow("text and check box toggle alike")
+            << QStringList { "L:aspirin", "LC:aspirin", "LC:ibuprofen", "L:ibuprofen", "L:codeine",
+                   ">" }
+            << QStringList { "codeine" } << QStringList {} << 1 << false << false;
+        QTest::newRow("both directions")
+            << QStringList { "R:warfarin", "R:simvastatin", "<", "L:ibuprofen", ">" }
+            << QStringList { "ibuprofen" } << QStringList { "simvastatin", "warfarin" } << 2
+            << false << false;
         QTest::newRow("a disabled arrow moves nothing")
-            << QStringList{"<", ">"} << QStringList{} << QStringList{} << 0 << false << false;
+            << QStringList { "<", ">" } << QStringList {} << QStringList {} << 0 << false << false;
     }
 
     void movesAsTheUserTicks()

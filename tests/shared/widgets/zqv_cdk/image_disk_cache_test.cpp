@@ -1,8 +1,8 @@
 #include <QHttpServer>
-#include <QNetworkAccessManager>
-#include <QPointer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +81,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         ImageDiskCache cache(dir.path());
         QHttpServer server;
-        server.route("/<arg>", [](const QString&) { return QHttpServerResponse("image/png", QByteArray("\x89PNG")); });
+        server.route("/<arg>",
+            [](const QString&) { return QHttpServerResponse("image/png", QByteArray("\x89PNG")); });
         const quint16 port = server.listen(QHostAddress::LocalHost);
         QVERIFY(port != 0);
         const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);

@@ -15,7 +15,8 @@ struct ForgotPasswordRequested {
     QString token;
     QString uid;
     ZQV_SUM_CASE(ForgotPasswordRequested, "DeepLinkState", "forgotPasswordRequested")
-    ZQV_FIELDS(field("token", nullptr, &ForgotPasswordRequested::token).secretValue(), field("uid", nullptr, &ForgotPasswordRequested::uid).secretValue())
+    ZQV_FIELDS(field("token", nullptr, &ForgotPasswordRequested::token).secretValue(),
+        field("uid", nullptr, &ForgotPasswordRequested::uid).secretValue())
 };
 
 /// An e-mail confirmation link is pending; `token` is the confirmation key (printed as ***).

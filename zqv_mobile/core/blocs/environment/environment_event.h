@@ -9,7 +9,8 @@ namespace zqv {
 struct EnvironmentEventEnvironmentSet {
     EnvironmentType env = EnvironmentType::production;
 
-    ZQV_NAMED_SUM_CASE(EnvironmentEventEnvironmentSet, "_EnvironmentSet", "EnvironmentEvent", "environmentSet")
+    ZQV_NAMED_SUM_CASE(
+        EnvironmentEventEnvironmentSet, "_EnvironmentSet", "EnvironmentEvent", "environmentSet")
     ZQV_FIELDS(field("env", nullptr, &EnvironmentEventEnvironmentSet::env))
 };
 
@@ -17,7 +18,8 @@ struct EnvironmentEventEnvironmentSet {
 struct EnvironmentEventEnvironmentChange {
     EnvironmentType env = EnvironmentType::production;
 
-    ZQV_NAMED_SUM_CASE(EnvironmentEventEnvironmentChange, "_EnvironmentChange", "EnvironmentEvent", "environmentChange")
+    ZQV_NAMED_SUM_CASE(EnvironmentEventEnvironmentChange, "_EnvironmentChange", "EnvironmentEvent",
+        "environmentChange")
     ZQV_FIELDS(field("env", nullptr, &EnvironmentEventEnvironmentChange::env))
 };
 

@@ -11,13 +11,15 @@ struct PaginatedListEventName {
 
 /// Load page 1 again.
 template <class T> struct PaginatedListRefreshRequested {
-    ZQV_NAMED_SUM_CASE(PaginatedListRefreshRequested, "_RefreshRequested", (GenericName<PaginatedListEventName, T>::value), "refreshRequested")
+    ZQV_NAMED_SUM_CASE(PaginatedListRefreshRequested, "_RefreshRequested",
+        (GenericName<PaginatedListEventName, T>::value), "refreshRequested")
     ZQV_FIELDS()
 };
 
 /// Load the page after the last one loaded.
 template <class T> struct PaginatedListNextPageRequested {
-    ZQV_NAMED_SUM_CASE(PaginatedListNextPageRequested, "_NextPageRequested", (GenericName<PaginatedListEventName, T>::value), "nextRequested")
+    ZQV_NAMED_SUM_CASE(PaginatedListNextPageRequested, "_NextPageRequested",
+        (GenericName<PaginatedListEventName, T>::value), "nextRequested")
     ZQV_FIELDS()
 };
 

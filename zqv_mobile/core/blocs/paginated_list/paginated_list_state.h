@@ -11,13 +11,15 @@ struct PaginatedListStateName {
 
 /// Nothing loaded; also the state of a list that needs a search term while it has none.
 template <class T> struct PaginatedListInitial {
-    ZQV_NAMED_SUM_CASE(PaginatedListInitial, "PaginatedListInitial", (GenericName<PaginatedListStateName, T>::value), "initial")
+    ZQV_NAMED_SUM_CASE(PaginatedListInitial, "PaginatedListInitial",
+        (GenericName<PaginatedListStateName, T>::value), "initial")
     ZQV_FIELDS()
 };
 
 /// Page 1 is being loaded.
 template <class T> struct PaginatedListLoading {
-    ZQV_NAMED_SUM_CASE(PaginatedListLoading, "PaginatedListLoading", (GenericName<PaginatedListStateName, T>::value), "loading")
+    ZQV_NAMED_SUM_CASE(PaginatedListLoading, "PaginatedListLoading",
+        (GenericName<PaginatedListStateName, T>::value), "loading")
     ZQV_FIELDS()
 };
 
@@ -27,8 +29,11 @@ template <class T> struct PaginatedListLoaded {
     qint64 count = 0; ///< the total reported by the last page received
     QList<T> data;
 
-    ZQV_NAMED_SUM_CASE(PaginatedListLoaded, "PaginatedListLoaded", (GenericName<PaginatedListStateName, T>::value), "loaded")
-    ZQV_FIELDS(field("page", nullptr, &PaginatedListLoaded::page), field("count", nullptr, &PaginatedListLoaded::count), field("data", nullptr, &PaginatedListLoaded::data))
+    ZQV_NAMED_SUM_CASE(PaginatedListLoaded, "PaginatedListLoaded",
+        (GenericName<PaginatedListStateName, T>::value), "loaded")
+    ZQV_FIELDS(field("page", nullptr, &PaginatedListLoaded::page),
+        field("count", nullptr, &PaginatedListLoaded::count),
+        field("data", nullptr, &PaginatedListLoaded::data))
 };
 
 template <class T>

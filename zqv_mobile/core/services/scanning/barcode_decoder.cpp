@@ -101,7 +101,8 @@ std::optional<QList<BarcodeDetection>> readMapped(const QVideoFrame& frame)
         return std::nullopt;
     }
     if (qint64(stride) < qint64(width) * pixelBytes
-        || qint64(frame.mappedBytes(0)) < qint64(stride) * (height - 1) + qint64(width) * pixelBytes)
+        || qint64(frame.mappedBytes(0))
+            < qint64(stride) * (height - 1) + qint64(width) * pixelBytes)
         return std::nullopt;
 
     if (layout == ZXing::ImageFormat::Lum)
@@ -117,7 +118,7 @@ QList<BarcodeDetection> decodeBarcodes(const QImage& image)
         return {};
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     return read(ZXing::ImageView(gray.constBits(), gray.width(), gray.height(),
-                                 ZXing::ImageFormat::Lum, int(gray.bytesPerLine())));
+        ZXing::ImageFormat::Lum, int(gray.bytesPerLine())));
 }
 
 QList<BarcodeDetection> decodeBarcodes(QVideoFrame frame)

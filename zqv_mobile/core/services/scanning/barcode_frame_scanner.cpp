@@ -4,7 +4,8 @@
 
 namespace zqv {
 
-BarcodeFrameScanner::BarcodeFrameScanner(QObject* parent) : QObject(parent)
+BarcodeFrameScanner::BarcodeFrameScanner(QObject* parent)
+    : QObject(parent)
 {
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &BarcodeFrameScanner::onDecoded);
 }
@@ -22,12 +23,11 @@ void BarcodeFrameScanner::setVideoSink(QVideoSink* sink)
     if (sink) {
         // The sink may publish from the camera's thread; the connection queues to ours.
         m_sinkConnection = connect(sink, &QVideoSink::videoFrameChanged, this,
-                                   [this](const QVideoFrame& frame) { submitFrame(frame); });
+            [this](const QVideoFrame& frame) { submitFrame(frame); });
     }
 }
 
-template <typename Input>
-bool BarcodeFrameScanner::submit(Input input)
+template <typename Input> bool BarcodeFrameScanner::submit(Input input)
 {
     if (m_busy) {
         ++m_dropped;

@@ -43,8 +43,7 @@ Q_SIGNALS:
     void frameDecoded();
 
 private:
-    template <typename Input>
-    bool submit(Input input);
+    template <typename Input> bool submit(Input input);
     void onDecoded();
 
     QPointer<QVideoSink> m_sink;

@@ -17,7 +17,7 @@ Q_LOGGING_CATEGORY(lcProductPages, "zqv.drugs.pages")
 StackRouter* routerOf(QQuickItem* context)
 {
     const auto* attached = context ? qobject_cast<StackRouterAttached*>(
-                                         qmlAttachedPropertiesObject<StackRouter>(context, true))
+                               qmlAttachedPropertiesObject<StackRouter>(context, true))
                                    : nullptr;
     StackRouter* router = attached ? attached->router() : nullptr;
     if (!router)
@@ -62,9 +62,10 @@ void ProductPages::barcodeRedirect(QQuickItem* context, const QString& barcode,
     }
     try {
         const Route route = productRouteOf(barcode,
-            fromVariant<PatientDrugSearchResult>(QVariant(result), "PatientDrugSearchResult", QString()));
-        navigate.call({ engine->toScriptValue(context),
-            engine->toScriptValue(QVariant::fromValue(route)) });
+            fromVariant<PatientDrugSearchResult>(
+                QVariant(result), "PatientDrugSearchResult", QString()));
+        navigate.call(
+            { engine->toScriptValue(context), engine->toScriptValue(QVariant::fromValue(route)) });
     } catch (const DecodingError& e) {
         qCWarning(lcProductPages) << "a lookup answer that does not read:" << e.what();
     }

@@ -9,8 +9,7 @@ namespace zqv {
 
 /// The rows grouped by `keyOf`: one group per distinct key in the order of its first
 /// appearance, each holding its rows in their order.
-template <class Row, class KeyOf>
-auto groupResults(const QList<Row>& rows, KeyOf keyOf)
+template <class Row, class KeyOf> auto groupResults(const QList<Row>& rows, KeyOf keyOf)
 {
     using Key = std::decay_t<decltype(keyOf(rows.first()))>;
     QList<std::pair<Key, QList<Row>>> groups;

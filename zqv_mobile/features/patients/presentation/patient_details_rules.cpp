@@ -7,8 +7,8 @@
 #include "utils/string_extentions.h"
 
 #include <QDesktopServices>
-#include <array>
 #include <QUrl>
+#include <array>
 
 namespace zqv {
 
@@ -56,7 +56,8 @@ QList<double> patientTabWidths(double screenWidth)
     double sum = 0;
     for (double relative : relativeTabWidths)
         sum += relative * tabWidthUnit;
-    const double extra = screenWidth > sum ? (screenWidth - sum) / double(relativeTabWidths.size()) : 0;
+    const double extra
+        = screenWidth > sum ? (screenWidth - sum) / double(relativeTabWidths.size()) : 0;
     QList<double> widths;
     for (double relative : relativeTabWidths)
         widths.append(relative * tabWidthUnit + extra);
@@ -149,9 +150,9 @@ QStringList departmentSummaryLines(const PatientDepartment& department)
     for (const PatientDepartmentDisease& disease : department.diseases)
         if (disease.diseaseCount > 0)
             lines.append(QStringLiteral("%1: %2 Variant%3 Identified")
-                    .arg(disease.diseaseName)
-                    .arg(disease.diseaseCount)
-                    .arg(disease.diseaseCount > 1 ? QStringLiteral("s") : QString()));
+                             .arg(disease.diseaseName)
+                             .arg(disease.diseaseCount)
+                             .arg(disease.diseaseCount > 1 ? QStringLiteral("s") : QString()));
     return lines;
 }
 

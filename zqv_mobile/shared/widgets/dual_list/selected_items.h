@@ -8,8 +8,7 @@ namespace zqv {
 /// The ticked items of one side of a dual list: a set of items compared by their own
 /// equality and hash. Each operation says whether it changed anything, so a notifier on top
 /// announces only real changes.
-template <typename T>
-class SelectedItems {
+template <typename T> class SelectedItems {
 public:
     bool select(const T& item)
     {

@@ -22,19 +22,23 @@ size_t hashOf(const QVariant& value)
 {
     if (value.metaType().flags() & QMetaType::PointerToQObject)
         return qHash(value.value<QObject*>());
-    const QByteArray json = QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)})
+    const QByteArray json = QJsonDocument(QJsonArray { QJsonValue::fromVariant(value) })
                                 .toJson(QJsonDocument::Compact);
     return qHash(json);
 }
 
 } // namespace
 
-SelectionKey::SelectionKey(const QVariant& value) : m_value(normalised(value))
+SelectionKey::SelectionKey(const QVariant& value)
+    : m_value(normalised(value))
 {
     m_hash = hashOf(m_value);
 }
 
-SelectedItemsModel::SelectedItemsModel(QObject* parent) : QObject(parent) {}
+SelectedItemsModel::SelectedItemsModel(QObject* parent)
+    : QObject(parent)
+{
+}
 
 bool SelectedItemsModel::contains(const QVariant& item) const
 {

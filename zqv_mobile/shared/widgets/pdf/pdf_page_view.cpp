@@ -1,8 +1,8 @@
 #include "shared/widgets/pdf/pdf_page_view.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QPdfDocument>
+#include <algorithm>
 
 namespace zqv {
 
@@ -58,7 +58,8 @@ void PdfPageView::render()
     m_picture = {};
     const QSizeF points = m_report ? m_report->pagePointSize(m_page) : QSizeF();
     if (m_renderWidth > 0 && !points.isEmpty()) {
-        const QSize pixels(m_renderWidth, qMax(1, qRound(m_renderWidth * points.height() / points.width())));
+        const QSize pixels(
+            m_renderWidth, qMax(1, qRound(m_renderWidth * points.height() / points.width())));
         m_picture = m_report->document()->render(m_page, pixels);
     }
     if (wasRendered != isRendered())

@@ -20,7 +20,8 @@ QString localPathOf(const QUrl& url)
 } // namespace
 
 PdfReport::PdfReport(QObject* parent)
-    : QObject(parent), m_document(new QPdfDocument(this))
+    : QObject(parent)
+    , m_document(new QPdfDocument(this))
 {
 }
 
@@ -36,7 +37,7 @@ void PdfReport::setSource(const QUrl& source)
     m_document->close();
     const QString path = localPathOf(source);
     m_ready = !path.isEmpty() && m_document->load(path) == QPdfDocument::Error::None
-              && m_document->pageCount() > 0;
+        && m_document->pageCount() > 0;
     if (!m_ready && !source.isEmpty())
         qWarning("PdfReport: %s cannot be read as a PDF", qPrintable(source.toDisplayString()));
     Q_EMIT loaded();

@@ -6,7 +6,10 @@
 
 namespace zqv {
 
-ZQVBarcodeScanner::ZQVBarcodeScanner(QObject* parent) : QObject(parent) {}
+ZQVBarcodeScanner::ZQVBarcodeScanner(QObject* parent)
+    : QObject(parent)
+{
+}
 
 QObject* ZQVBarcodeScanner::openScanning(QQuickItem* context, const QJSValue& onScanned)
 {
@@ -15,13 +18,14 @@ QObject* ZQVBarcodeScanner::openScanning(QQuickItem* context, const QJSValue& on
     if (!engine || !window)
         return nullptr;
 
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Zqv/shared/screens/ScanBarcodePage.qml")));
+    QQmlComponent component(
+        engine, QUrl(QStringLiteral("qrc:/qt/qml/Zqv/shared/screens/ScanBarcodePage.qml")));
     // Parented to the window's content: the page covers the whole window, whatever router
     // the caller sits in.
     QObject* page = component.createWithInitialProperties({
-        {QStringLiteral("parent"), QVariant::fromValue<QObject*>(window->contentItem())},
-        {QStringLiteral("scannedHandler"), QVariant::fromValue(onScanned)},
-        {QStringLiteral("stillSource"), m_stillSource},
+        { QStringLiteral("parent"), QVariant::fromValue<QObject*>(window->contentItem()) },
+        { QStringLiteral("scannedHandler"), QVariant::fromValue(onScanned) },
+        { QStringLiteral("stillSource"), m_stillSource },
     });
     if (!page) {
         qWarning("The scan page cannot be shown: %s", qPrintable(component.errorString()));

@@ -37,7 +37,10 @@ public:
 #endif
     }
 
-    QUrl stillSource() const { return m_stillSource; }
+    QUrl stillSource() const
+    {
+        return m_stillSource;
+    }
     void setStillSource(const QUrl& source);
 
 Q_SIGNALS:

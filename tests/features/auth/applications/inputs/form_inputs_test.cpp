@@ -16,8 +16,7 @@ using namespace zqv;
 namespace {
 
 // Dirty-input verdicts of every kind, as (kind, value, expected error or "").
-template <class Input>
-QString errorOf(const QString& value)
+template <class Input> QString errorOf(const QString& value)
 {
     return Input::dirty(value).error().value_or(QString());
 }
@@ -51,23 +50,57 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("error");
-        QTest::newRow("email empty") << "email" << "" << "form.email.error.empty";
-        QTest::newRow("email invalid") << "email" << "ada@example" << "form.email.error.invalid";
-        QTest::newRow("email valid") << "email" << "ada@example.org" << "";
-        QTest::newRow("password empty") << "password" << "" << "form.password.error.empty";
-        QTest::newRow("password short is fine") << "password" << "a" << "";
-        QTest::newRow("text empty") << "text" << "" << "is required";
-        QTest::newRow("text blanks are not empty") << "text" << "   " << "";
-        QTest::newRow("phone empty") << "phone" << "" << "is required";
-        QTest::newRow("phone any text") << "phone" << "call me" << "";
-        QTest::newRow("code empty") << "code" << "" << "is required";
-        QTest::newRow("optional empty") << "optional" << "" << "";
-        QTest::newRow("date empty") << "date" << "" << "is required";
-        QTest::newRow("date not parsed") << "date" << "soon" << "";
-        QTest::newRow("sex empty") << "sex" << "" << "is required";
-        QTest::newRow("sex lower case") << "sex" << "male" << "should be Male or Female";
-        QTest::newRow("sex Male") << "sex" << "Male" << "";
-        QTest::newRow("sex Female") << "sex" << "Female" << "";
+        QTest::newRow("email empty") << "email"
+                                     << ""
+                                     << "form.email.error.empty";
+        QTest::newRow("email invalid") << "email"
+                                       << "ada@example"
+                                       << "form.email.error.invalid";
+        QTest::newRow("email valid") << "email"
+                                     << "ada@example.org"
+                                     << "";
+        QTest::newRow("password empty") << "password"
+                                        << ""
+                                        << "form.password.error.empty";
+        QTest::newRow("password short is fine") << "password"
+                                                << "a"
+                                                << "";
+        QTest::newRow("text empty") << "text"
+                                    << ""
+                                    << "is required";
+        QTest::newRow("text blanks are not empty") << "text"
+                                                   << "   "
+                                                   << "";
+        QTest::newRow("phone empty") << "phone"
+                                     << ""
+                                     << "is required";
+        QTest::newRow("phone any text") << "phone"
+                                        << "call me"
+                                        << "";
+        QTest::newRow("code empty") << "code"
+                                    << ""
+                                    << "is required";
+        QTest::newRow("optional empty") << "optional"
+                                        << ""
+                                        << "";
+        QTest::newRow("date empty") << "date"
+                                    << ""
+                                    << "is required";
+        QTest::newRow("date not parsed") << "date"
+                                         << "soon"
+                                         << "";
+        QTest::newRow("sex empty") << "sex"
+                                   << ""
+                                   << "is required";
+        QTest::newRow("sex lower case") << "sex"
+                                        << "male"
+                                        << "should be Male or Female";
+        QTest::newRow("sex Male") << "sex"
+                                  << "Male"
+                                  << "";
+        QTest::newRow("sex Female") << "sex"
+                                    << "Female"
+                                    << "";
     }
     void validators()
     {
@@ -94,18 +127,21 @@ private Q_SLOTS:
         loadedButPure.value = "not an address";
         QVERIFY(!loadedButPure.qmlView().toMap().value("error").isValid());
         QCOMPARE(EmailInput::dirty("x").qmlView().toMap().value("error").toString(),
-                 QStringLiteral("form.email.error.invalid"));
+            QStringLiteral("form.email.error.invalid"));
     }
 
     void formStatus()
     {
         QCOMPARE(validateInputs(EmailInput::initial(), PasswordInput::initial()), FormStatus::pure);
-        QCOMPARE(validateInputs(EmailInput::initial(), PasswordInput::dirty("pw")), FormStatus::invalid);
-        QCOMPARE(validateInputs(EmailInput::dirty("a@b.co"), PasswordInput::dirty("pw")), FormStatus::valid);
+        QCOMPARE(
+            validateInputs(EmailInput::initial(), PasswordInput::dirty("pw")), FormStatus::invalid);
+        QCOMPARE(validateInputs(EmailInput::dirty("a@b.co"), PasswordInput::dirty("pw")),
+            FormStatus::valid);
         QVERIFY(!passedValidation(FormStatus::pure));
         QVERIFY(!passedValidation(FormStatus::invalid));
-        for (auto s : {FormStatus::valid, FormStatus::submissionInProgress, FormStatus::submissionSuccess,
-                       FormStatus::submissionFailure, FormStatus::submissionCanceled})
+        for (auto s :
+            { FormStatus::valid, FormStatus::submissionInProgress, FormStatus::submissionSuccess,
+                FormStatus::submissionFailure, FormStatus::submissionCanceled })
             QVERIFY(passedValidation(s));
     }
 
@@ -117,7 +153,8 @@ private Q_SLOTS:
         pureWithValue.value = "a@b.co";
         QVERIFY(EmailInput::dirty("a@b.co") != pureWithValue);
         QCOMPARE(textOf(EmailInput::dirty("a@b.co")), QStringLiteral("EmailInput(a@b.co, false)"));
-        QCOMPARE(textOf(PasswordInput::dirty("hunter2")), QStringLiteral("PasswordInput(***, false)"));
+        QCOMPARE(
+            textOf(PasswordInput::dirty("hunter2")), QStringLiteral("PasswordInput(***, false)"));
         QCOMPARE(textOf(SexInput::initial()), QStringLiteral("SexInput(null, true)"));
     }
 
@@ -149,7 +186,8 @@ private Q_SLOTS:
         QTest::newRow("quoted bare CR LF") << "\"a\r\nb\"@example.org" << false;
         QTest::newRow("quoted unterminated") << "\"ada@example.org" << false;
         QTest::newRow("non-ASCII") << QString::fromUtf8("jos\u00e9@\u00e9cole.fr") << true;
-        QTest::newRow("emoji outside the ranges") << QString::fromUtf8("a\U0001F600@example.org") << false;
+        QTest::newRow("emoji outside the ranges")
+            << QString::fromUtf8("a\U0001F600@example.org") << false;
     }
     void emailSyntax()
     {

@@ -70,7 +70,9 @@ private Q_SLOTS:
             << "/api/v1/departments/2/all/" << QByteArray()
             << textOf(DepartmentsBackend::offered(2));
         QTest::newRow("bulkPutDisease, ids in the order given")
-            << call([](DepartmentsClient& c) { return c.bulkPutDisease(2, { { 9, 4 } }); })
+            << call([](DepartmentsClient& c) {
+                   return c.bulkPutDisease(2, { { 9, 4 } });
+               })
             << QByteArray("PUT") << "/api/v1/departments/2/disease/bulk/"
             << QByteArray(R"({"disease":[9,4]})") << QString();
         QTest::newRow("bulkPutDisease, none")
@@ -78,10 +80,10 @@ private Q_SLOTS:
             << QByteArray("PUT") << "/api/v1/departments/2/disease/bulk/"
             << QByteArray(R"({"disease":[]})") << QString();
         // A DELETE with a body of its own sends that body, not "{}".
-        QTest::newRow("bilkDeleteDisease")
-            << call([](DepartmentsClient& c) { return c.bilkDeleteDisease(2, { { 4, 9 } }); })
-            << QByteArray("DELETE") << "/api/v1/departments/2/disease/bulk/"
-            << QByteArray(R"({"disease":[4,9]})") << QString();
+        QTest::newRow("bilkDeleteDisease") << call([](DepartmentsClient& c) {
+            return c.bilkDeleteDisease(2, { { 4, 9 } });
+        }) << QByteArray("DELETE") << "/api/v1/departments/2/disease/bulk/"
+                                           << QByteArray(R"({"disease":[4,9]})") << QString();
     }
 
     void endpointsOnTheWire()
@@ -121,12 +123,14 @@ private Q_SLOTS:
         QCOMPARE(idsOf(departments().active(1)), expected);
         // The offer does not change with the moves, and other departments keep theirs.
         QCOMPARE(awaitTask(client->getAllDisease(1)), offered);
-        QCOMPARE(awaitTask(client->getActiveDisease(3)), DepartmentsBackend(session->server).active(3));
+        QCOMPARE(
+            awaitTask(client->getActiveDisease(3)), DepartmentsBackend(session->server).active(3));
     }
 
     void sampleDepartmentsHaveBothPanes()
     {
-        for (qint64 department = 1; department <= DepartmentsBackend::departmentCount; ++department) {
+        for (qint64 department = 1; department <= DepartmentsBackend::departmentCount;
+             ++department) {
             const QList<DiseaseListModel> offered = DepartmentsBackend::offered(department);
             const QList<DiseaseListModel> active = departments().active(department);
             QVERIFY(!active.isEmpty());
@@ -144,11 +148,9 @@ private Q_SLOTS:
             << call([](DepartmentsClient& c) { return c.getActiveDisease(99); }) << "404";
         QTest::newRow("unknown department's offer")
             << call([](DepartmentsClient& c) { return c.getAllDisease(0); }) << "404";
-        QTest::newRow("disease outside the catalogue")
-            << call([](DepartmentsClient& c) {
-                   return c.bulkPutDisease(1, { { 1, DiseasesBackend::diseaseCount + 1 } });
-               })
-            << "400";
+        QTest::newRow("disease outside the catalogue") << call([](DepartmentsClient& c) {
+            return c.bulkPutDisease(1, { { 1, DiseasesBackend::diseaseCount + 1 } });
+        }) << "400";
     }
 
     void refusedRequestsFail()
@@ -183,7 +185,8 @@ private Q_SLOTS:
 
     void bulkAnswersAreNotRead()
     {
-        session->server.on("PUT", "/api/v1/departments/2/disease/bulk/", FixtureResponse::text("ok"));
+        session->server.on(
+            "PUT", "/api/v1/departments/2/disease/bulk/", FixtureResponse::text("ok"));
         session->server.on(
             "DELETE", "/api/v1/departments/2/disease/bulk/", FixtureResponse::json("not json"));
         awaitTask(client->bulkPutDisease(2, { { 1 } }));

@@ -19,8 +19,8 @@ template <class F> Call call(F f)
     return clientCall<DiseaseClient>(f);
 }
 
-PaginatedResult<DiseaseListModel> pageOfRows(const QList<DiseaseListModel>& rows, qsizetype first,
-    qsizetype size)
+PaginatedResult<DiseaseListModel> pageOfRows(
+    const QList<DiseaseListModel>& rows, qsizetype first, qsizetype size)
 {
     return { rows.mid(first, size), rows.size() };
 }
@@ -75,8 +75,8 @@ private Q_SLOTS:
             << QByteArray("search=22q11.2+%26+co%2Fx&page_size=10&page=1")
             << textOf(pageOfRows({}, 0, 10));
         // The doubled slash of the endpoint reaches the back end as one.
-        QTest::newRow("get") << call([](DiseaseClient& c) { return c.get(7); })
-                             << QByteArray("GET") << "/api/v1/mobile/diseases/7/" << QByteArray()
+        QTest::newRow("get") << call([](DiseaseClient& c) { return c.get(7); }) << QByteArray("GET")
+                             << "/api/v1/mobile/diseases/7/" << QByteArray()
                              << textOf(*DiseasesBackend::disease(7));
     }
 
@@ -153,12 +153,12 @@ private Q_SLOTS:
                           R"("description":"A <b>rhythm</b> disorder."})");
         QTest::newRow("MedGen id null, empty description")
             << QByteArray(R"({"id":42,"medgen_id":null,"name":"X","description":""})")
-            << "Disease.generic(id: 42, medgenId: null, name: X, description: )" << "42"
-            << QByteArray(R"({"id":42,"medgen_id":null,"name":"X","description":""})");
+            << "Disease.generic(id: 42, medgenId: null, name: X, description: )"
+            << "42" << QByteArray(R"({"id":42,"medgen_id":null,"name":"X","description":""})");
         QTest::newRow("MedGen id missing")
             << QByteArray(R"({"description":"d","name":"X","id":42})")
-            << "Disease.generic(id: 42, medgenId: null, name: X, description: d)" << "42"
-            << QByteArray(R"({"id":42,"medgen_id":null,"name":"X","description":"d"})");
+            << "Disease.generic(id: 42, medgenId: null, name: X, description: d)"
+            << "42" << QByteArray(R"({"id":42,"medgen_id":null,"name":"X","description":"d"})");
     }
 
     void diseaseRecord()

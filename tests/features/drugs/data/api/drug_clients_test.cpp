@@ -105,7 +105,8 @@ private Q_SLOTS:
 
         const DrugsBackend& sample = expected();
         const auto onWire = [this](const QString& text) { return withBase(text); };
-        const qint64 accountId = reference->auth().account(reference->signIns().first().email)->account.id;
+        const qint64 accountId
+            = reference->auth().account(reference->signIns().first().email)->account.id;
         const DrugsBackend::SampleBarcodes codes = sample.sampleBarcodes();
         const QString local = codes.catalogueProduct;
         const qint64 drugOfLocal = *sample.data().drugOfProduct(1);
@@ -124,9 +125,8 @@ private Q_SLOTS:
             << call([](Clients c) { return c.drugs.getAll("pril", 1, 0); }) << drugPath
             << QByteArray("search=pril&page_size=0&page=1")
             << pageText(DrugsBackend::page(sample.drugRows("pril"), 1, 0));
-        QTest::newRow("get") << call([](Clients c) { return c.drugs.get(7); })
-                             << drugPath + "7/" << QByteArray()
-                             << textOf(sample.data().catalogueDrug(7));
+        QTest::newRow("get") << call([](Clients c) { return c.drugs.get(7); }) << drugPath + "7/"
+                             << QByteArray() << textOf(sample.data().catalogueDrug(7));
         QTest::newRow("getAllTherapeuticAreas")
             << call([](Clients c) { return c.drugs.getAllTherapeuticAreas(); })
             << drugPath + "therapeuticareas/" << QByteArray("search=&page_size=15&page=1")
@@ -172,9 +172,9 @@ private Q_SLOTS:
             << call([](Clients c) { return c.products.getScanHistory(2); })
             << "/api/v1/mobile/scanhistory/" << QByteArray("search=&page_size=25&page=2")
             << onWire(pageText(DrugsBackend::page(sample.scanHistory(accountId), 2, 25)));
-        QTest::newRow("getVendors") << call([](Clients c) { return c.products.getVendors(); })
-                                    << drugPath + "vendors/" << QByteArray()
-                                    << textOf(sample.vendors());
+        QTest::newRow("getVendors")
+            << call([](Clients c) { return c.products.getVendors(); }) << drugPath + "vendors/"
+            << QByteArray() << textOf(sample.vendors());
         QTest::newRow("getProducts")
             << call([](Clients c) { return c.products.getProducts(1, ""); })
             << drugPath + "products/" << QByteArray("search=&page_size=25&page=1")
@@ -188,7 +188,8 @@ private Q_SLOTS:
             << drugPath + "7/products/" << QByteArray("page_size=25&page=1")
             << onWire(pageText(DrugsBackend::page(sample.productRowsOfDrug(7, {}), 1, 25)));
         QTest::newRow("getProductsForDrug, one vendor")
-            << call([=](Clients c) { return c.products.getProductsForDrug(drugOfLocal, 1, vendor); })
+            << call(
+                   [=](Clients c) { return c.products.getProductsForDrug(drugOfLocal, 1, vendor); })
             << drugPath + QStringLiteral("%1/products/").arg(drugOfLocal)
             << QStringLiteral("vendor_id=%1&page_size=25&page=1").arg(vendor).toUtf8()
             << onWire(pageText(
@@ -224,8 +225,8 @@ private Q_SLOTS:
         // Enough drugs to page through, each with a brand name.
         const QList<DrugList> rows = expected().drugRows("");
         QVERIFY(rows.size() >= 300);
-        QVERIFY(std::all_of(
-            rows.begin(), rows.end(), [](const DrugList& row) { return !row.brandNames.isEmpty(); }));
+        QVERIFY(std::all_of(rows.begin(), rows.end(),
+            [](const DrugList& row) { return !row.brandNames.isEmpty(); }));
         QCOMPARE(awaitTask(drugs->getAll("", 1, 0)).results, rows);
         // Each sample code gets its kind of answer.
         const DrugsBackend::SampleBarcodes codes = backend->drugs().sampleBarcodes();
@@ -298,9 +299,10 @@ private Q_SLOTS:
         QTest::newRow("vendors as an object")
             << "/api/v1/mobile/drugs/vendors/" << QByteArray("{}") << vendors << "";
         QTest::newRow("vendor not an object")
-            << "/api/v1/mobile/drugs/vendors/" << QByteArray(R"([{"id":1,"name":"A"},2])") << vendors
-            << "[1]";
-        QTest::newRow("drug as a list") << "/api/v1/mobile/drugs/1/" << QByteArray("[]") << drug << "";
+            << "/api/v1/mobile/drugs/vendors/" << QByteArray(R"([{"id":1,"name":"A"},2])")
+            << vendors << "[1]";
+        QTest::newRow("drug as a list")
+            << "/api/v1/mobile/drugs/1/" << QByteArray("[]") << drug << "";
         QTest::newRow("drug as an empty body")
             << "/api/v1/mobile/drugs/1/" << QByteArray() << drug << "";
         QTest::newRow("page results as an object")
@@ -353,9 +355,8 @@ private Q_SLOTS:
             << call([=](Clients c) { return c.drugs.getProduct(codes.unknown); });
         QTest::newRow("unknown vendor product")
             << call([=](Clients c) { return c.products.getProduct(codes.unknown, {}, {}); });
-        QTest::newRow("product of another drug") << call([=](Clients c) {
-            return c.products.getProduct(codes.catalogueProduct, 2, {});
-        });
+        QTest::newRow("product of another drug") << call(
+            [=](Clients c) { return c.products.getProduct(codes.catalogueProduct, 2, {}); });
         QTest::newRow("products of an unknown drug")
             << call([](Clients c) { return c.products.getProductsForDrug(9999, 1, {}); });
     }

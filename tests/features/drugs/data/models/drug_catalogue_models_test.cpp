@@ -24,8 +24,8 @@ const boost::json::value& fixture()
 }
 
 // Decodes the model named like its sample and writes it back; `written` gets the JSON.
-DecodeOutcome decodeAs(const QString& model, const boost::json::value& json,
-                       boost::json::value* written = nullptr)
+DecodeOutcome decodeAs(
+    const QString& model, const boost::json::value& json, boost::json::value* written = nullptr)
 {
     auto run = [&]<class T>(std::type_identity<T>) {
         DecodeOutcome outcome = decodeOutcome<T>(json);
@@ -34,22 +34,22 @@ DecodeOutcome decodeAs(const QString& model, const boost::json::value& json,
         return outcome;
     };
     if (model == u"Drug")
-        return run(std::type_identity<Drug>{});
+        return run(std::type_identity<Drug> {});
     if (model == u"DrugList")
-        return run(std::type_identity<DrugList>{});
+        return run(std::type_identity<DrugList> {});
     if (model == u"DrugTherapeuticArea")
-        return run(std::type_identity<DrugTherapeuticArea>{});
+        return run(std::type_identity<DrugTherapeuticArea> {});
     if (model == u"DrugProductVendor")
-        return run(std::type_identity<DrugProductVendor>{});
+        return run(std::type_identity<DrugProductVendor> {});
     if (model == u"DrugProduct")
-        return run(std::type_identity<DrugProduct>{});
+        return run(std::type_identity<DrugProduct> {});
     if (model == u"DrugVendorProduct")
-        return run(std::type_identity<DrugVendorProduct>{});
+        return run(std::type_identity<DrugVendorProduct> {});
     if (model == u"ProductImage")
-        return run(std::type_identity<ProductImage>{});
+        return run(std::type_identity<ProductImage> {});
     if (model == u"ScanHistoryRecord")
-        return run(std::type_identity<ScanHistoryRecord>{});
-    return run(std::type_identity<ProductNote>{});
+        return run(std::type_identity<ScanHistoryRecord> {});
+    return run(std::type_identity<ProductNote> {});
 }
 
 } // namespace
@@ -67,37 +67,47 @@ private Q_SLOTS:
         fails("drug dosage null", "Drug", "dosage", "null", "dosage");
         ok("drug list empty", "Drug", "warning", "[]", "warning: [],");
         fails("drug list element of another kind", "Drug", "side_effects", R"(["nausea", 3])",
-              "side_effects[1]");
+            "side_effects[1]");
         ok("drug class missing", "Drug", "drug_class", "-", "drugClass: null,");
         fails("row brand names missing", "DrugList", "brand_names", "-", "brand_names");
         fails("area name missing", "DrugTherapeuticArea", "name", "-", "name");
         fails("vendor id as text", "DrugProductVendor", "id", R"("5")", "id");
         ok("vendor product lists missing or null", "DrugVendorProduct", "prices", "null",
-           "prices: [], images: [DrugProductImage(");
-        ok("vendor product images missing", "DrugVendorProduct", "images", "-", "images: [], vendors: [5, 8])");
+            "prices: [], images: [DrugProductImage(");
+        ok("vendor product images missing", "DrugVendorProduct", "images", "-",
+            "images: [], vendors: [5, 8])");
         ok("vendor product vendors missing", "DrugVendorProduct", "vendors", "-", "vendors: [])");
         ok("vendor product price null", "DrugVendorProduct", "price", "null", "price: null,");
         fails("vendor product key block null", "DrugVendorProduct", "product", "null", "product");
         fails("vendor id in list as real", "DrugVendorProduct", "vendors", "[5.0]", "vendors[0]");
         fails("offer without price", "DrugVendorProduct", "prices/0/price", "-", "prices[0].price");
         ok("price value whole", "DrugVendorProduct", "price", R"({"value": 12})",
-           "price: DrugProductPrice(value: 12.0, formatted: null)");
+            "price: DrugProductPrice(value: 12.0, formatted: null)");
         fails("image without url", "DrugVendorProduct", "images/0/url", "-", "images[0].url");
-        fails("product row vendor product null", "DrugProduct", "vendor_product", "null", "vendor_product");
+        fails("product row vendor product null", "DrugProduct", "vendor_product", "null",
+            "vendor_product");
         ok("product row without drug", "DrugProduct", "drug_id", "null", "drugId: null)");
         ok("product row images missing", "DrugProduct", "vendor_product/images", "-", "images: []");
         fails("photo id written as real", "ProductImage", "id", "77.0", "id");
         fails("photo url null", "ProductImage", "url", "null", "url");
         fails("note missing", "ProductNote", "note", "-", "note");
-        fails("note under its sending key only", "ProductNote", "", R"({"id": 4, "drugNote": "x"})", "note");
-        ok("scan of a code that matched nothing", "ScanHistoryRecord", "", R"({"id": 2, "upc": "0", "datetime_scanned": "2024-03-09"})",
-           "ScanHistoryRecord(id: 2, name: null, upc: 0, imageUrl: null, datetimeScanned: 2024-03-09, drugId: null, drugProductId: null)");
-        fails("scan time unreadable", "ScanHistoryRecord", "datetime_scanned", R"("yesterday")", "datetime_scanned");
-        fails("scan time out of range", "ScanHistoryRecord", "datetime_scanned", R"("2024-02-30T10:00:00Z")", "datetime_scanned");
-        fails("scan time missing", "ScanHistoryRecord", "datetime_scanned", "-", "datetime_scanned");
-        fails("scan time a number", "ScanHistoryRecord", "datetime_scanned", "1710023400", "datetime_scanned");
+        fails("note under its sending key only", "ProductNote", "", R"({"id": 4, "drugNote": "x"})",
+            "note");
+        ok("scan of a code that matched nothing", "ScanHistoryRecord", "",
+            R"({"id": 2, "upc": "0", "datetime_scanned": "2024-03-09"})",
+            "ScanHistoryRecord(id: 2, name: null, upc: 0, imageUrl: null, datetimeScanned: "
+            "2024-03-09, drugId: null, drugProductId: null)");
+        fails("scan time unreadable", "ScanHistoryRecord", "datetime_scanned", R"("yesterday")",
+            "datetime_scanned");
+        fails("scan time out of range", "ScanHistoryRecord", "datetime_scanned",
+            R"("2024-02-30T10:00:00Z")", "datetime_scanned");
+        fails(
+            "scan time missing", "ScanHistoryRecord", "datetime_scanned", "-", "datetime_scanned");
+        fails("scan time a number", "ScanHistoryRecord", "datetime_scanned", "1710023400",
+            "datetime_scanned");
         fails("scan code missing", "ScanHistoryRecord", "upc", "null", "upc");
-        fails("scan product id as text", "ScanHistoryRecord", "drug_product_id", R"("900")", "drug_product_id");
+        fails("scan product id as text", "ScanHistoryRecord", "drug_product_id", R"("900")",
+            "drug_product_id");
     }
 
     void rules()
@@ -116,7 +126,8 @@ private Q_SLOTS:
     void completeAnswersRoundTrip()
     {
         for (const auto& entry : fixture().as_object()) {
-            const QString model = QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size()));
+            const QString model
+                = QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size()));
             boost::json::value written;
             const DecodeOutcome outcome = decodeAs(model, entry.value(), &written);
             QVERIFY2(outcome.decoded, qPrintable(outcome.error));
@@ -132,7 +143,7 @@ private Q_SLOTS:
     {
         const auto drug = fromJson<Drug>(fixture().at("Drug"));
         Drug swapped = drug;
-        swapped.brandNames = {"Ecotrin", "Bayer"};
+        swapped.brandNames = { "Ecotrin", "Bayer" };
         QVERIFY(drug != swapped);
     }
 
@@ -141,18 +152,18 @@ private Q_SLOTS:
         const auto drug = fromJson<Drug>(fixture().at("Drug"));
         QCOMPARE(drug.displayName(), QStringLiteral("Aspirin Extra Strength"));
         QCOMPARE(drug.encodedName(), QStringLiteral("aspirin%20EXTRA%20strength"));
-        DrugList row{.name = "iNSULIN  pump x"};
+        DrugList row { .name = "iNSULIN  pump x" };
         QCOMPARE(row.displayName(), QStringLiteral("Insulin  Pump X")); // blanks survive here
 
         const auto product = fromJson<DrugVendorProduct>(fixture().at("DrugVendorProduct"));
         QCOMPARE(product.mainImage(), QStringLiteral("https://img.example.org/71.jpg"));
         QCOMPARE(product.encodedName(), QStringLiteral("Aspirin%20325%20mg%2C%20100%20tablets"));
-        QCOMPARE(DrugVendorProductLookup{}.mainImage(), std::nullopt);
+        QCOMPARE(DrugVendorProductLookup {}.mainImage(), std::nullopt);
 
-        QCOMPARE(DrugProductPrice{.value = 12.0}.displayPrice(), QStringLiteral("$12.0"));
-        QCOMPARE(DrugProductPrice{.value = 12.5}.displayPrice(), QStringLiteral("$12.5"));
+        QCOMPARE(DrugProductPrice { .value = 12.0 }.displayPrice(), QStringLiteral("$12.0"));
+        QCOMPARE(DrugProductPrice { .value = 12.5 }.displayPrice(), QStringLiteral("$12.5"));
         QCOMPARE(DrugProductPrice(3.5, "3.50").displayPrice(), QStringLiteral("$3.50"));
-        QCOMPARE(DrugProductPrice{}.displayPrice(), std::nullopt);
+        QCOMPARE(DrugProductPrice {}.displayPrice(), std::nullopt);
         QCOMPARE(enumText(DrugDetailTab::genes), QStringLiteral("DrugDetailTab.genes"));
 
         // The scan time keeps its text; read, it is the moment it names.
@@ -162,19 +173,20 @@ private Q_SLOTS:
         QCOMPARE(scan.datetimeScannedUtc(), utc);
         QCOMPARE(scan.datetimeScannedLocal().timeSpec(), Qt::LocalTime);
         QCOMPARE(scan.datetimeScannedLocal(), utc);
-        QCOMPARE(ScanHistoryRecord{.datetimeScanned = "2024-03-09T22:30:00"}.datetimeScannedUtc(),
-                 QDateTime(QDate(2024, 3, 9), QTime(22, 30), Qt::LocalTime));
+        QCOMPARE(
+            ScanHistoryRecord { .datetimeScanned = "2024-03-09T22:30:00" }.datetimeScannedUtc(),
+            QDateTime(QDate(2024, 3, 9), QTime(22, 30), Qt::LocalTime));
     }
 
     void textForm()
     {
         QCOMPARE(textOf(fromJson<DrugProduct>(fixture().at("DrugProduct"))),
-                 QStringLiteral("DrugProduct(id: 900, upc: 0300450449, vendorProduct: "
-                                "DrugVendorProductLookup(id: 71, name: Aspirin 325 mg, 100 tablets, "
-                                "images: [DrugProductImage(url: https://img.example.org/71.jpg, "
-                                "thumbnailUrl: https://img.example.org/71_t.jpg)]), drugId: 12)"));
+            QStringLiteral("DrugProduct(id: 900, upc: 0300450449, vendorProduct: "
+                           "DrugVendorProductLookup(id: 71, name: Aspirin 325 mg, 100 tablets, "
+                           "images: [DrugProductImage(url: https://img.example.org/71.jpg, "
+                           "thumbnailUrl: https://img.example.org/71_t.jpg)]), drugId: 12)"));
         QCOMPARE(textOf(fromJson<ProductNote>(fixture().at("ProductNote"))),
-                 QStringLiteral("ProductNote(id: 4, note: Take with food.)"));
+            QStringLiteral("ProductNote(id: 4, note: Take with food.)"));
     }
 };
 

@@ -30,7 +30,10 @@ class DrugsInteractionClientTest : public QObject {
 
     const DrugInteractionsBackend& table() const { return session->backend.interactions(); }
     WatchlistsBackend& watchlists() { return session->backend.watchlists(); }
-    qint64 firstWatchlist() { return watchlists().watchlists(PatientsBackend::firstPatientId).first().id; }
+    qint64 firstWatchlist()
+    {
+        return watchlists().watchlists(PatientsBackend::firstPatientId).first().id;
+    }
 
 private Q_SLOTS:
     void init()
@@ -62,11 +65,12 @@ private Q_SLOTS:
         const DrugInteractionsBackend& table = sample.interactions();
         const qint64 w = sample.watchlists().watchlists(PatientsBackend::firstPatientId).first().id;
         const QString item = sample.watchlists().items(w).first().name;
-        QTest::newRow("getInteratcions, one pair")
-            << call([](DrugsInteractionClient& c) { return c.getInteratcions({ { 12, 40 } }); })
-            << QByteArray("POST") << "/api/v1/mobile/drugs/interactions/" << QByteArray()
-            << QByteArray(R"({"drugPairs":[[12,40]]})")
-            << textOf(QList { table.interaction(12, 40) });
+        QTest::newRow("getInteratcions, one pair") << call([](DrugsInteractionClient& c) {
+            return c.getInteratcions({ { 12, 40 } });
+        }) << QByteArray("POST") << "/api/v1/mobile/drugs/interactions/"
+                                                   << QByteArray()
+                                                   << QByteArray(R"({"drugPairs":[[12,40]]})")
+                                                   << textOf(QList { table.interaction(12, 40) });
         QTest::newRow("getInteratcions, no pairs")
             << call([](DrugsInteractionClient& c) { return c.getInteratcions({}); })
             << QByteArray("POST") << "/api/v1/mobile/drugs/interactions/" << QByteArray()
@@ -77,8 +81,8 @@ private Q_SLOTS:
                })
             << QByteArray("POST") << "/api/v1/mobile/drugs/interactions/" << QByteArray()
             << QByteArray(R"({"drugPairs":[[5,9],[5,2],[5,5]]})")
-            << textOf(QList { table.interaction(5, 9), table.interaction(5, 2),
-                   table.interaction(5, 5) });
+            << textOf(QList {
+                   table.interaction(5, 9), table.interaction(5, 2), table.interaction(5, 5) });
         // The doubled slash of the endpoint reaches the back end as one.
         QTest::newRow("getInteratcionsWithWatchlist, no search text")
             << call([=](DrugsInteractionClient& c) {
@@ -93,8 +97,8 @@ private Q_SLOTS:
                })
             << QByteArray("GET")
             << QStringLiteral("/api/v1/mobile/drugs/12/interaction/watchlist/%1/").arg(w)
-            << "search=" + QUrl::toPercentEncoding(item.left(4)).replace("%20", "+")
-            << QByteArray() << textOf(table.withWatchlist(12, w, item.left(4)));
+            << "search=" + QUrl::toPercentEncoding(item.left(4)).replace("%20", "+") << QByteArray()
+            << textOf(table.withWatchlist(12, w, item.left(4)));
     }
 
     void endpointsOnTheWire()
@@ -149,7 +153,8 @@ private Q_SLOTS:
                 QCOMPARE(found.at(i).severity, qint64(-1));
             }
         }
-        QVERIFY(awaitTask(client->getInteratcionsWithWatchlist(12, w, "no such product")).isEmpty());
+        QVERIFY(
+            awaitTask(client->getInteratcionsWithWatchlist(12, w, "no such product")).isEmpty());
         const Result<QList<DrugsInteraction>> unknown
             = awaitTask(catchFailure(client->getInteratcionsWithWatchlist(12, 999999, ""), false));
         QVERIFY(!unknown.has_value());
@@ -172,8 +177,8 @@ private Q_SLOTS:
 
     void malformedPairsAreRefused()
     {
-        for (const char* body : { R"({"drugPairs":[[1]]})", R"({"drugPairs":[[1,"2"]]})",
-                 R"({"pairs":[]})", "[]" }) {
+        for (const char* body :
+            { R"({"drugPairs":[[1]]})", R"({"drugPairs":[[1,"2"]]})", R"({"pairs":[]})", "[]" }) {
             session->server.clearRequests();
             HttpClient& http = session->http;
             const auto sent = awaitTask(catchFailure(

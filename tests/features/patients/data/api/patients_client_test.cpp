@@ -223,8 +223,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, result);
 
-        QCOMPARE(awaitTask(call(*client)).replace(server->baseUrl(), QStringLiteral("%BASE%")),
-            result);
+        QCOMPARE(
+            awaitTask(call(*client)).replace(server->baseUrl(), QStringLiteral("%BASE%")), result);
 
         QCOMPARE(server->requests().size(), 1);
         const RecordedRequest sent = server->requests().first();

@@ -24,61 +24,66 @@ private Q_SLOTS:
     {
         addDecodingRuleColumns();
 
-        const QString summary = "PatientDepartmentResponse", details = "PatientDepartmentDetailsResponse";
+        const QString summary = "PatientDepartmentResponse",
+                      details = "PatientDepartmentDetailsResponse";
         const auto ok = decodesRow;
         const auto fails = failsRow;
 
-        ok("no departments", summary, "departments", "[]", "PatientDepartmentResponse(departments: [])");
+        ok("no departments", summary, "departments", "[]",
+            "PatientDepartmentResponse(departments: [])");
         fails("departments missing", summary, "departments", "-", "departments");
         fails("departments null", summary, "departments", "null", "departments");
         ok("department diseases missing", summary, "departments/0/diseases", "-",
-           "PatientDepartment(id: 4, name: Cardiology, diseases: [])");
+            "PatientDepartment(id: 4, name: Cardiology, diseases: [])");
         ok("department diseases null", summary, "departments/0/diseases", "null",
-           "PatientDepartment(id: 4, name: Cardiology, diseases: [])");
+            "PatientDepartment(id: 4, name: Cardiology, diseases: [])");
         fails("department without name", summary, "departments/1/name", "-", "departments[1].name");
         ok("checked mark missing", summary, "departments/0/diseases/0/is_checked", "-",
-           "tagDisplayName: Cardiology, isChecked: false), PatientDepartmentDisease(");
+            "tagDisplayName: Cardiology, isChecked: false), PatientDepartmentDisease(");
         ok("checked mark null", summary, "departments/0/diseases/1/is_checked", "null",
-           "diseaseId: 207, diseaseName: familial hypercholesterolemia, tagDepartment: cardiology, "
-           "tagDisplayName: Cardiology, isChecked: false)");
+            "diseaseId: 207, diseaseName: familial hypercholesterolemia, tagDepartment: "
+            "cardiology, "
+            "tagDisplayName: Cardiology, isChecked: false)");
         ok("checked mark set", summary, "departments/0/diseases/0/is_checked", "true",
-           "diseaseId: 118, diseaseName: long qt syndrome, tagDepartment: cardiology, "
-           "tagDisplayName: Cardiology, isChecked: true)");
+            "diseaseId: 118, diseaseName: long qt syndrome, tagDepartment: cardiology, "
+            "tagDisplayName: Cardiology, isChecked: true)");
         fails("count as text", summary, "departments/0/diseases/0/disease_count", R"("3")",
-              "departments[0].diseases[0].disease_count");
+            "departments[0].diseases[0].disease_count");
         fails("count with fraction", summary, "departments/0/diseases/0/disease_count", "3.5",
-              "departments[0].diseases[0].disease_count");
+            "departments[0].diseases[0].disease_count");
         fails("disease row that is no object", summary, "departments/0/diseases/1", "[]",
-              "departments[0].diseases[1]");
+            "departments[0].diseases[1]");
 
         ok("details empty", details, "", "{}", "PatientDepartmentDetailsResponse(diseases: [])");
-        ok("details diseases null", details, "diseases", "null", "PatientDepartmentDetailsResponse(diseases: [])");
+        ok("details diseases null", details, "diseases", "null",
+            "PatientDepartmentDetailsResponse(diseases: [])");
         fails("details diseases of another kind", details, "diseases", "{}", "diseases");
         ok("disease without categories", details, "diseases/0/categories", "-",
-           "PatientDepartmentDetailsDisease(id: 118, name: long qt syndrome, categories: [])");
+            "PatientDepartmentDetailsDisease(id: 118, name: long qt syndrome, categories: [])");
         ok("category without records", details, "diseases/0/categories/0/records", "-",
-           "clinicalEvidence: DiseaseClinicalEvidence.actionable, records: [])");
-        ok("category evidence", details, "diseases/0/categories/1/clinical_evidence", R"("exploratory")",
-           "clinicalEvidence: DiseaseClinicalEvidence.exploratory");
+            "clinicalEvidence: DiseaseClinicalEvidence.actionable, records: [])");
+        ok("category evidence", details, "diseases/0/categories/1/clinical_evidence",
+            R"("exploratory")", "clinicalEvidence: DiseaseClinicalEvidence.exploratory");
         fails("category evidence capitalised", details, "diseases/0/categories/0/clinical_evidence",
-              R"("Notable")", "diseases[0].categories[0].clinical_evidence");
-        fails("category evidence missing", details, "diseases/0/categories/0/clinical_evidence", "-",
-              "diseases[0].categories[0].clinical_evidence");
-        ok("record evidence is any text", details, "diseases/0/categories/0/records/0/clinical_evidence",
-           R"("whatever the lab said")", "clinicalEvidence: whatever the lab said,");
+            R"("Notable")", "diseases[0].categories[0].clinical_evidence");
+        fails("category evidence missing", details, "diseases/0/categories/0/clinical_evidence",
+            "-", "diseases[0].categories[0].clinical_evidence");
+        ok("record evidence is any text", details,
+            "diseases/0/categories/0/records/0/clinical_evidence", R"("whatever the lab said")",
+            "clinicalEvidence: whatever the lab said,");
         ok("record history zero", details, "diseases/0/categories/0/records/0/family_history", "0",
-           "familyHistory: 0,");
-        ok("record history three", details, "diseases/0/categories/0/records/0/medical_history", "3",
-           "medicalHistory: 3)");
+            "familyHistory: 0,");
+        ok("record history three", details, "diseases/0/categories/0/records/0/medical_history",
+            "3", "medicalHistory: 3)");
         fails("record history boolean", details, "diseases/0/categories/0/records/0/family_history",
-              "true", "diseases[0].categories[0].records[0].family_history");
+            "true", "diseases[0].categories[0].records[0].family_history");
         fails("record history null", details, "diseases/0/categories/0/records/0/family_history",
-              "null", "diseases[0].categories[0].records[0].family_history");
+            "null", "diseases[0].categories[0].records[0].family_history");
         fails("record history with fraction", details,
-              "diseases/0/categories/0/records/0/medical_history", "1.5",
-              "diseases[0].categories[0].records[0].medical_history");
+            "diseases/0/categories/0/records/0/medical_history", "1.5",
+            "diseases[0].categories[0].records[0].medical_history");
         fails("record gene missing", details, "diseases/0/categories/0/records/0/gene", "-",
-              "diseases[0].categories[0].records[0].gene");
+            "diseases[0].categories[0].records[0].gene");
     }
 
     void rules()
@@ -114,7 +119,8 @@ private Q_SLOTS:
 
     void copyWithChangesOneField()
     {
-        const auto summary = fromJson<PatientDepartmentResponse>(fixture().at("PatientDepartmentResponse"));
+        const auto summary
+            = fromJson<PatientDepartmentResponse>(fixture().at("PatientDepartmentResponse"));
         const PatientDepartmentDisease original = summary.departments[0].diseases[0];
         PatientDepartmentDisease checked = original;
         checked.isChecked = true;
@@ -125,13 +131,13 @@ private Q_SLOTS:
 
     void textForm()
     {
-        const auto details
-            = fromJson<PatientDepartmentDetailsResponse>(fixture().at("PatientDepartmentDetailsResponse"));
+        const auto details = fromJson<PatientDepartmentDetailsResponse>(
+            fixture().at("PatientDepartmentDetailsResponse"));
         QCOMPARE(textOf(details.diseases[0].categories[0].records[0]),
-                 QStringLiteral("PatientDepartmentDetailsRecord(id: 5501, name: long qt syndrome 1, "
-                                "gene: KCNQ1, clinicalEvidence: Actionable, "
-                                "clinicalSignificanceClassification: pathogenic, familyHistory: 1, "
-                                "medicalHistory: 0)"));
+            QStringLiteral("PatientDepartmentDetailsRecord(id: 5501, name: long qt syndrome 1, "
+                           "gene: KCNQ1, clinicalEvidence: Actionable, "
+                           "clinicalSignificanceClassification: pathogenic, familyHistory: 1, "
+                           "medicalHistory: 0)"));
     }
 };
 

@@ -16,12 +16,13 @@ const boost::json::value& fixture()
 
 QString caseOf(const PatientDrugSearchResult& result)
 {
-    return std::visit(overloaded{
-                          [](const VendorSearchResult&) { return QStringLiteral("vendor"); },
-                          [](const DrugLocalSearchResult&) { return QStringLiteral("local"); },
-                          [](const DrugNotFoundSearchResult&) { return QStringLiteral("notFound"); },
-                      },
-                      result);
+    return std::visit(
+        overloaded {
+            [](const VendorSearchResult&) { return QStringLiteral("vendor"); },
+            [](const DrugLocalSearchResult&) { return QStringLiteral("local"); },
+            [](const DrugNotFoundSearchResult&) { return QStringLiteral("notFound"); },
+        },
+        result);
 }
 
 } // namespace
@@ -35,7 +36,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sample");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("replacement"); // "-": key removed
-        QTest::addColumn<QString>("expectedCase");   // empty: fails
+        QTest::addColumn<QString>("expectedCase"); // empty: fails
         QTest::addColumn<QString>("failingPath");
 
         auto ok = [](const char* name, QString s, QString p, QByteArray r, QString c) {
@@ -63,7 +64,8 @@ private Q_SLOTS:
         fails("id written as real", "Local", "id", "900.0", "id");
         fails("product missing", "Vendor", "product", "-", "product");
         fails("product without name", "Vendor", "product/name", "-", "product.name");
-        fails("product key block broken", "Vendor", "product/product/upc", "12", "product.product.upc");
+        fails("product key block broken", "Vendor", "product/product/upc", "12",
+            "product.product.upc");
         ok("product lists may be null", "Vendor", "product/images", "null", "vendor");
     }
 
@@ -120,40 +122,44 @@ private Q_SLOTS:
 
     void writesTheCaseKeysWithTheTagLast()
     {
-        for (const char* sample : {"Vendor", "Local", "NotFound"}) {
+        for (const char* sample : { "Vendor", "Local", "NotFound" }) {
             const auto& answer = fixture().at(sample);
             const auto result = fromJson<PatientDrugSearchResult>(answer);
             const auto written = toJson(result);
             QCOMPARE(keyOutline(written), keyOutline(answer));
             QCOMPARE(fromJson<PatientDrugSearchResult>(written), result);
         }
-        const PatientDrugSearchResult local = DrugLocalSearchResult{1, 2, "aspirin", "03", {5}};
+        const PatientDrugSearchResult local
+            = DrugLocalSearchResult { 1, 2, "aspirin", "03", { 5 } };
         QCOMPARE(toJsonText(local),
-                 QByteArray(R"({"id":1,"drug_id":2,"drug_name":"aspirin","upc":"03","vendors":[5],"found_in":"Local"})"));
+            QByteArray(
+                R"({"id":1,"drug_id":2,"drug_name":"aspirin","upc":"03","vendors":[5],"found_in":"Local"})"));
     }
 
     void equalityIgnoresTheTagButNotTheCase()
     {
-        QCOMPARE(PatientDrugSearchResult{DrugNotFoundSearchResult{}},
-                 PatientDrugSearchResult{DrugNotFoundSearchResult{CaseTag{"anything"}}});
-        const VendorSearchResult vendor{.id = 1, .upc = "03", .vendors = {5}};
-        const DrugLocalSearchResult local{.id = 1, .upc = "03", .vendors = {5}};
-        QVERIFY(PatientDrugSearchResult{vendor} != PatientDrugSearchResult{local});
+        QCOMPARE(PatientDrugSearchResult { DrugNotFoundSearchResult {} },
+            PatientDrugSearchResult { DrugNotFoundSearchResult { CaseTag { "anything" } } });
+        const VendorSearchResult vendor { .id = 1, .upc = "03", .vendors = { 5 } };
+        const DrugLocalSearchResult local { .id = 1, .upc = "03", .vendors = { 5 } };
+        QVERIFY(PatientDrugSearchResult { vendor } != PatientDrugSearchResult { local });
         VendorSearchResult reordered = vendor;
-        reordered.vendors = {5, 6};
+        reordered.vendors = { 5, 6 };
         QVERIFY(vendor != reordered);
     }
 
     void textForms()
     {
-        QCOMPARE(textOf(PatientDrugSearchResult{DrugNotFoundSearchResult{}}),
-                 QStringLiteral("PatientDrugSearchResult.notFound()"));
+        QCOMPARE(textOf(PatientDrugSearchResult { DrugNotFoundSearchResult {} }),
+            QStringLiteral("PatientDrugSearchResult.notFound()"));
         QCOMPARE(textOf(fromJson<PatientDrugSearchResult>(fixture().at("Local"))),
-                 QStringLiteral("PatientDrugSearchResult.local(id: 900, drugId: 12, drugName: aspirin, "
-                                "upc: 0300450449, vendors: [5])"));
-        QVERIFY(textOf(fromJson<PatientDrugSearchResult>(fixture().at("Vendor")))
-                    .startsWith(u"PatientDrugSearchResult.vendor(id: 71, product: DrugVendorProduct(id: 71, "
-                                u"product: DrugProductLookup(id: 900, upc: 0300450449, drugId: null), "));
+            QStringLiteral("PatientDrugSearchResult.local(id: 900, drugId: 12, drugName: aspirin, "
+                           "upc: 0300450449, vendors: [5])"));
+        QVERIFY(
+            textOf(fromJson<PatientDrugSearchResult>(fixture().at("Vendor")))
+                .startsWith(
+                    u"PatientDrugSearchResult.vendor(id: 71, product: DrugVendorProduct(id: 71, "
+                    u"product: DrugProductLookup(id: 900, upc: 0300450449, drugId: null), "));
     }
 };
 

@@ -37,35 +37,41 @@ private Q_SLOTS:
         fails("sample analysis null", row, "sample_analysis", "null", "sample_analysis");
         ok("sample analysis empty", row, "sample_analysis", "[]", "sampleAnalysis: [])");
         fails("sample analysis item without gene", row, "sample_analysis/0/gene", "-",
-              "sample_analysis[0].gene");
-        fails("row evidence capitalised", row, "clinical_evidence", R"("Actionable")", "clinical_evidence");
+            "sample_analysis[0].gene");
+        fails("row evidence capitalised", row, "clinical_evidence", R"("Actionable")",
+            "clinical_evidence");
         fails("row evidence missing", row, "clinical_evidence", "-", "clinical_evidence");
         ok("disease evidence is any text", disease, "disease/clinical_evidence", R"("Actionable")",
-           "clinicalEvidence: Actionable,");
-        ok("variant evidence is any text", disease, "variants/0/clinical_evidence", R"("Actionable")",
-           "clinicalEvidence: Actionable,");
+            "clinicalEvidence: Actionable,");
+        ok("variant evidence is any text", disease, "variants/0/clinical_evidence",
+            R"("Actionable")", "clinicalEvidence: Actionable,");
         ok("whole score is a real", row, "clinical_significance_score", "3",
-           "clinicalSignificanceScore: 3.0,");
-        fails("score as text", row, "clinical_significance_score", R"("3")", "clinical_significance_score");
+            "clinicalSignificanceScore: 3.0,");
+        fails("score as text", row, "clinical_significance_score", R"("3")",
+            "clinical_significance_score");
         fails("row history as number", row, "family_history", "1", "family_history");
-        fails("disease history as number", disease, "disease/family_history", "1", "disease.family_history");
+        fails("disease history as number", disease, "disease/family_history", "1",
+            "disease.family_history");
         fails("variant history as number", disease, "variants/0/family_history", "1",
-              "variants[0].family_history");
+            "variants[0].family_history");
         ok("code missing", disease, "disease/icd10_code", "-", "icd10Code: null)");
         ok("code null", disease, "disease/icd10_code", "null", "icd10Code: null)");
         ok("history order null", disease, "variants/0/family_history_order", "null",
-           "familyHistoryOrder: null,");
-        ok("history order whole", disease, "variants/0/family_history_order", "2", "familyHistoryOrder: 2,");
+            "familyHistoryOrder: null,");
+        ok("history order whole", disease, "variants/0/family_history_order", "2",
+            "familyHistoryOrder: 2,");
         fails("history order with fraction", disease, "variants/0/family_history_order", "2.5",
-              "variants[0].family_history_order");
-        ok("only the odd impairment key", disease, "variants/0/protein_function_impairment_level", "-",
-           "posproteinFunctionImpairmentLevelition: high, proteinFunctionImpairmentLevel: null,");
+            "variants[0].family_history_order");
+        ok("only the odd impairment key", disease, "variants/0/protein_function_impairment_level",
+            "-",
+            "posproteinFunctionImpairmentLevelition: high, proteinFunctionImpairmentLevel: null,");
         ok("only the plain impairment key", disease,
-           "variants/0/posprotein_function_impairment_levelition", "-",
-           "posproteinFunctionImpairmentLevelition: null, proteinFunctionImpairmentLevel: high,");
-        fails("position as real", disease, "variants/0/position", "2583542.0", "variants[0].position");
+            "variants/0/posprotein_function_impairment_levelition", "-",
+            "posproteinFunctionImpairmentLevelition: null, proteinFunctionImpairmentLevel: high,");
+        fails("position as real", disease, "variants/0/position", "2583542.0",
+            "variants[0].position");
         fails("second variant broken", disease, "variants/1", R"({"gene": "KCNH2"})",
-              "variants[1].amino_acid_change");
+            "variants[1].amino_acid_change");
     }
 
     void rules()
@@ -87,10 +93,11 @@ private Q_SLOTS:
     {
         for (const auto& entry : EnumTraits<DiseaseClinicalEvidence>::values) {
             const auto answer = withEdit(fixture().at("PatientDiseaseList"), "clinical_evidence",
-                                         QByteArray("\"") + entry.wire + "\"");
+                QByteArray("\"") + entry.wire + "\"");
             QCOMPARE(fromJson<PatientDiseaseList>(answer).clinicalEvidence, entry.value);
         }
-        QCOMPARE(enumText(DiseaseClinicalEvidence::notable), QStringLiteral("DiseaseClinicalEvidence.notable"));
+        QCOMPARE(enumText(DiseaseClinicalEvidence::notable),
+            QStringLiteral("DiseaseClinicalEvidence.notable"));
     }
 
     // Missing, the evidence lists its wire strings; a refused value is not quoted.
@@ -132,14 +139,14 @@ private Q_SLOTS:
     {
         const auto row = fromJson<PatientDiseaseList>(fixture().at("PatientDiseaseList"));
         QCOMPARE(textOf(row),
-                 QStringLiteral("PatientDiseaseList(id: 118, name: long qt syndrome, "
-                                "clinicalEvidence: DiseaseClinicalEvidence.actionable, "
-                                "clinicalEvidenceSource: clinvar, clinicalSignificanceScore: 4.5, "
-                                "clinicalSignificanceClassification: likely_pathogenic, "
-                                "medicalHistory: false, familyHistory: true, sampleAnalysis: "
-                                "[PatientDiseaseSampleAnalysis(gene: KCNQ1, "
-                                "clinicalSignificanceClassification: pathogenic, "
-                                "clinicalEvidenceSource: clinvar)])"));
+            QStringLiteral("PatientDiseaseList(id: 118, name: long qt syndrome, "
+                           "clinicalEvidence: DiseaseClinicalEvidence.actionable, "
+                           "clinicalEvidenceSource: clinvar, clinicalSignificanceScore: 4.5, "
+                           "clinicalSignificanceClassification: likely_pathogenic, "
+                           "medicalHistory: false, familyHistory: true, sampleAnalysis: "
+                           "[PatientDiseaseSampleAnalysis(gene: KCNQ1, "
+                           "clinicalSignificanceClassification: pathogenic, "
+                           "clinicalEvidenceSource: clinvar)])"));
     }
 };
 

@@ -41,9 +41,9 @@ private Q_SLOTS:
         const auto fails = failsRow;
 
         ok("status wire string", full, "analysis_status", R"("Building Digital Twin")",
-           "analysisStatus: AnalysisStatus.building");
+            "analysisStatus: AnalysisStatus.building");
         ok("status under another label", row, "analysis_status", R"("DNA Analyzed")",
-           "analysisStatus: AnalysisStatus.ready");
+            "analysisStatus: AnalysisStatus.ready");
         fails("status in other case", full, "analysis_status", R"("completed")", "analysis_status");
         fails("status missing", row, "analysis_status", "-", "analysis_status");
         fails("status null", full, "analysis_status", "null", "analysis_status");
@@ -52,36 +52,39 @@ private Q_SLOTS:
         ok("gender null", full, "gender", "null", "gender: null");
         ok("gender missing", row, "gender", "-", "gender: null");
         ok("birth date alone is local midnight", row, "date_of_birth", R"("1980-05-17")",
-           "dateOfBirth: 1980-05-17 00:00:00.000,");
+            "dateOfBirth: 1980-05-17 00:00:00.000,");
         ok("birth date null", full, "date_of_birth", "null", "dateOfBirth: null");
         fails("birth date day first", full, "date_of_birth", R"("17/05/1980")", "date_of_birth");
         ok("notes missing", full, "clinical_notes", "-", "clinicalNotes: []");
         ok("notes null", full, "clinical_notes", "null", "clinicalNotes: []");
         fails("notes of another kind", full, "clinical_notes", "{}", "clinical_notes");
         fails("note without filepath", full, "clinical_notes/1/filepath", "-",
-              "clinical_notes[1].filepath");
+            "clinical_notes[1].filepath");
         fails("note that is no object", full, "clinical_notes/0", "7", "clinical_notes[0]");
         fails("note date not ISO", full, "clinical_notes/0/created_at", R"("yesterday")",
-              "clinical_notes[0].created_at");
+            "clinical_notes[0].created_at");
         ok("report null", full, "report", "null", "report: null");
-        ok("report empty", full, "report", "{}", "report: PatientReport(createdTime: null, url: null)");
+        ok("report empty", full, "report", "{}",
+            "report: PatientReport(createdTime: null, url: null)");
         ok("questionnaire not completed", full, "questionnaire", R"({"completed": false})",
-           "questionnaire: PatientQuestionnaire.empty(completed: false)");
-        ok("questionnaire completed, bare", full, "questionnaire", R"({"completed": true, "id": 4})",
-           "questionnaire: PatientQuestionnaire.completed(id: 4, completed: true, url: null, createdTime: null)");
+            "questionnaire: PatientQuestionnaire.empty(completed: false)");
+        ok("questionnaire completed, bare", full, "questionnaire",
+            R"({"completed": true, "id": 4})",
+            "questionnaire: PatientQuestionnaire.completed(id: 4, completed: true, url: null, "
+            "createdTime: null)");
         fails("questionnaire flag as text", full, "questionnaire", R"({"completed": "true"})",
-              "questionnaire.completed");
+            "questionnaire.completed");
         fails("questionnaire without flag", full, "questionnaire", R"({"id": 4})",
-              "questionnaire.completed");
+            "questionnaire.completed");
         fails("completed questionnaire without id", full, "questionnaire", R"({"completed": true})",
-              "questionnaire.id");
+            "questionnaire.id");
         fails("questionnaire missing", full, "questionnaire", "-", "questionnaire");
         fails("questionnaire null", full, "questionnaire", "null", "questionnaire");
         ok("weight whole", full, "weight", "72", "weight: 72,");
         fails("weight with fraction", full, "weight", "72.5", "weight");
         fails("weight written as real", full, "weight", "72.0", "weight");
         ok("dates kept as text", full, "date_started", R"("sometime in March")",
-           "dateStarted: sometime in March,");
+            "dateStarted: sometime in March,");
         fails("id as text", row, "id", R"("1042")", "id");
         fails("email missing", row, "email", "-", "email");
         fails("sku of another kind", full, "sku", "7731", "sku");
@@ -155,11 +158,12 @@ private Q_SLOTS:
         QCOMPARE(patient.zip, QStringLiteral("97201"));
         QCOMPARE(patient.clinicalNotes.size(), 2);
         QCOMPARE(patient.clinicalNotes[1].createdAt,
-                 QDateTime(QDate(2024, 4, 19), QTime(14, 40, 12, 250), Qt::UTC));
-        const auto* questionnaire = std::get_if<CompletedPatientQuestionnaire>(&patient.questionnaire);
+            QDateTime(QDate(2024, 4, 19), QTime(14, 40, 12, 250), Qt::UTC));
+        const auto* questionnaire
+            = std::get_if<CompletedPatientQuestionnaire>(&patient.questionnaire);
         QVERIFY(questionnaire);
         QCOMPARE(questionnaire->id, 31);
-        for (const char* model : {"PatientListModel", "PatientModel", "PatientPhysician"}) {
+        for (const char* model : { "PatientListModel", "PatientModel", "PatientPhysician" }) {
             const auto& answer = fixture().at(model);
             const auto written = std::string(model) == "PatientListModel"
                 ? toJson(fromJson<PatientListModel>(answer))
@@ -174,14 +178,15 @@ private Q_SLOTS:
 
     void caseTagIsKeptButIsNoPartOfTheValue()
     {
-        const auto answer = withEdit(fixture().at("PatientListModel"), "runtimeType", R"("details")");
+        const auto answer
+            = withEdit(fixture().at("PatientListModel"), "runtimeType", R"("details")");
         const auto row = fromJson<PatientListModel>(answer);
         QCOMPARE(row.runtimeType.value, QStringLiteral("details"));
         QCOMPARE(toJson(row).as_object().at("runtimeType"), boost::json::value("details"));
         QCOMPARE(row, fromJson<PatientListModel>(fixture().at("PatientListModel")));
         QVERIFY(!textOf(row).contains(u"runtimeType"));
         // A value built in code writes its own case name, last.
-        const auto written = toJson(PatientModel{});
+        const auto written = toJson(PatientModel {});
         QCOMPARE(written.as_object().at("runtimeType"), boost::json::value("details"));
         QCOMPARE(keyOutline(written).last(), QStringLiteral("runtimeType"));
     }
@@ -190,7 +195,7 @@ private Q_SLOTS:
     {
         for (const auto& entry : EnumTraits<AnalysisStatus>::values) {
             const auto answer = withEdit(fixture().at("PatientListModel"), "analysis_status",
-                                         QByteArray("\"") + entry.wire + "\"");
+                QByteArray("\"") + entry.wire + "\"");
             const auto row = fromJson<PatientListModel>(answer);
             QCOMPARE(row.analysisStatus, entry.value);
             QCOMPARE(row.statusString(), QString::fromUtf8(entry.wire));
@@ -199,10 +204,10 @@ private Q_SLOTS:
         QCOMPARE(enumText(Gender::female), QStringLiteral("Gender.female"));
         QCOMPARE(enumText(PatientFilterMode::drug), QStringLiteral("PatientFilterMode.drug"));
         QCOMPARE(labelKey(PatientFilterMode::status), QStringLiteral("patients.filters.status"));
-        QCOMPARE(fromJson<PatientListModel>(withEdit(fixture().at("PatientListModel"), "gender",
-                                                     R"("male")"))
+        QCOMPARE(fromJson<PatientListModel>(
+                     withEdit(fixture().at("PatientListModel"), "gender", R"("male")"))
                      .gender,
-                 Gender::male);
+            Gender::male);
     }
 
     void derivedTextsOnEitherCase_data()
@@ -210,7 +215,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caseName");
         QTest::addColumn<QByteArray>("sku"); // JSON, "-" for none
         QTest::addColumn<QString>("formattedSku");
-        for (const char* c : {"PatientListModel", "PatientModel"}) {
+        for (const char* c : { "PatientListModel", "PatientModel" }) {
             QTest::addRow("%s sku", c) << c << QByteArray(R"("ZQ-7731-AB")") << "ZQ-7731-AB";
             QTest::addRow("%s empty sku", c) << c << QByteArray(R"("")") << "N/A";
             QTest::addRow("%s no sku", c) << c << QByteArray("-") << "N/A";
@@ -225,24 +230,24 @@ private Q_SLOTS:
         const QByteArray key = caseName.toUtf8();
         const auto answer = withEdit(fixture().at(key.constData()), "sku", sku);
         const Patient patient = caseName == u"PatientModel"
-            ? Patient{fromJson<PatientModel>(answer)}
-            : Patient{fromJson<PatientListModel>(answer)};
+            ? Patient { fromJson<PatientModel>(answer) }
+            : Patient { fromJson<PatientListModel>(answer) };
         QCOMPARE(zqv::formattedSku(patient), formattedSku);
         QCOMPARE(fullName(patient), QStringLiteral("Lee Ann"));
-        QCOMPARE(statusString(patient), caseName == u"PatientModel"
-                                            ? QStringLiteral("Awaiting Genetic Counseling")
-                                            : QStringLiteral("DNA Analyzed"));
+        QCOMPARE(statusString(patient),
+            caseName == u"PatientModel" ? QStringLiteral("Awaiting Genetic Counseling")
+                                        : QStringLiteral("DNA Analyzed"));
         QCOMPARE(patientCommon(patient).email, QStringLiteral("ann.lee@example.org"));
     }
 
     void textForm()
     {
         const auto row = fromJson<PatientListModel>(fixture().at("PatientListModel"));
-        QCOMPARE(textOf(Patient{row}),
-                 QStringLiteral("Patient.list(id: 1042, firstName: Ann, lastName: Lee, "
-                                "email: ann.lee@example.org, analysisStatus: AnalysisStatus.ready, "
-                                "gender: Gender.female, phoneNumber: +1 555 0142, sku: ZQ-7731-AB, "
-                                "dateOfBirth: 1980-05-17 00:00:00.000, doctorName: Dr. Maria Okafor)"));
+        QCOMPARE(textOf(Patient { row }),
+            QStringLiteral("Patient.list(id: 1042, firstName: Ann, lastName: Lee, "
+                           "email: ann.lee@example.org, analysisStatus: AnalysisStatus.ready, "
+                           "gender: Gender.female, phoneNumber: +1 555 0142, sku: ZQ-7731-AB, "
+                           "dateOfBirth: 1980-05-17 00:00:00.000, doctorName: Dr. Maria Okafor)"));
         QVERIFY(textOf(fromJson<PatientPhysician>(fixture().at("PatientPhysician")))
                     .startsWith(u"PatientPhysician(id: 3, "));
     }

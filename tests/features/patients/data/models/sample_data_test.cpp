@@ -9,8 +9,7 @@ using namespace zqv::test;
 namespace {
 
 // The record survives its own wire form: what the fixture back end serves decodes strictly.
-template <class T>
-bool survivesWireForm(const T& value)
+template <class T> bool survivesWireForm(const T& value)
 {
     return fromJsonText<T>(toJsonText(value)) == value;
 }
@@ -23,7 +22,7 @@ private Q_SLOTS:
     void recordsSurviveTheirWireForm_data()
     {
         QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {1ULL, 7ULL, 20261215ULL})
+        for (quint64 seed : { 1ULL, 7ULL, 20261215ULL })
             QTest::addRow("seed %llu", seed) << seed;
     }
 
@@ -36,7 +35,7 @@ private Q_SLOTS:
             QVERIFY(survivesWireForm(data.patientRow(id)));
             QVERIFY(survivesWireForm(data.physician(id)));
             QVERIFY(survivesWireForm(data.departments(id)));
-            QVERIFY(survivesWireForm(data.departmentDetails(id, {1, 2, 101})));
+            QVERIFY(survivesWireForm(data.departmentDetails(id, { 1, 2, 101 })));
             QVERIFY(survivesWireForm(data.diseaseRows(id, 5)));
             QVERIFY(survivesWireForm(data.disease(id, 3, 4)));
             QVERIFY(survivesWireForm(data.drugRows(id, 5)));
@@ -63,7 +62,7 @@ private Q_SLOTS:
         }
         QCOMPARE(seen.size(), SampleData::catalogueProductCount);
         QCOMPARE(data.productWithUpc(data.productUpc(SampleData::catalogueProductCount + 1)),
-                 std::nullopt);
+            std::nullopt);
         QString altered = data.productUpc(5);
         altered[11] = altered[11] == u'0' ? u'1' : u'0';
         QCOMPARE(data.productWithUpc(altered), std::nullopt);

@@ -148,18 +148,18 @@ private Q_SLOTS:
         QTest::newRow("getItemsForWorklist, page 2 of 2 with a search")
             << call([=](WatchlistsClient& c) { return c.getItemsForWorklist(p, w, 2, 2, "0"); })
             << QByteArray("GET") << one + "items/" << QByteArray("search=0&page_size=2&page=2")
-            << QByteArray() << textOf(PaginatedResult<WatchlistItem> { items.mid(2, 2), items.size() });
+            << QByteArray()
+            << textOf(PaginatedResult<WatchlistItem> { items.mid(2, 2), items.size() });
         const QString outside = sample.patients().data().vendorProduct(77).product.upc;
         QTest::newRow("addItemToWatchlist")
             << call([=](WatchlistsClient& c) { return c.addItemToWatchlist(p, w, outside); })
             << QByteArray("PUT") << one + "items/" << QByteArray()
             << QByteArray(QStringLiteral(R"({"upc":"%1"})").arg(outside).toUtf8()) << QString();
-        QTest::newRow("removeItemFromWatchlist sends {}")
-            << call([=](WatchlistsClient& c) {
-                   return c.removeItemFromWatchlist(p, w, items.last().id);
-               })
-            << QByteArray("DELETE") << one + QStringLiteral("items/%1/").arg(items.last().id)
-            << QByteArray() << QByteArray("{}") << QString();
+        QTest::newRow("removeItemFromWatchlist sends {}") << call([=](WatchlistsClient& c) {
+            return c.removeItemFromWatchlist(p, w, items.last().id);
+        }) << QByteArray("DELETE") << one + QStringLiteral("items/%1/").arg(items.last().id)
+                                                          << QByteArray() << QByteArray("{}")
+                                                          << QString();
         // Without a closing slash.
         QTest::newRow("updateWatchlistDrugsOrder")
             << call([=](WatchlistsClient& c) {
@@ -237,7 +237,8 @@ private Q_SLOTS:
             upcs.append(session->backend.patients().data().vendorProduct(id).product.upc);
         for (const QString& upc : upcs + QStringList { upcs.first() })
             awaitTask(client->addItemToWatchlist(patient, a.id, upc));
-        QList<WatchlistItem> items = awaitTask(client->getItemsForWorklist(patient, a.id, 0)).results;
+        QList<WatchlistItem> items
+            = awaitTask(client->getItemsForWorklist(patient, a.id, 0)).results;
         QCOMPARE(upcsOf(items), upcs);
         QCOMPARE(items.first().name, session->backend.patients().data().vendorProduct(5).name);
 
@@ -283,11 +284,10 @@ private Q_SLOTS:
         QTest::newRow("unknown product") << call([this](WatchlistsClient& c) {
             return c.addItemToWatchlist(p, stored().watchlists(p).first().id, "000");
         }) << "400";
-        QTest::newRow("order naming another patient's watchlist")
-            << call([=, this](WatchlistsClient& c) {
-                   return c.updateWatchlistOrder(p, { stored().watchlists(other).first().id }, {});
-               })
-            << "400";
+        QTest::newRow("order naming another patient's watchlist") << call(
+            [=, this](WatchlistsClient& c) {
+                return c.updateWatchlistOrder(p, { stored().watchlists(other).first().id }, {});
+            }) << "400";
         QTest::newRow("page past the last")
             << call([](WatchlistsClient& c) { return c.getWatchlists(p, 25, 2); }) << "404";
     }
@@ -327,13 +327,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("text");
         QTest::newRow("item with a drug")
-            << QByteArray(R"({"count":1,"next":null,"previous":null,"results":[)"
-                          R"({"id":9,"display_order":1,"upc":"0123","drug_id":40,"name":"Aspirin"}]})")
+            << QByteArray(
+                   R"({"count":1,"next":null,"previous":null,"results":[)"
+                   R"({"id":9,"display_order":1,"upc":"0123","drug_id":40,"name":"Aspirin"}]})")
             << "PaginatedResult(results: [WatchlistItem(id: 9, displayOrder: 1, upc: 0123, "
                "drugId: 40, name: Aspirin)], count: 1)";
         QTest::newRow("item whose drug is null")
-            << QByteArray(R"({"count":3,"results":[)"
-                          R"({"id":9,"display_order":1,"upc":"0123","drug_id":null,"name":"Tea"}]})")
+            << QByteArray(
+                   R"({"count":3,"results":[)"
+                   R"({"id":9,"display_order":1,"upc":"0123","drug_id":null,"name":"Tea"}]})")
             << "PaginatedResult(results: [WatchlistItem(id: 9, displayOrder: 1, upc: 0123, "
                "drugId: null, name: Tea)], count: 3)";
     }
@@ -342,7 +344,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, text);
-        session->server.on("GET", QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/3/items/").arg(p),
+        session->server.on("GET",
+            QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/3/items/").arg(p),
             FixtureResponse::json(answer));
         QCOMPARE(textOf(awaitTask(client->getItemsForWorklist(p, 3, 0))), text);
     }

@@ -11,7 +11,10 @@ namespace zqv {
 /// header comes from the authentication interceptor.
 class AccountClient {
 public:
-    explicit AccountClient(HttpClient& http) : m_http(http) {}
+    explicit AccountClient(HttpClient& http)
+        : m_http(http)
+    {
+    }
 
     /// DELETE "/api/v1/accounts/my/": deletes the signed-in account. The answer's body as
     /// text. Throws HttpError for a status outside 2xx or no connection.

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "features/auth/applications/inputs/form_input.h"
 #include "features/auth/applications/inputs/email_syntax.h"
+#include "features/auth/applications/inputs/form_input.h"
 
 namespace zqv {
-
 
 struct EmailInput : FormInput<EmailInput> {
     static constexpr const char* typeName = "EmailInput";

@@ -9,7 +9,8 @@ namespace {
 bool isWideChar(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0x00A0 && u <= 0xD7FF) || (u >= 0xF900 && u <= 0xFDCF) || (u >= 0xFDF0 && u <= 0xFFEF);
+    return (u >= 0x00A0 && u <= 0xD7FF) || (u >= 0xF900 && u <= 0xFDCF)
+        || (u >= 0xFDF0 && u <= 0xFFEF);
 }
 
 bool isLetter(QChar c)
@@ -37,14 +38,16 @@ bool isAtomChar(QChar c)
 bool isQuotedText(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0x01 && u <= 0x08) || u == 0x0B || u == 0x0C || (u >= 0x0E && u <= 0x1F) || u == 0x7F
-        || u == u'!' || (u >= 0x23 && u <= 0x5B) || (u >= 0x5D && u <= 0x7E) || isWideChar(c);
+    return (u >= 0x01 && u <= 0x08) || u == 0x0B || u == 0x0C || (u >= 0x0E && u <= 0x1F)
+        || u == 0x7F || u == u'!' || (u >= 0x23 && u <= 0x5B) || (u >= 0x5D && u <= 0x7E)
+        || isWideChar(c);
 }
 
 bool isQuotedPairChar(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0x01 && u <= 0x09) || u == 0x0B || u == 0x0C || (u >= 0x0D && u <= 0x7F) || isWideChar(c);
+    return (u >= 0x01 && u <= 0x09) || u == 0x0B || u == 0x0C || (u >= 0x0D && u <= 0x7F)
+        || isWideChar(c);
 }
 
 bool isBlank(QChar c)

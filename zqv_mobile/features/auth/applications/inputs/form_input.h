@@ -11,22 +11,20 @@ namespace zqv {
 /// The status of one input, derived from its flag and its validator.
 enum class InputStatus { pure, valid, invalid };
 
-template <>
-struct EnumTraits<InputStatus> {
+template <> struct EnumTraits<InputStatus> {
     static constexpr const char* typeName = "InputStatus";
-    static constexpr EnumValue<InputStatus> values[] = {
-        {InputStatus::pure, "pure"}, {InputStatus::valid, "valid"}, {InputStatus::invalid, "invalid"}};
+    static constexpr EnumValue<InputStatus> values[] = { { InputStatus::pure, "pure" },
+        { InputStatus::valid, "valid" }, { InputStatus::invalid, "invalid" } };
 };
 
 /// The text of one form field and whether the user has touched it. `Derived` supplies
 /// `typeName`, `validator(value)` and, for secrets, `secret = true`.
-template <class Derived, class V = QString>
-struct FormInput {
-    V value{};
+template <class Derived, class V = QString> struct FormInput {
+    V value {};
     bool pure = true;
 
     /// The untouched initial input.
-    static Derived initial() { return Derived{}; }
+    static Derived initial() { return Derived {}; }
     /// An input made from user input or loaded data.
     static Derived dirty(V v)
     {

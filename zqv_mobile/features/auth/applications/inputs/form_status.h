@@ -15,17 +15,16 @@ enum class FormStatus {
     submissionCanceled,
 };
 
-template <>
-struct EnumTraits<FormStatus> {
+template <> struct EnumTraits<FormStatus> {
     static constexpr const char* typeName = "FormStatus";
     static constexpr EnumValue<FormStatus> values[] = {
-        {FormStatus::pure, "pure"},
-        {FormStatus::valid, "valid"},
-        {FormStatus::invalid, "invalid"},
-        {FormStatus::submissionInProgress, "submissionInProgress"},
-        {FormStatus::submissionSuccess, "submissionSuccess"},
-        {FormStatus::submissionFailure, "submissionFailure"},
-        {FormStatus::submissionCanceled, "submissionCanceled"},
+        { FormStatus::pure, "pure" },
+        { FormStatus::valid, "valid" },
+        { FormStatus::invalid, "invalid" },
+        { FormStatus::submissionInProgress, "submissionInProgress" },
+        { FormStatus::submissionSuccess, "submissionSuccess" },
+        { FormStatus::submissionFailure, "submissionFailure" },
+        { FormStatus::submissionCanceled, "submissionCanceled" },
     };
 };
 
@@ -37,8 +36,7 @@ constexpr bool passedValidation(FormStatus status)
 
 /// `pure` while every input is untouched; else `invalid` when any input (pure ones
 /// included) reports an error; else `valid`.
-template <class... Inputs>
-FormStatus validateInputs(const Inputs&... inputs)
+template <class... Inputs> FormStatus validateInputs(const Inputs&... inputs)
 {
     if ((inputs.pure && ...))
         return FormStatus::pure;

@@ -4,7 +4,6 @@
 
 namespace zqv {
 
-
 struct OptionalTextInput : FormInput<OptionalTextInput> {
     static constexpr const char* typeName = "OptionalTextInput";
     static std::optional<QString> validator(const QString& value)

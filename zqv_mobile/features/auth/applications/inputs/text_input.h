@@ -4,7 +4,6 @@
 
 namespace zqv {
 
-
 struct TextInput : FormInput<TextInput> {
     static constexpr const char* typeName = "TextInput";
     static std::optional<QString> validator(const QString& value)

@@ -30,7 +30,7 @@ AuthClientImpl::AuthClientImpl(HttpClient* http)
 QCoro::Task<AuthResult> AuthClientImpl::login(QString email, QString password)
 {
     auto request = m_http->compose(HttpMethod::Post, QStringLiteral("/api/v1/auth/login/"), {},
-                                   json::value(textFields({{"email", email}, {"password", password}})));
+        json::value(textFields({ { "email", email }, { "password", password } })));
     auto call = m_http->fetch<AuthResult>(std::move(request));
     co_return co_await std::move(call);
 }
@@ -38,7 +38,7 @@ QCoro::Task<AuthResult> AuthClientImpl::login(QString email, QString password)
 QCoro::Task<RefreshTokenResult> AuthClientImpl::refreshToken(QString refresh)
 {
     auto request = m_http->compose(HttpMethod::Post, QString::fromLatin1(refreshPath), {},
-                                   json::value(textFields({{"refresh", refresh}})));
+        json::value(textFields({ { "refresh", refresh } })));
     auto call = m_http->fetch<RefreshTokenResult>(std::move(request));
     co_return co_await std::move(call);
 }
@@ -46,15 +46,15 @@ QCoro::Task<RefreshTokenResult> AuthClientImpl::refreshToken(QString refresh)
 QCoro::Task<Account> AuthClientImpl::myAccount(std::optional<QString> authorization)
 {
     auto request = m_http->compose(HttpMethod::Get, QStringLiteral("/api/v1/accounts/my/"), {},
-                                   NoBody{}, {{"Authorization", authorization}});
+        NoBody {}, { { "Authorization", authorization } });
     auto call = m_http->fetch<Account>(std::move(request));
     co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> AuthClientImpl::createAccount(RegistrationAccount account)
 {
-    auto request = m_http->compose(HttpMethod::Post, QStringLiteral("/api/v1/auth/registration/"),
-                                   {}, toJson(account));
+    auto request = m_http->compose(
+        HttpMethod::Post, QStringLiteral("/api/v1/auth/registration/"), {}, toJson(account));
     auto call = m_http->fetch<QString>(std::move(request));
     co_return co_await std::move(call);
 }
@@ -62,18 +62,18 @@ QCoro::Task<QString> AuthClientImpl::createAccount(RegistrationAccount account)
 QCoro::Task<AuthResult> AuthClientImpl::confirmEmail(QString key)
 {
     // Throws before anything is sent when the key is a dot segment.
-    const QString path = QStringLiteral("/api/v1/auth/registration/verify-email/")
-        + pathSegment(key) + u'/';
-    auto request = m_http->compose(HttpMethod::Get, path, {{QStringLiteral("login"), "true"}});
+    const QString path
+        = QStringLiteral("/api/v1/auth/registration/verify-email/") + pathSegment(key) + u'/';
+    auto request = m_http->compose(HttpMethod::Get, path, { { QStringLiteral("login"), "true" } });
     auto call = m_http->fetch<AuthResult>(std::move(request));
     co_return co_await std::move(call);
 }
 
 QCoro::Task<QString> AuthClientImpl::resendVerificationEmail(QString email)
 {
-    auto request = m_http->compose(
-        HttpMethod::Post, QStringLiteral("/api/v1/auth/registration/resend-verification-email/"),
-        {}, json::value(textFields({{"email", email}})));
+    auto request = m_http->compose(HttpMethod::Post,
+        QStringLiteral("/api/v1/auth/registration/resend-verification-email/"), {},
+        json::value(textFields({ { "email", email } })));
     auto call = m_http->fetch<QString>(std::move(request));
     co_return co_await std::move(call);
 }
@@ -81,7 +81,7 @@ QCoro::Task<QString> AuthClientImpl::resendVerificationEmail(QString email)
 QCoro::Task<QString> AuthClientImpl::forgotPassword(QString email)
 {
     auto request = m_http->compose(HttpMethod::Post, QStringLiteral("/api/v1/auth/password/reset/"),
-                                   {}, json::value(textFields({{"email", email}})));
+        {}, json::value(textFields({ { "email", email } })));
     auto call = m_http->fetch<QString>(std::move(request));
     co_return co_await std::move(call);
 }
@@ -89,8 +89,7 @@ QCoro::Task<QString> AuthClientImpl::forgotPassword(QString email)
 QCoro::Task<QString> AuthClientImpl::forgotPasswordConfirm(ForgotPasswordConfirmModel model)
 {
     auto request = m_http->compose(HttpMethod::Post,
-                                   QStringLiteral("/api/v1/auth/password/reset/confirm/"), {},
-                                   toJson(model));
+        QStringLiteral("/api/v1/auth/password/reset/confirm/"), {}, toJson(model));
     auto call = m_http->fetch<QString>(std::move(request));
     co_return co_await std::move(call);
 }
@@ -99,23 +98,23 @@ QCoro::Task<QString> AuthClientImpl::createPatientProfile(PatientProfileArgs pro
 {
     json::object body;
     const std::pair<const char*, const std::optional<QString>*> fields[] = {
-        {"address_street_1", &profile.addressStreet1},
-        {"address_street_2", &profile.addressStreet2},
-        {"city", &profile.city},
-        {"country", &profile.country},
-        {"dob", &profile.dob},
-        {"gender", &profile.gender},
-        {"phone_number", &profile.phoneNumber},
-        {"sku", &profile.sku},
-        {"state", &profile.state},
-        {"zipcode", &profile.zipcode},
+        { "address_street_1", &profile.addressStreet1 },
+        { "address_street_2", &profile.addressStreet2 },
+        { "city", &profile.city },
+        { "country", &profile.country },
+        { "dob", &profile.dob },
+        { "gender", &profile.gender },
+        { "phone_number", &profile.phoneNumber },
+        { "sku", &profile.sku },
+        { "state", &profile.state },
+        { "zipcode", &profile.zipcode },
     };
     for (const auto& [key, value] : fields) {
         if (*value)
             body[key] = toJsonString(**value);
     }
-    auto request = m_http->compose(HttpMethod::Put, QStringLiteral("/api/v1/patients/"), {},
-                                   json::value(std::move(body)));
+    auto request = m_http->compose(
+        HttpMethod::Put, QStringLiteral("/api/v1/patients/"), {}, json::value(std::move(body)));
     auto call = m_http->fetch<QString>(std::move(request));
     co_return co_await std::move(call);
 }

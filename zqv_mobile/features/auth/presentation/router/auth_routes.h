@@ -6,8 +6,8 @@ namespace zqv {
 
 ZQV_PLAIN_ROUTE(SplashRoute, "splash", "features/auth/presentation/SplashScreen.qml")
 ZQV_PLAIN_ROUTE(SignInRoute, "", "features/auth/presentation/sign_in/SignInScreen.qml")
-ZQV_PLAIN_ROUTE(
-    ForgotPasswordRoute, "forgotpassword", "features/auth/presentation/forgot_pass/ForgotPasswordScreen.qml")
+ZQV_PLAIN_ROUTE(ForgotPasswordRoute, "forgotpassword",
+    "features/auth/presentation/forgot_pass/ForgotPasswordScreen.qml")
 ZQV_PLAIN_ROUTE(CreateAccountRoute, "createaccount",
     "features/auth/presentation/create_account/CreateAccountScreen.qml")
 ZQV_PLAIN_ROUTE(CreatePatientProfileRoute, "createpatientprofile",

@@ -28,7 +28,10 @@ public:
     {
     }
 
-    Q_INVOKABLE QColor evidenceColor(const QString& level) const { return clinicalEvidenceColor(level); }
+    Q_INVOKABLE QColor evidenceColor(const QString& level) const
+    {
+        return clinicalEvidenceColor(level);
+    }
     /// The level's name with a capital first letter.
     Q_INVOKABLE QString evidenceLabel(const QString& level) const;
     /// The description, or "No Description Available" when it holds only blanks.

@@ -45,10 +45,10 @@ QCoro::Task<QList<DrugProductVendor>> DrugProductsClientImpl::getVendors()
 QCoro::Task<PaginatedResult<DrugProduct>> DrugProductsClientImpl::getProducts(
     qint64 page, QString search)
 {
-    auto request = m_http->compose(HttpMethod::Get,
-        QStringLiteral("/api/v1/mobile/drugs//products/"),
-        { { QStringLiteral("search"), search }, { QStringLiteral("page_size"), pageSize },
-            { QStringLiteral("page"), page } });
+    auto request
+        = m_http->compose(HttpMethod::Get, QStringLiteral("/api/v1/mobile/drugs//products/"),
+            { { QStringLiteral("search"), search }, { QStringLiteral("page_size"), pageSize },
+                { QStringLiteral("page"), page } });
     co_return co_await m_http->fetch<PaginatedResult<DrugProduct>>(std::move(request));
 }
 
@@ -56,7 +56,8 @@ QCoro::Task<PaginatedResult<DrugProduct>> DrugProductsClientImpl::getProductsFor
     qint64 drugId, qint64 page, std::optional<qint64> vendorId)
 {
     auto request = m_http->compose(HttpMethod::Get,
-        QStringLiteral("/api/v1/mobile/drugs/") + pathSegment(drugId) + QStringLiteral("/products/"),
+        QStringLiteral("/api/v1/mobile/drugs/") + pathSegment(drugId)
+            + QStringLiteral("/products/"),
         { { QStringLiteral("vendor_id"), vendorId }, { QStringLiteral("page_size"), pageSize },
             { QStringLiteral("page"), page } });
     co_return co_await m_http->fetch<PaginatedResult<DrugProduct>>(std::move(request));

@@ -45,8 +45,8 @@ QCoro::Task<DrugProduct> DrugsClientImpl::getProduct(QString code)
 
 QCoro::Task<PatientDrugSearchResult> DrugsClientImpl::getBarcodeData(QString code)
 {
-    auto request = m_http->compose(HttpMethod::Get,
-        QStringLiteral("/api/v1/mobile/drugs/byupc/") + pathSegment(code) + u'/');
+    auto request = m_http->compose(
+        HttpMethod::Get, QStringLiteral("/api/v1/mobile/drugs/byupc/") + pathSegment(code) + u'/');
     co_return co_await m_http->fetch<PatientDrugSearchResult>(std::move(request));
 }
 

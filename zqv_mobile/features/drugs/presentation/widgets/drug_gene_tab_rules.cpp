@@ -31,7 +31,8 @@ QStringList diplotypeSides(const QString& diplotype)
     return { parts.value(0), parts.value(1) };
 }
 
-QString DrugGeneTabRules::tabCase(const QVariantMap& authState, const QStringList& stackPageNames) const
+QString DrugGeneTabRules::tabCase(
+    const QVariantMap& authState, const QStringList& stackPageNames) const
 {
     const QString state = authState.value(QStringLiteral("case")).toString();
     const QVariantMap accountMap = authState.value(QStringLiteral("account")).toMap();

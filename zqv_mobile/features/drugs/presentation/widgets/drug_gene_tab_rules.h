@@ -49,7 +49,8 @@ public:
 
     /// "nothing", "guest", "patientsOnly", "genes" or "wrapperOnly", for the authentication
     /// state as QML sees it (its "case" and "account") and the names of the router's pages.
-    Q_INVOKABLE QString tabCase(const QVariantMap& authState, const QStringList& stackPageNames) const;
+    Q_INVOKABLE QString tabCase(
+        const QVariantMap& authState, const QStringList& stackPageNames) const;
     Q_INVOKABLE QStringList diplotypeSides(const QString& diplotype) const
     {
         return zqv::diplotypeSides(diplotype);

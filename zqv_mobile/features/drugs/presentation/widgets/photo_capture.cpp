@@ -49,7 +49,8 @@ void PhotoCaptures::install(PhotoCapture* capture)
 
 QString PhotoCaptures::newPictureFile() const
 {
-    return m_files->filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg"));
+    return m_files->filePath(
+        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg"));
 }
 
 QString PhotoCaptures::localPath(const QUrl& url) const
@@ -73,7 +74,8 @@ QString PhotoCaptures::cropToFile(const QString& file, const QRectF& area) const
                              .intersected(picture.rect());
     if (pixels.isEmpty())
         return {};
-    const QString out = m_files->filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
+    const QString out = m_files->filePath(
+        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
     return picture.copy(pixels).save(out, "PNG") ? out : QString();
 }
 

@@ -26,7 +26,8 @@ QList<VendorSelectionModel> vendorTabsOf(const QList<DrugProductVendor>& vendors
     return tabs;
 }
 
-bool isVendorTabEnabled(const VendorSelectionModel& tab, const std::optional<QList<qint64>>& enabledIds)
+bool isVendorTabEnabled(
+    const VendorSelectionModel& tab, const std::optional<QList<qint64>>& enabledIds)
 {
     return !enabledIds || !tab.id || tab.isShopTab() || enabledIds->contains(*tab.id);
 }
@@ -66,7 +67,8 @@ bool isWebLink(const QString& url)
 {
     const QUrl parsed(url, QUrl::StrictMode);
     const QString scheme = parsed.scheme().toLower();
-    return parsed.isValid() && (scheme == u"http" || scheme == u"https") && !parsed.host().isEmpty();
+    return parsed.isValid() && (scheme == u"http" || scheme == u"https")
+        && !parsed.host().isEmpty();
 }
 
 namespace {
@@ -106,10 +108,10 @@ bool ProductScreens::tabEnabled(const QVariant& tab, const QVariant& enabledIds)
 {
     const QVariantMap map = tab.toMap();
     const QVariant id = map.value(QStringLiteral("id"));
-    const VendorSelectionModel model { id.isValid() && !id.isNull()
-            ? std::optional<qint64>(id.toLongLong())
-            : std::nullopt,
-        map.value(QStringLiteral("name")).toString() };
+    const VendorSelectionModel model {
+        id.isValid() && !id.isNull() ? std::optional<qint64>(id.toLongLong()) : std::nullopt,
+        map.value(QStringLiteral("name")).toString()
+    };
     const std::optional<QList<qint64>> ids = enabledIds.isValid() && !enabledIds.isNull()
         ? std::optional(decodedOr<QList<qint64>>(enabledIds, {}))
         : std::nullopt;
@@ -118,8 +120,8 @@ bool ProductScreens::tabEnabled(const QVariant& tab, const QVariant& enabledIds)
 
 int ProductScreens::selectedTab(const QVariant& vendors, const QVariant& selectedVendor) const
 {
-    return int(selectedVendorTab(
-        tabsOf(vendors), decodedOr<std::optional<DrugProductVendor>>(selectedVendor, std::nullopt)));
+    return int(selectedVendorTab(tabsOf(vendors),
+        decodedOr<std::optional<DrugProductVendor>>(selectedVendor, std::nullopt)));
 }
 
 bool ProductScreens::isShopTab(const QVariant& vendor) const
@@ -142,8 +144,8 @@ QVariantList ProductScreens::shopLinks(const QString& name) const
 {
     QVariantList out;
     for (const ShopLink& link : shopLinksFor(name, appSettings().sites))
-        out.append(QVariantMap { { QStringLiteral("url"), link.url },
-            { QStringLiteral("asset"), link.asset } });
+        out.append(QVariantMap {
+            { QStringLiteral("url"), link.url }, { QStringLiteral("asset"), link.asset } });
     return out;
 }
 
@@ -151,8 +153,8 @@ bool ProductScreens::openLink(const QString& url) const
 {
     if (!isWebLink(url)) {
         if (ErrorHandler* handler = resolveFailureServices().errorHandler)
-            handler->handleError(Failure::message(
-                QStringLiteral("This link cannot be opened: only web addresses (http or https) are.")));
+            handler->handleError(Failure::message(QStringLiteral(
+                "This link cannot be opened: only web addresses (http or https) are.")));
         return false;
     }
     QDesktopServices::openUrl(QUrl(url));

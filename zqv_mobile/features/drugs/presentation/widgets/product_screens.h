@@ -33,7 +33,8 @@ QList<VendorSelectionModel> vendorTabsOf(const QList<DrugProductVendor>& vendors
 /// Whether a tab can be picked when only `enabledIds` are offered (none: every tab). "All"
 /// and the shop tab always can; the shop tab is told by its id, so a vendor that happens to
 /// be called "Other" is a vendor like any other.
-bool isVendorTabEnabled(const VendorSelectionModel& tab, const std::optional<QList<qint64>>& enabledIds);
+bool isVendorTabEnabled(
+    const VendorSelectionModel& tab, const std::optional<QList<qint64>>& enabledIds);
 
 /// The position of the tab of the picked vendor: the first tab of its id, else "All" (0).
 qsizetype selectedVendorTab(

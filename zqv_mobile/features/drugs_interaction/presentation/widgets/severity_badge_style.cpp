@@ -30,7 +30,8 @@ QString DrugInteractionFormat::drugName(const QString& name) const
 QString DrugInteractionFormat::mainImage(const QVariant& images) const
 {
     try {
-        return mainImageOf(fromVariant<QList<DrugProductImage>>(images, "DrugVendorProduct", QStringLiteral("images")))
+        return mainImageOf(fromVariant<QList<DrugProductImage>>(
+                               images, "DrugVendorProduct", QStringLiteral("images")))
             .value_or(QString());
     } catch (const DecodingError&) {
         return {};

@@ -32,9 +32,18 @@ public:
     {
     }
 
-    Q_INVOKABLE QString severityLabel(qint64 severity) const { return severityBadgeStyle(severity).label; }
-    Q_INVOKABLE QColor severityColor(qint64 severity) const { return severityBadgeStyle(severity).color; }
-    Q_INVOKABLE bool showsText(qint64 severity) const { return severityBadgeStyle(severity).showsText; }
+    Q_INVOKABLE QString severityLabel(qint64 severity) const
+    {
+        return severityBadgeStyle(severity).label;
+    }
+    Q_INVOKABLE QColor severityColor(qint64 severity) const
+    {
+        return severityBadgeStyle(severity).color;
+    }
+    Q_INVOKABLE bool showsText(qint64 severity) const
+    {
+        return severityBadgeStyle(severity).showsText;
+    }
     /// A drug name as the screens show it: each word capitalised.
     Q_INVOKABLE QString drugName(const QString& name) const;
     /// The main picture of a product given its `images` as QML reads them; empty for none

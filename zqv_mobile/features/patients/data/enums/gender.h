@@ -6,12 +6,11 @@ namespace zqv {
 
 enum class Gender { male, female };
 
-template <>
-struct EnumTraits<Gender> {
+template <> struct EnumTraits<Gender> {
     static constexpr const char* typeName = "Gender";
     static constexpr EnumValue<Gender> values[] = {
-        {Gender::male, "male", "male"},
-        {Gender::female, "female", "female"},
+        { Gender::male, "male", "male" },
+        { Gender::female, "female", "female" },
     };
 };
 

@@ -7,14 +7,13 @@ namespace zqv {
 /// What the patient list's search field searches by, in the order the list offers them.
 enum class PatientFilterMode { name, disease, drug, status };
 
-template <>
-struct EnumTraits<PatientFilterMode> {
+template <> struct EnumTraits<PatientFilterMode> {
     static constexpr const char* typeName = "PatientFilterMode";
     static constexpr EnumValue<PatientFilterMode> values[] = {
-        {PatientFilterMode::name, "name"},
-        {PatientFilterMode::disease, "disease"},
-        {PatientFilterMode::drug, "drug"},
-        {PatientFilterMode::status, "status"},
+        { PatientFilterMode::name, "name" },
+        { PatientFilterMode::disease, "disease" },
+        { PatientFilterMode::drug, "drug" },
+        { PatientFilterMode::status, "status" },
     };
 };
 

@@ -29,7 +29,8 @@ bool PatientNavigation::openDetails(StackRouter* router, const QVariant& patient
     if (!router)
         return false;
     try {
-        Patient record = fromVariant<Patient>(patient, "PatientNavigation", QStringLiteral("patient"));
+        Patient record
+            = fromVariant<Patient>(patient, "PatientNavigation", QStringLiteral("patient"));
         const qint64 id = patientCommon(record).id;
         router->push(patientDetailsStack({ id, std::move(record) }));
         return true;

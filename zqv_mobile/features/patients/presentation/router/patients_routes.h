@@ -50,8 +50,9 @@ struct PatientDepartmentDetailsContainer
     static constexpr const char* routeName = "PatientDepartmentDetailsContainer";
     static constexpr const char* pattern
         = ":patientId/departments/:departmentName/:diseaseIds/:selectedDiseaseId";
-    static constexpr const char* component = "features/patients/presentation/screens/"
-                                             "department_details/PatientDepartmentDetailsContainer.qml";
+    static constexpr const char* component
+        = "features/patients/presentation/screens/"
+          "department_details/PatientDepartmentDetailsContainer.qml";
     static constexpr std::array<const char*, 4> pathKeys { "patientId", "departmentName",
         "diseaseIds", "selectedDiseaseId" };
     using ArgsRoute::ArgsRoute;

@@ -13,8 +13,9 @@ QString MedicalHistoryHelper::formatMedicalHistoryString(bool personal, bool fam
         texts.append(translate(QStringLiteral("patients.details.diseases.personal_history")));
     if (family)
         texts.append(translate(QStringLiteral("patients.details.diseases.family_history")));
-    return texts.isEmpty() ? translate(QStringLiteral("patients.details.diseases.no_medical_history"))
-                           : texts.join(QStringLiteral(", "));
+    return texts.isEmpty()
+        ? translate(QStringLiteral("patients.details.diseases.no_medical_history"))
+        : texts.join(QStringLiteral(", "));
 }
 
 } // namespace zqv

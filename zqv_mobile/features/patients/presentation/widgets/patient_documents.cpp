@@ -14,7 +14,8 @@ namespace zqv {
 
 namespace {
 
-QCoro::Task<void> openDocument(std::shared_ptr<PatientsClient> client, qint64 patientId, QString path)
+QCoro::Task<void> openDocument(
+    std::shared_ptr<PatientsClient> client, qint64 patientId, QString path)
 {
     auto call = catchFailure(client->getDocumentUrl(patientId, path));
     const Result<QString> answer = co_await std::move(call);
@@ -33,7 +34,8 @@ QList<DocumentModel> patientDocuments(const PatientModel& patient)
 {
     QList<DocumentModel> rows;
     if (patient.report)
-        rows.append({ QStringLiteral("My Report"), patient.report->createdTime, patient.report->url });
+        rows.append(
+            { QStringLiteral("My Report"), patient.report->createdTime, patient.report->url });
     if (const auto* completed = std::get_if<CompletedPatientQuestionnaire>(&patient.questionnaire))
         rows.append({ QStringLiteral("My Questionnaire"), completed->createdTime, completed->url });
     for (const ClinicalNote& note : patient.clinicalNotes)
@@ -44,7 +46,8 @@ QList<DocumentModel> patientDocuments(const PatientModel& patient)
 QString documentDateLine(const QDateTime& date)
 {
     return QStringLiteral("Last Generated: ")
-        + QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy h:mm:ss AP"));
+        + QLocale(QLocale::English, QLocale::UnitedStates)
+              .toString(date, QStringLiteral("MMMM d, yyyy h:mm:ss AP"));
 }
 
 bool isOpenableDocumentAddress(const QUrl& address)
@@ -57,8 +60,8 @@ QVariantList PatientDocuments::rows(const QVariantMap& patient) const
 {
     QVariantList rows;
     try {
-        for (const DocumentModel& row :
-            patientDocuments(fromVariant<PatientModel>(patient, "PatientDocuments", QStringLiteral("patient"))))
+        for (const DocumentModel& row : patientDocuments(
+                 fromVariant<PatientModel>(patient, "PatientDocuments", QStringLiteral("patient"))))
             rows.append(QVariantMap { { QStringLiteral("title"), row.title },
                 { QStringLiteral("dateLine"), row.date ? documentDateLine(*row.date) : QString() },
                 { QStringLiteral("path"), row.path.value_or(QString()) } });

@@ -7,13 +7,12 @@ namespace zqv {
 /// Which result list the global search shows, in the order of its tabs.
 enum class GlobalSearchMode { drug, disease, product };
 
-template <>
-struct EnumTraits<GlobalSearchMode> {
+template <> struct EnumTraits<GlobalSearchMode> {
     static constexpr const char* typeName = "GlobalSearchMode";
     static constexpr EnumValue<GlobalSearchMode> values[] = {
-        {GlobalSearchMode::drug, "drug"},
-        {GlobalSearchMode::disease, "disease"},
-        {GlobalSearchMode::product, "product"},
+        { GlobalSearchMode::drug, "drug" },
+        { GlobalSearchMode::disease, "disease" },
+        { GlobalSearchMode::product, "product" },
     };
 };
 

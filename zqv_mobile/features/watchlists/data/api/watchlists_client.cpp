@@ -67,7 +67,8 @@ QCoro::Task<void> WatchlistsClientImpl::updateWatchlistOrder(
     qint64 patientId, QList<qint64> displayOrder, QList<Watchlist> watchlists)
 {
     auto request = m_http->compose(HttpMethod::Put, watchlistsPath(patientId), {},
-        objectOf({ { "display_order", toJson(displayOrder) }, { "watchlists", toJson(watchlists) } }));
+        objectOf(
+            { { "display_order", toJson(displayOrder) }, { "watchlists", toJson(watchlists) } }));
     co_await m_http->fetch<void>(std::move(request));
 }
 

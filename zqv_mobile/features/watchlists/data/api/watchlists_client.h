@@ -39,8 +39,8 @@ public:
         = 0;
     virtual QCoro::Task<void> deleteWatchlist(qint64 patientId, qint64 watchlistId) = 0;
 
-    virtual QCoro::Task<PaginatedResult<WatchlistItem>> getItemsForWorklist(qint64 patientId,
-        qint64 watchlistId, qint64 pageSize, qint64 page = 1, QString search = {})
+    virtual QCoro::Task<PaginatedResult<WatchlistItem>> getItemsForWorklist(
+        qint64 patientId, qint64 watchlistId, qint64 pageSize, qint64 page = 1, QString search = {})
         = 0;
     virtual QCoro::Task<void> addItemToWatchlist(qint64 patientId, qint64 watchlistId, QString upc)
         = 0;

@@ -19,8 +19,7 @@ struct WatchlistRoute : ArgsRoute<WatchlistRoute, WatchlistRouteArgs> {
     using ArgsRoute::ArgsRoute;
 };
 
-ZQV_PLAIN_ROUTE(
-    WatchListRoute, "", "features/watchlists/presentation/screens/WatchlistView.qml")
+ZQV_PLAIN_ROUTE(WatchListRoute, "", "features/watchlists/presentation/screens/WatchlistView.qml")
 ZQV_PLAIN_ROUTE(WatchlistCreateUpdateRoute, "createUpdate",
     "features/watchlists/presentation/screens/WatchlistCreateUpdateView.qml")
 ZQV_PLAIN_ROUTE(WatchlistManageViewRoute, "manage",

@@ -5,9 +5,9 @@
 namespace zqv {
 
 DeleteAccountPageCubit::DeleteAccountPageCubit(AccountClient& client, std::function<void()> signOut)
-    : Cubit(DeleteAccountPageState{}),
-      m_client(client),
-      m_signOut(std::move(signOut))
+    : Cubit(DeleteAccountPageState {})
+    , m_client(client)
+    , m_signOut(std::move(signOut))
 {
 }
 

@@ -13,17 +13,18 @@ namespace zqv {
 // Every call below is made into a local and then awaited: g++ 12 destroys some temporaries
 // of a co_await expression twice (a lambda's captured token, freed while still in use).
 
-AuthBloc::AuthBloc(std::shared_ptr<AuthStorage> storage, std::shared_ptr<AuthClient> client,
-                   HttpClient* http)
-    : Bloc(AuthInitial{}),
-      m_storage(std::move(storage)),
-      m_client(std::move(client)),
-      m_credentials(std::make_shared<SessionCredentials>())
+AuthBloc::AuthBloc(
+    std::shared_ptr<AuthStorage> storage, std::shared_ptr<AuthClient> client, HttpClient* http)
+    : Bloc(AuthInitial {})
+    , m_storage(std::move(storage))
+    , m_client(std::move(client))
+    , m_credentials(std::make_shared<SessionCredentials>())
 {
     on<AuthCheckAuthRequested>([this](AuthCheckAuthRequested) { return checkAuthRequested(); });
     on<AuthChanged>([this](AuthChanged event) { return authChanged(std::move(event)); });
     on<AuthLogoutRequested>([this](AuthLogoutRequested) { return logoutRequested(); });
-    on<AuthTokenRefreshed>([this](AuthTokenRefreshed event) { return tokenRefreshed(std::move(event)); });
+    on<AuthTokenRefreshed>(
+        [this](AuthTokenRefreshed event) { return tokenRefreshed(std::move(event)); });
     if (http)
         http->addInterceptor(std::make_shared<AuthInterceptor>(m_credentials, this, http));
 }
@@ -42,8 +43,8 @@ void AuthBloc::stateEmitted(const AuthState&, const AuthState&)
 void AuthBloc::writeCredentials()
 {
     const auto* signedIn = std::get_if<AuthAuthenticated>(&state());
-    m_credentials->write(signedIn && !m_ending ? std::optional(signedIn->accessToken)
-                                               : std::nullopt);
+    m_credentials->write(
+        signedIn && !m_ending ? std::optional(signedIn->accessToken) : std::nullopt);
 }
 
 void AuthBloc::endSession()
@@ -59,7 +60,7 @@ QCoro::Task<void> AuthBloc::checkAuthRequested()
     auto stored = co_await std::move(read);
     if (!stored) {
         // The credential store refused (shown above): nobody can be signed in.
-        emit(AuthUnauthenticated{});
+        emit(AuthUnauthenticated {});
         co_return;
     }
     std::optional<AuthResult> auth = std::move(*stored);
@@ -83,7 +84,7 @@ QCoro::Task<void> AuthBloc::checkAuthRequested()
     }
 
     if (!auth) {
-        emit(AuthUnauthenticated{});
+        emit(AuthUnauthenticated {});
         co_return;
     }
 
@@ -91,10 +92,10 @@ QCoro::Task<void> AuthBloc::checkAuthRequested()
     auto account = co_await std::move(load);
     if (!account) {
         // The stored sign-in stays, so that the next start tries it again.
-        emit(AuthUnauthenticated{});
+        emit(AuthUnauthenticated {});
         co_return;
     }
-    emit(AuthAuthenticated{auth->user, *account, auth->accessToken, auth->refreshToken});
+    emit(AuthAuthenticated { auth->user, *account, auth->accessToken, auth->refreshToken });
 }
 
 QCoro::Task<void> AuthBloc::authChanged(AuthChanged event)
@@ -102,10 +103,11 @@ QCoro::Task<void> AuthBloc::authChanged(AuthChanged event)
     // A store that refuses is shown, but the sign-in still holds for this run.
     auto store = catchFailure(m_storage->storeAuth(event.authResult));
     co_await std::move(store);
-    auto load = catchFailure(m_client->myAccount(bearerAuthorization(event.authResult.accessToken)));
+    auto load
+        = catchFailure(m_client->myAccount(bearerAuthorization(event.authResult.accessToken)));
     auto account = co_await std::move(load);
     if (!account) {
-        emit(AuthUnauthenticated{});
+        emit(AuthUnauthenticated {});
         co_return;
     }
     emit(authStateFromAuth(event.authResult, *account));
@@ -119,7 +121,7 @@ QCoro::Task<void> AuthBloc::logoutRequested()
     // Signed out even when the store cannot be cleared; that failure is shown.
     auto clear = catchFailure(m_storage->clear());
     co_await std::move(clear);
-    emit(AuthUnauthenticated{});
+    emit(AuthUnauthenticated {});
     m_ending = false;
 }
 
@@ -167,10 +169,10 @@ QCoro::Task<std::optional<QString>> AuthBloc::interceptorRefresh(QString refresh
     if (!refreshed) {
         // Ended before the sign-out is handled, so that a late rejection starts no refresh.
         endSession();
-        add(AuthLogoutRequested{});
+        add(AuthLogoutRequested {});
         co_return std::nullopt;
     }
-    add(AuthTokenRefreshed{refreshed->access});
+    add(AuthTokenRefreshed { refreshed->access });
     co_return refreshed->access;
 }
 

@@ -27,8 +27,8 @@ class AuthBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<AuthEvent, AuthState>) {
     QML_UNCREATABLE("Provided by the root component")
 
 public:
-    AuthBloc(std::shared_ptr<AuthStorage> storage, std::shared_ptr<AuthClient> client,
-             HttpClient* http);
+    AuthBloc(
+        std::shared_ptr<AuthStorage> storage, std::shared_ptr<AuthClient> client, HttpClient* http);
     ~AuthBloc() override;
 
     /// The interceptor's refresh: none when nobody is signed in or the session is ending;

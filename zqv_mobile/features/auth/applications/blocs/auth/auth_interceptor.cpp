@@ -7,11 +7,11 @@
 
 namespace zqv {
 
-AuthInterceptor::AuthInterceptor(std::shared_ptr<const SessionCredentials> credentials,
-                                 AuthBloc* bloc, HttpClient* http)
-    : m_credentials(std::move(credentials)),
-      m_bloc(bloc),
-      m_http(http)
+AuthInterceptor::AuthInterceptor(
+    std::shared_ptr<const SessionCredentials> credentials, AuthBloc* bloc, HttpClient* http)
+    : m_credentials(std::move(credentials))
+    , m_bloc(bloc)
+    , m_http(http)
 {
 }
 
@@ -31,17 +31,18 @@ bool AuthInterceptor::isTokenNotValid(const HttpError& error)
     if (error.kind() != HttpError::Kind::Response || !response || response->status != 403)
         return false;
     boost::system::error_code ec;
-    const boost::json::value body = boost::json::parse(
-        boost::json::string_view(response->rawBody.constData(), std::size_t(response->rawBody.size())),
-        ec);
+    const boost::json::value body
+        = boost::json::parse(boost::json::string_view(response->rawBody.constData(),
+                                 std::size_t(response->rawBody.size())),
+            ec);
     if (ec || !body.is_object())
         return false;
     const auto* code = body.as_object().if_contains("code");
     return code && code->is_string() && code->as_string() == "token_not_valid";
 }
 
-QCoro::Task<std::optional<HttpResponse>> AuthInterceptor::onError(HttpError error,
-                                                                  HttpRequest request)
+QCoro::Task<std::optional<HttpResponse>> AuthInterceptor::onError(
+    HttpError error, HttpRequest request)
 {
     const bool isRefresh = request.path == QLatin1String(AuthClient::refreshPath);
     if (!isTokenNotValid(error) || isRefresh || request.extra.contains(QLatin1String(resentMark)))

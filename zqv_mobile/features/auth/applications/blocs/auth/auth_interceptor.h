@@ -20,8 +20,8 @@ public:
     /// The mark of a request that was already sent again with a new token.
     static constexpr const char* resentMark = "authResent";
 
-    AuthInterceptor(std::shared_ptr<const SessionCredentials> credentials, AuthBloc* bloc,
-                    HttpClient* http);
+    AuthInterceptor(
+        std::shared_ptr<const SessionCredentials> credentials, AuthBloc* bloc, HttpClient* http);
 
     QCoro::Task<HttpRequest> onRequest(HttpRequest request) override;
     QCoro::Task<std::optional<HttpResponse>> onError(HttpError error, HttpRequest request) override;

@@ -20,7 +20,10 @@ struct AuthAuthenticated {
     QString refreshToken;
 
     ZQV_SUM_CASE(AuthAuthenticated, "AuthState", "authenticated")
-    ZQV_FIELDS(field("user", nullptr, &AuthAuthenticated::user), field("account", nullptr, &AuthAuthenticated::account), field("accessToken", nullptr, &AuthAuthenticated::accessToken).secretValue(), field("refreshToken", nullptr, &AuthAuthenticated::refreshToken).secretValue())
+    ZQV_FIELDS(field("user", nullptr, &AuthAuthenticated::user),
+        field("account", nullptr, &AuthAuthenticated::account),
+        field("accessToken", nullptr, &AuthAuthenticated::accessToken).secretValue(),
+        field("refreshToken", nullptr, &AuthAuthenticated::refreshToken).secretValue())
 };
 
 /// Nobody is signed in.
@@ -33,7 +36,7 @@ using AuthState = std::variant<AuthInitial, AuthAuthenticated, AuthUnauthenticat
 /// `authenticated` with the user and both tokens of a sign-in result and the given account.
 inline AuthState authStateFromAuth(const AuthResult& auth, const Account& account)
 {
-    return AuthAuthenticated{auth.user, account, auth.accessToken, auth.refreshToken};
+    return AuthAuthenticated { auth.user, account, auth.accessToken, auth.refreshToken };
 }
 
 } // namespace zqv

@@ -5,10 +5,10 @@
 
 namespace zqv {
 
-AuthStorage::AuthStorage(std::shared_ptr<SecureStore> secureStore,
-                         std::shared_ptr<RecordStoreService> records)
-    : m_secure(std::move(secureStore)),
-      m_records(std::move(records))
+AuthStorage::AuthStorage(
+    std::shared_ptr<SecureStore> secureStore, std::shared_ptr<RecordStoreService> records)
+    : m_secure(std::move(secureStore))
+    , m_records(std::move(records))
 {
 }
 
@@ -28,7 +28,7 @@ QCoro::Task<std::optional<AuthResult>> AuthStorage::getAuth()
     const std::optional<QString> access = co_await std::move(readAccess);
     if (!access)
         co_return std::nullopt;
-    co_return AuthResult{*access, *refresh, *user};
+    co_return AuthResult { *access, *refresh, *user };
 }
 
 QCoro::Task<std::optional<User>> AuthStorage::getUser()

@@ -18,7 +18,8 @@ public:
     static constexpr const char* accessTokenKey = "AccessToken";
     static constexpr const char* refreshTokenKey = "RefreshToken";
 
-    AuthStorage(std::shared_ptr<SecureStore> secureStore, std::shared_ptr<RecordStoreService> records);
+    AuthStorage(
+        std::shared_ptr<SecureStore> secureStore, std::shared_ptr<RecordStoreService> records);
 
     /// The user record, then the refresh token, then the access token; none when any is
     /// missing. A user record that does not decode counts as missing.

@@ -71,9 +71,9 @@ std::optional<QString> CreateAccountBloc::formMessage(const CreateAccountState& 
 QCoro::Task<void> CreateAccountBloc::_validate(CreateAccountState seen)
 {
     const std::optional<QString> message = formMessage(seen);
-    seen.status = message
-        ? FormStatus::invalid
-        : validateInputs(seen.email, seen.password, seen.repeatPassword, seen.lastName, seen.firstName);
+    seen.status = message ? FormStatus::invalid
+                          : validateInputs(seen.email, seen.password, seen.repeatPassword,
+                              seen.lastName, seen.firstName);
     seen.errorMessage.reset();
     emit(seen);
     seen.errorMessage = message;

@@ -23,7 +23,15 @@ struct CreateAccountState {
     std::optional<QString> resultMessage;
 
     ZQV_RECORD(CreateAccountState)
-    ZQV_FIELDS(field("email", nullptr, &CreateAccountState::email), field("password", nullptr, &CreateAccountState::password), field("repeatPassword", nullptr, &CreateAccountState::repeatPassword), field("firstName", nullptr, &CreateAccountState::firstName), field("lastName", nullptr, &CreateAccountState::lastName), field("status", nullptr, &CreateAccountState::status), field("errorMessage", nullptr, &CreateAccountState::errorMessage), field("confirmPrivacy", nullptr, &CreateAccountState::confirmPrivacy), field("resultMessage", nullptr, &CreateAccountState::resultMessage))
+    ZQV_FIELDS(field("email", nullptr, &CreateAccountState::email),
+        field("password", nullptr, &CreateAccountState::password),
+        field("repeatPassword", nullptr, &CreateAccountState::repeatPassword),
+        field("firstName", nullptr, &CreateAccountState::firstName),
+        field("lastName", nullptr, &CreateAccountState::lastName),
+        field("status", nullptr, &CreateAccountState::status),
+        field("errorMessage", nullptr, &CreateAccountState::errorMessage),
+        field("confirmPrivacy", nullptr, &CreateAccountState::confirmPrivacy),
+        field("resultMessage", nullptr, &CreateAccountState::resultMessage))
 };
 
 } // namespace zqv

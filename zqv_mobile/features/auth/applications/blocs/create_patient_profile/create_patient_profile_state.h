@@ -33,7 +33,18 @@ struct CreatePatientProfileState {
     std::optional<QString> resultMessage;
 
     ZQV_RECORD(CreatePatientProfileState)
-    ZQV_FIELDS(field("actiivationCode", nullptr, &CreatePatientProfileState::actiivationCode), field("phone", nullptr, &CreatePatientProfileState::phone), field("birthDate", nullptr, &CreatePatientProfileState::birthDate), field("address1", nullptr, &CreatePatientProfileState::address1), field("address2", nullptr, &CreatePatientProfileState::address2), field("city", nullptr, &CreatePatientProfileState::city), field("state", nullptr, &CreatePatientProfileState::state), field("zipCode", nullptr, &CreatePatientProfileState::zipCode), field("sex", nullptr, &CreatePatientProfileState::sex), field("status", nullptr, &CreatePatientProfileState::status), field("errorMessage", nullptr, &CreatePatientProfileState::errorMessage), field("resultMessage", nullptr, &CreatePatientProfileState::resultMessage),)
+    ZQV_FIELDS(field("actiivationCode", nullptr, &CreatePatientProfileState::actiivationCode),
+        field("phone", nullptr, &CreatePatientProfileState::phone),
+        field("birthDate", nullptr, &CreatePatientProfileState::birthDate),
+        field("address1", nullptr, &CreatePatientProfileState::address1),
+        field("address2", nullptr, &CreatePatientProfileState::address2),
+        field("city", nullptr, &CreatePatientProfileState::city),
+        field("state", nullptr, &CreatePatientProfileState::state),
+        field("zipCode", nullptr, &CreatePatientProfileState::zipCode),
+        field("sex", nullptr, &CreatePatientProfileState::sex),
+        field("status", nullptr, &CreatePatientProfileState::status),
+        field("errorMessage", nullptr, &CreatePatientProfileState::errorMessage),
+        field("resultMessage", nullptr, &CreatePatientProfileState::resultMessage), )
 };
 
 } // namespace zqv

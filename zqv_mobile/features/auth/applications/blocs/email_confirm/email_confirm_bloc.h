@@ -28,7 +28,8 @@ class EmailConfirmBloc
     QML_UNCREATABLE("Made by the root component")
 
 public:
-    EmailConfirmBloc(AuthBloc* authBloc, std::shared_ptr<AuthClient> client, DeepLinkBloc* deepLinkBloc);
+    EmailConfirmBloc(
+        AuthBloc* authBloc, std::shared_ptr<AuthClient> client, DeepLinkBloc* deepLinkBloc);
 
 private:
     QCoro::Task<void> _emailConfirmRequested(EmailConfirmRequested event);

@@ -34,7 +34,8 @@ QCoro::Task<void> ForgotPasswordBloc::_submit(ForgotPasswordState seen)
     seen.status = FormStatus::submissionInProgress;
     emit(seen);
 
-    const Result<QString> answer = co_await catchFailure(m_client->forgotPassword(seen.email.value));
+    const Result<QString> answer
+        = co_await catchFailure(m_client->forgotPassword(seen.email.value));
     // Edits made meanwhile are kept; only the outcome is set.
     ForgotPasswordState next = state();
     if (!answer) {

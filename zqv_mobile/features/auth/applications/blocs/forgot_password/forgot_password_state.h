@@ -13,7 +13,9 @@ struct ForgotPasswordState {
     std::optional<QString> resultMessage;
 
     ZQV_RECORD(ForgotPasswordState)
-    ZQV_FIELDS(field("email", nullptr, &ForgotPasswordState::email), field("status", nullptr, &ForgotPasswordState::status), field("resultMessage", nullptr, &ForgotPasswordState::resultMessage))
+    ZQV_FIELDS(field("email", nullptr, &ForgotPasswordState::email),
+        field("status", nullptr, &ForgotPasswordState::status),
+        field("resultMessage", nullptr, &ForgotPasswordState::resultMessage))
 };
 
 } // namespace zqv

@@ -9,7 +9,7 @@ namespace zqv {
 namespace {
 // Named apart from the other holders' aliases: unity batches share a namespace scope.
 using ConfirmState = ForgotPasswordConfirmState;
-}
+} // namespace
 
 ForgotPasswordConfirmBloc::ForgotPasswordConfirmBloc(
     std::shared_ptr<AuthClient> client, QString token, QString uid)
@@ -66,7 +66,8 @@ QCoro::Task<void> ForgotPasswordConfirmBloc::_onSubmit(ConfirmState seen)
     seen.status = FormStatus::submissionInProgress;
     emit(seen);
 
-    ForgotPasswordConfirmModel model { seen.password.value, seen.repeatPassword.value, m_token, m_uid };
+    ForgotPasswordConfirmModel model { seen.password.value, seen.repeatPassword.value, m_token,
+        m_uid };
     const Result<QString> answer
         = co_await catchFailure(m_client->forgotPasswordConfirm(std::move(model)), false);
 

@@ -22,10 +22,10 @@ public:
     ForgotPasswordConfirmBloc(std::shared_ptr<AuthClient> client, QString token, QString uid);
 
 private:
-    QCoro::Task<void> _onPasswordChanged(ForgotPasswordConfirmPasswordChanged event,
-        ForgotPasswordConfirmState seen);
-    QCoro::Task<void> _onRepeatPasswordChanged(ForgotPasswordConfirmRepeatPasswordChanged event,
-        ForgotPasswordConfirmState seen);
+    QCoro::Task<void> _onPasswordChanged(
+        ForgotPasswordConfirmPasswordChanged event, ForgotPasswordConfirmState seen);
+    QCoro::Task<void> _onRepeatPasswordChanged(
+        ForgotPasswordConfirmRepeatPasswordChanged event, ForgotPasswordConfirmState seen);
     QCoro::Task<void> _onResetMessage(ForgotPasswordConfirmState seen);
     QCoro::Task<void> _onSubmit(ForgotPasswordConfirmState seen);
 

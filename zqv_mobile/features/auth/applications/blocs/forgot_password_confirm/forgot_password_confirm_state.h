@@ -13,7 +13,10 @@ struct ForgotPasswordConfirmState {
     std::optional<QString> resultMessage;
 
     ZQV_RECORD(ForgotPasswordConfirmState)
-    ZQV_FIELDS(field("password", nullptr, &ForgotPasswordConfirmState::password), field("repeatPassword", nullptr, &ForgotPasswordConfirmState::repeatPassword), field("status", nullptr, &ForgotPasswordConfirmState::status), field("resultMessage", nullptr, &ForgotPasswordConfirmState::resultMessage))
+    ZQV_FIELDS(field("password", nullptr, &ForgotPasswordConfirmState::password),
+        field("repeatPassword", nullptr, &ForgotPasswordConfirmState::repeatPassword),
+        field("status", nullptr, &ForgotPasswordConfirmState::status),
+        field("resultMessage", nullptr, &ForgotPasswordConfirmState::resultMessage))
 };
 
 } // namespace zqv

@@ -12,13 +12,15 @@ SignInBloc::SignInBloc(AuthBloc* authBloc, std::shared_ptr<AuthClient> client)
     , m_authBloc(authBloc)
     , m_client(std::move(client))
 {
-    on<SignInEmailChange>(
-        [this](SignInEmailChange e, SignInState s) { return _emailChange(std::move(e), std::move(s)); });
+    on<SignInEmailChange>([this](SignInEmailChange e, SignInState s) {
+        return _emailChange(std::move(e), std::move(s));
+    });
     on<SignInPasswordChange>([this](SignInPasswordChange e, SignInState s) {
         return _passwordChange(std::move(e), std::move(s));
     });
-    on<SignInResetResultMessage>(
-        [this](SignInResetResultMessage, SignInState s) { return _resetResultMessage(std::move(s)); });
+    on<SignInResetResultMessage>([this](SignInResetResultMessage, SignInState s) {
+        return _resetResultMessage(std::move(s));
+    });
     on<SignInResendVerifiactionEmail>([this](SignInResendVerifiactionEmail, SignInState s) {
         return _resendVerifiactionEmail(std::move(s));
     });

@@ -17,7 +17,10 @@ struct SignInState {
     std::optional<QString> resultMessage;
 
     ZQV_RECORD(SignInState)
-    ZQV_FIELDS(field("email", nullptr, &SignInState::email), field("password", nullptr, &SignInState::password), field("status", nullptr, &SignInState::status), field("resultMessage", nullptr, &SignInState::resultMessage))
+    ZQV_FIELDS(field("email", nullptr, &SignInState::email),
+        field("password", nullptr, &SignInState::password),
+        field("status", nullptr, &SignInState::status),
+        field("resultMessage", nullptr, &SignInState::resultMessage))
 };
 
 } // namespace zqv

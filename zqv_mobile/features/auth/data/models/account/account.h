@@ -29,7 +29,7 @@ struct Account {
     static constexpr const char* typeName = "Account";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &Account::id),
             field("accountStatus", "account_status", &Account::accountStatus),
             field("locale", "locale", &Account::locale),

@@ -15,7 +15,7 @@ struct AuthResult {
     static constexpr const char* typeName = "AuthResult";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("accessToken", "access_token", &AuthResult::accessToken).secretValue(),
             field("refreshToken", "refresh_token", &AuthResult::refreshToken).secretValue(),
             field("user", "user", &AuthResult::user),

@@ -14,10 +14,10 @@ struct RefreshTokenResult {
     static constexpr const char* typeName = "RefreshTokenResult";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("access", "access", &RefreshTokenResult::access).secretValue(),
             field("accessTokenExpiration", "access_token_expiration",
-                  &RefreshTokenResult::accessTokenExpiration),
+                &RefreshTokenResult::accessTokenExpiration),
         };
         return table;
     }

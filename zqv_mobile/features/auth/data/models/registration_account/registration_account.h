@@ -18,7 +18,7 @@ struct RegistrationAccount {
     static constexpr const char* typeName = "RegistrationAccount";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("agreedToTerms", "agreed_to_terms", &RegistrationAccount::agreedToTerms),
             field("email", "email", &RegistrationAccount::email),
             field("firstName", "first_name", &RegistrationAccount::firstName),

@@ -16,7 +16,7 @@ struct User {
     static constexpr const char* typeName = "User";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("pk", "pk", &User::pk),
             field("email", "email", &User::email),
             field("firstName", "first_name", &User::firstName),

@@ -14,8 +14,8 @@ class DepartmentsClient;
 /// saved at once; the panes change when the back end has taken the move, on the state
 /// current at that moment, so that overlapping moves all show. A refused move changes
 /// nothing.
-class DepartmentManagementBloc : ZQV_HOLDER_BASE(
-    zqv::BlocBase, Bloc<DepartmentManagementEvent, DepartmentManagementState>) {
+class DepartmentManagementBloc
+    : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<DepartmentManagementEvent, DepartmentManagementState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the department management screen")

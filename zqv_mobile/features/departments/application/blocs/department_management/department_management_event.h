@@ -9,7 +9,8 @@
 namespace zqv {
 
 struct DepartmentManagementLoadRequested {
-    ZQV_EMPTY_SUM_CASE(DepartmentManagementLoadRequested, "DepartmentManagementEvent", "loadRequested")
+    ZQV_EMPTY_SUM_CASE(
+        DepartmentManagementLoadRequested, "DepartmentManagementEvent", "loadRequested")
 };
 
 /// The diseases moved from the inactive pane to the active one, in the order the chooser

@@ -13,7 +13,7 @@ struct BulkDiseasesModel {
     static constexpr const char* typeName = "BulkDiseasesModel";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("disease", "disease", &BulkDiseasesModel::disease),
         };
         return table;

@@ -23,7 +23,7 @@ struct DiseaseDetailsModel {
     static const auto& fields()
     {
         using M = DiseaseDetailsModel;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("medgenId", "medgen_id", &M::medgenId),
             field("name", "name", &M::name),

@@ -13,7 +13,7 @@ struct DiseaseListModel {
     static constexpr const char* typeName = "DiseaseListModel";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &DiseaseListModel::id),
             field("name", "name", &DiseaseListModel::name),
         };

@@ -18,10 +18,11 @@ constexpr QRgb yellow = 0xFFFACC15;
 
 /// `origin` + `prefix` + `value` as one percent-encoded path segment + `suffix`: a value
 /// from the back end cannot leave its segment.
-QUrl pageOf(const QString& origin, const char* prefix, const QString& value, const char* suffix = "")
+QUrl pageOf(
+    const QString& origin, const char* prefix, const QString& value, const char* suffix = "")
 {
-    return QUrl(origin + QLatin1String(prefix)
-        + QString::fromLatin1(QUrl::toPercentEncoding(value)) + QLatin1String(suffix));
+    return QUrl(origin + QLatin1String(prefix) + QString::fromLatin1(QUrl::toPercentEncoding(value))
+        + QLatin1String(suffix));
 }
 
 double scoreOf(const QVariantMap& variant)
@@ -53,8 +54,8 @@ QColor impairmentColor(double score)
     return QColor(Qt::black);
 }
 
-QList<StandartPatientGenotype> patientAlleles(const QString& standardGenotype,
-    const QString& patientGenotype)
+QList<StandartPatientGenotype> patientAlleles(
+    const QString& standardGenotype, const QString& patientGenotype)
 {
     const QStringList standard = standardGenotype.split(u'/');
     QList<StandartPatientGenotype> pairs;
@@ -84,11 +85,12 @@ QString DiseaseGeneDisplay::standardAlleles(const QString& standardGenotype) con
     return unbreakable(QString(standardGenotype).remove(u'/'));
 }
 
-QVariantList DiseaseGeneDisplay::patientAlleles(const QString& standardGenotype,
-    const QString& patientGenotype) const
+QVariantList DiseaseGeneDisplay::patientAlleles(
+    const QString& standardGenotype, const QString& patientGenotype) const
 {
     QVariantList alleles;
-    for (const StandartPatientGenotype& pair : zqv::patientAlleles(standardGenotype, patientGenotype))
+    for (const StandartPatientGenotype& pair :
+        zqv::patientAlleles(standardGenotype, patientGenotype))
         alleles.append(QVariantMap { { QStringLiteral("allele"), unbreakable(pair.patient) },
             { QStringLiteral("matches"), pair.patient == pair.standard } });
     return alleles;

@@ -25,8 +25,8 @@ struct StandartPatientGenotype {
 
 /// The patient's alleles paired by position with the reference ones (both genotypes split at
 /// "/"); a patient allele without a reference one is paired with the empty text.
-QList<StandartPatientGenotype> patientAlleles(const QString& standardGenotype,
-    const QString& patientGenotype);
+QList<StandartPatientGenotype> patientAlleles(
+    const QString& standardGenotype, const QString& patientGenotype);
 
 /// "1 Variant Identified", "3 Variants Identified": the title over a patient's variants.
 QString variantsIdentifiedLine(int variants);
@@ -46,14 +46,17 @@ public:
     {
     }
 
-    Q_INVOKABLE QColor significanceColor(double score) const { return zqv::significanceColor(score); }
+    Q_INVOKABLE QColor significanceColor(double score) const
+    {
+        return zqv::significanceColor(score);
+    }
     Q_INVOKABLE QColor impairmentColor(double score) const { return zqv::impairmentColor(score); }
     Q_INVOKABLE QString reviewLevel(const QString& reviewStatus) const;
     /// The reference genotype without its "/", hyphens unbreakable.
     Q_INVOKABLE QString standardAlleles(const QString& standardGenotype) const;
     /// [{ "allele", "matches" }] per allele of the patient, in order.
-    Q_INVOKABLE QVariantList patientAlleles(const QString& standardGenotype,
-        const QString& patientGenotype) const;
+    Q_INVOKABLE QVariantList patientAlleles(
+        const QString& standardGenotype, const QString& patientGenotype) const;
     /// The distinct genes of the variants (maps with "gene"), in order of first appearance,
     /// separated by ", ".
     Q_INVOKABLE QString genes(const QVariantList& variants) const;

@@ -8,7 +8,8 @@ namespace zqv {
 struct DrugDetailsEventDrugRequested {
     qint64 drugId = 0;
 
-    ZQV_NAMED_SUM_CASE(DrugDetailsEventDrugRequested, "_DrugRequested", "DrugDetailsEvent", "drugRequested")
+    ZQV_NAMED_SUM_CASE(
+        DrugDetailsEventDrugRequested, "_DrugRequested", "DrugDetailsEvent", "drugRequested")
     ZQV_FIELDS(field("drugId", nullptr, &DrugDetailsEventDrugRequested::drugId))
 };
 

@@ -12,15 +12,15 @@ DrugProductDetailsBloc::DrugProductDetailsBloc(
     , m_client(std::move(client))
     , m_vendors(vendors)
 {
-    on<DrugProductDetailsRefreshRequested>(
-        [this](DrugProductDetailsRefreshRequested, DrugProductDetailsState seen) -> QCoro::Task<void> {
-            const auto* loaded = std::get_if<DrugProductDetailsLoaded>(&seen);
-            if (!loaded)
-                co_return;
-            const DrugProductLookup product = loaded->drug.product;
-            emit(DrugProductDetailsLoading {});
-            co_await loadById(product.upc, product.drugId);
-        });
+    on<DrugProductDetailsRefreshRequested>([this](DrugProductDetailsRefreshRequested,
+                                               DrugProductDetailsState seen) -> QCoro::Task<void> {
+        const auto* loaded = std::get_if<DrugProductDetailsLoaded>(&seen);
+        if (!loaded)
+            co_return;
+        const DrugProductLookup product = loaded->drug.product;
+        emit(DrugProductDetailsLoading {});
+        co_await loadById(product.upc, product.drugId);
+    });
     on<DrugProductDetailsLoadDrugProduct>(
         [this](DrugProductDetailsLoadDrugProduct e) -> QCoro::Task<void> {
             emit(DrugProductDetailsLoading {});

@@ -21,7 +21,8 @@ struct DrugProductDetailsLoadDrugProduct {
 
 /// Loads the shown product again, for the vendor picked now; only a loaded product is.
 struct DrugProductDetailsRefreshRequested {
-    ZQV_EMPTY_SUM_CASE(DrugProductDetailsRefreshRequested, "DrugProductDetailsEvent", "refreshRequested")
+    ZQV_EMPTY_SUM_CASE(
+        DrugProductDetailsRefreshRequested, "DrugProductDetailsEvent", "refreshRequested")
 };
 
 using DrugProductDetailsEvent

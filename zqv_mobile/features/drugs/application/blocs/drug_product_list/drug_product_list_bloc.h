@@ -13,7 +13,8 @@ class DrugVendorsBloc;
 /// The products of one drug, 25 to a page, of the vendor picked in the followed
 /// DrugVendorsBloc (all vendors while none is picked). Each change of the pick to "All" or a
 /// vendor loads page 1 again; the shop tab loads nothing.
-class DrugProductListBloc : ZQV_HOLDER_BASE(zqv::PaginatedListBlocBase, PaginatedListBloc<DrugProduct>) {
+class DrugProductListBloc
+    : ZQV_HOLDER_BASE(zqv::PaginatedListBlocBase, PaginatedListBloc<DrugProduct>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the service locator")

@@ -9,7 +9,8 @@ DrugVendorsBloc::DrugVendorsBloc(std::shared_ptr<DrugProductsClient> client)
     : Bloc(DrugVendorsState {})
     , m_client(std::move(client))
 {
-    on<DrugVendorsRefreshRequested>([this](DrugVendorsRefreshRequested) { return refreshRequested(); });
+    on<DrugVendorsRefreshRequested>(
+        [this](DrugVendorsRefreshRequested) { return refreshRequested(); });
     on<DrugVendorsVendorSelected>([this](DrugVendorsVendorSelected e) -> QCoro::Task<void> {
         DrugVendorsState next = state();
         next.selectedVendor = std::move(e.vendor);

@@ -1,8 +1,8 @@
 #include "features/drugs/application/blocs/product_images/product_images_bloc.h"
 
 #include "core/errors/future_extensions.h"
-#include "features/drugs/application/blocs/unread_answer.h"
 #include "features/drugs/application/blocs/drug_product_details/drug_product_details_bloc.h"
+#include "features/drugs/application/blocs/unread_answer.h"
 #include "features/patients/data/api/patients_client.h"
 
 namespace zqv {
@@ -69,7 +69,8 @@ QCoro::Task<void> ProductImagesBloc::deleteImage(qint64 imageId, ProductImagesSt
     QList<ProductImage> remaining = loaded->images;
     remaining.removeIf([imageId](const ProductImage& i) { return i.id == imageId; });
     emit(ProductImagesInProgress {});
-    const auto deleted = co_await catchFailure(unreadAnswer(m_client->deleteImage(m_patientId, m_upc, imageId)));
+    const auto deleted
+        = co_await catchFailure(unreadAnswer(m_client->deleteImage(m_patientId, m_upc, imageId)));
     if (deleted.has_value())
         showLoaded(std::move(remaining));
 }

@@ -2,8 +2,8 @@
 
 #include "core/errors/error_services.h"
 #include "core/errors/future_extensions.h"
-#include "features/drugs/application/blocs/unread_answer.h"
 #include "features/drugs/application/blocs/drug_product_details/drug_product_details_bloc.h"
+#include "features/drugs/application/blocs/unread_answer.h"
 #include "features/patients/data/api/patients_client.h"
 
 namespace zqv {
@@ -20,14 +20,15 @@ ProductNoteBloc::ProductNoteBloc(
     on<ProductNoteSave>([this](ProductNoteSave e, ProductNoteState seen) {
         return save(std::move(e.upc), std::move(seen));
     });
-    on<ProductNoteChangeText>([this](ProductNoteChangeText e, ProductNoteState seen) -> QCoro::Task<void> {
-        const auto* loaded = std::get_if<ProductNoteLoaded>(&seen);
-        if (!loaded)
-            co_return;
-        if (e.text != loaded->noteText)
-            m_unsaved = true;
-        emit(ProductNoteLoaded { std::move(e.text), loaded->upc });
-    });
+    on<ProductNoteChangeText>(
+        [this](ProductNoteChangeText e, ProductNoteState seen) -> QCoro::Task<void> {
+            const auto* loaded = std::get_if<ProductNoteLoaded>(&seen);
+            if (!loaded)
+                co_return;
+            if (e.text != loaded->noteText)
+                m_unsaved = true;
+            emit(ProductNoteLoaded { std::move(e.text), loaded->upc });
+        });
     if (!details)
         return;
     if (const auto* loaded = std::get_if<DrugProductDetailsLoaded>(&details->state()))
@@ -63,7 +64,8 @@ QCoro::Task<void> ProductNoteBloc::save(QString upc, ProductNoteState seen)
         co_return;
     const QString text = loaded->noteText;
     m_unsaved = false;
-    const auto saved = co_await catchFailure(unreadAnswer(m_client->putNote(m_patientId, std::move(upc), text)));
+    const auto saved
+        = co_await catchFailure(unreadAnswer(m_client->putNote(m_patientId, std::move(upc), text)));
     if (!saved.has_value())
         m_unsaved = true; // still not stored: kept over reloads, and a later save sends it
 }

@@ -10,8 +10,8 @@ namespace zqv {
 class DrugProductsClient;
 
 /// The signed-in user's scans, newest first, 25 to a page; there is no search term.
-class ProductScanHistoryBloc : ZQV_HOLDER_BASE(
-                                   zqv::PaginatedListBlocBase, PaginatedListBloc<ScanHistoryRecord>) {
+class ProductScanHistoryBloc
+    : ZQV_HOLDER_BASE(zqv::PaginatedListBlocBase, PaginatedListBloc<ScanHistoryRecord>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scan history screen's BlocProvider makes it")

@@ -34,7 +34,7 @@ struct Drug {
     static const auto& fields()
     {
         using M = Drug;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("name", "name", &M::name),
             field("drugClass", "drug_class", &M::drugClass),

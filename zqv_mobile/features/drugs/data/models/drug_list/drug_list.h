@@ -17,7 +17,7 @@ struct DrugList {
     static constexpr const char* typeName = "DrugList";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &DrugList::id),
             field("name", "name", &DrugList::name),
             field("brandNames", "brand_names", &DrugList::brandNames),

@@ -16,7 +16,7 @@ struct DrugProduct {
     static constexpr const char* typeName = "DrugProduct";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &DrugProduct::id),
             field("upc", "upc", &DrugProduct::upc),
             field("vendorProduct", "vendor_product", &DrugProduct::vendorProduct),

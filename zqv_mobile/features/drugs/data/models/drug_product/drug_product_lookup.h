@@ -14,7 +14,7 @@ struct DrugProductLookup {
     static constexpr const char* typeName = "DrugProductLookup";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &DrugProductLookup::id),
             field("upc", "upc", &DrugProductLookup::upc),
             field("drugId", "drug_id", &DrugProductLookup::drugId),

@@ -13,7 +13,7 @@ struct DrugProductImage {
     static constexpr const char* typeName = "DrugProductImage";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("url", "url", &DrugProductImage::url),
             field("thumbnailUrl", "thumbnail_url", &DrugProductImage::thumbnailUrl),
         };

@@ -23,7 +23,7 @@ struct DrugProductPrice {
     static constexpr const char* typeName = "DrugProductPrice";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("value", "value", &DrugProductPrice::value),
             field("formatted", "formatted", &DrugProductPrice::formatted),
         };

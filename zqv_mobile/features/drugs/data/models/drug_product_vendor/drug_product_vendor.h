@@ -13,7 +13,7 @@ struct DrugProductVendor {
     static constexpr const char* typeName = "DrugProductVendor";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &DrugProductVendor::id),
             field("name", "name", &DrugProductVendor::name),
         };

@@ -13,7 +13,7 @@ struct DrugTherapeuticArea {
     static constexpr const char* typeName = "DrugTherapeuticArea";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &DrugTherapeuticArea::id),
             field("name", "name", &DrugTherapeuticArea::name),
         };

@@ -15,7 +15,7 @@ struct DrugProductVendorPrice {
     static constexpr const char* typeName = "DrugProductVendorPrice";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("vendor", "vendor", &DrugProductVendorPrice::vendor),
             field("price", "price", &DrugProductVendorPrice::price),
             field("url", "url", &DrugProductVendorPrice::url),

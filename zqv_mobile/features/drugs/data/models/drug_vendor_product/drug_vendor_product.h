@@ -31,7 +31,7 @@ struct DrugVendorProduct {
     static const auto& fields()
     {
         using M = DrugVendorProduct;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("product", "product", &M::product),
             field("name", "name", &M::name),

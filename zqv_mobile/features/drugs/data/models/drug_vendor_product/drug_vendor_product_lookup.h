@@ -18,7 +18,7 @@ struct DrugVendorProductLookup {
     static constexpr const char* typeName = "DrugVendorProductLookup";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &DrugVendorProductLookup::id),
             field("name", "name", &DrugVendorProductLookup::name),
             field("images", "images", &DrugVendorProductLookup::images).defaultsTo({}),

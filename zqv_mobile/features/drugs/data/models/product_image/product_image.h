@@ -13,7 +13,7 @@ struct ProductImage {
     static constexpr const char* typeName = "ProductImage";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &ProductImage::id),
             field("url", "url", &ProductImage::url),
         };

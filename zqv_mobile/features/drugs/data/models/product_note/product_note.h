@@ -13,7 +13,7 @@ struct ProductNote {
     static constexpr const char* typeName = "ProductNote";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &ProductNote::id),
             field("note", "note", &ProductNote::note),
         };

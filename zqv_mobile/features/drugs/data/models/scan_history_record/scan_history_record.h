@@ -10,7 +10,7 @@ namespace zqv {
 struct ScanHistoryRecord {
     qint64 id = 0;
     std::optional<QString> name; // none when the code matched no product
-    QString upc;                 // the scanned code
+    QString upc; // the scanned code
     std::optional<QString> imageUrl;
     QString datetimeScanned;
     std::optional<qint64> drugId;

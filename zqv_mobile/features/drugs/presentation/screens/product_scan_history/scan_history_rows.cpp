@@ -72,7 +72,8 @@ QString ScanHistoryRows::scanTime(const QVariantMap& record) const
 QVariant ScanHistoryRows::route(const QVariantMap& record, const QVariantMap& authState) const
 {
     const auto read = scanRecordOfView(record);
-    return read ? QVariant::fromValue(scanRecordRoute(*read, signedInPatientId(authState))) : QVariant();
+    return read ? QVariant::fromValue(scanRecordRoute(*read, signedInPatientId(authState)))
+                : QVariant();
 }
 
 } // namespace zqv

@@ -19,9 +19,10 @@ DrugDrugInteractionBloc::DrugDrugInteractionBloc(std::shared_ptr<DrugsClient> dr
     , m_search(search)
 {
     on<DrugDrugInteractionSearched>([this](DrugDrugInteractionSearched) { return _searched(); });
-    on<DrugDrugInteractionNextRequested>([this](DrugDrugInteractionNextRequested, DrugDrugInteractionState s) {
-        return _nextRequested(std::move(s));
-    });
+    on<DrugDrugInteractionNextRequested>(
+        [this](DrugDrugInteractionNextRequested, DrugDrugInteractionState s) {
+            return _nextRequested(std::move(s));
+        });
     on<DrugDrugInteractionShowMore>(
         [this](DrugDrugInteractionShowMore e, DrugDrugInteractionState s) -> QCoro::Task<void> {
             if (auto next = withShowMoreToggled<CustomLoaded>(std::move(s), e.ddiIndex))
@@ -66,7 +67,8 @@ QCoro::Task<void> DrugDrugInteractionBloc::_searched()
         co_return;
     }
     const qsizetype rows = checked->interactions.size();
-    emit(CustomLoaded { checked->interactions, QList<bool>(rows, false), 1, checked->count, false });
+    emit(
+        CustomLoaded { checked->interactions, QList<bool>(rows, false), 1, checked->count, false });
 }
 
 QCoro::Task<void> DrugDrugInteractionBloc::_nextRequested(DrugDrugInteractionState seen)

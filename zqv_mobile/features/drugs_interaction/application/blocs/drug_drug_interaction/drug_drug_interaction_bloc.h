@@ -32,7 +32,8 @@ public:
 
     /// Follows `search` (not owned) from here on, until either closes.
     DrugDrugInteractionBloc(std::shared_ptr<DrugsClient> drugs, qint64 drugId,
-        std::shared_ptr<DrugsInteractionClient> interactions, DrugDrugInteractionSearchBloc* search);
+        std::shared_ptr<DrugsInteractionClient> interactions,
+        DrugDrugInteractionSearchBloc* search);
 
 private:
     struct Checked {

@@ -12,7 +12,8 @@ struct DrugDrugInteractionSearched {
 
 /// Check the next page of matches and append its findings.
 struct DrugDrugInteractionNextRequested {
-    ZQV_EMPTY_SUM_CASE(DrugDrugInteractionNextRequested, "DrugDrugInteractionEvent", "nextRequested")
+    ZQV_EMPTY_SUM_CASE(
+        DrugDrugInteractionNextRequested, "DrugDrugInteractionEvent", "nextRequested")
 };
 
 /// Show the text of row `ddiIndex` in full, or clip it again.

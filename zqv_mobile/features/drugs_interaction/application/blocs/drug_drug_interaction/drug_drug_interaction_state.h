@@ -29,10 +29,15 @@ struct DrugDrugInteractionLoaded {
     bool canLoadMore() const { return drugsInteractions.size() < count; }
 
     ZQV_SUM_CASE(DrugDrugInteractionLoaded, "DrugDrugInteractionState", "loaded")
-    ZQV_FIELDS(field("drugsInteractions", nullptr, &DrugDrugInteractionLoaded::drugsInteractions), field("drugsInteractionsShowMore", nullptr, &DrugDrugInteractionLoaded::drugsInteractionsShowMore), field("page", nullptr, &DrugDrugInteractionLoaded::page), field("count", nullptr, &DrugDrugInteractionLoaded::count), field("failed", nullptr, &DrugDrugInteractionLoaded::failed))
+    ZQV_FIELDS(field("drugsInteractions", nullptr, &DrugDrugInteractionLoaded::drugsInteractions),
+        field("drugsInteractionsShowMore", nullptr,
+            &DrugDrugInteractionLoaded::drugsInteractionsShowMore),
+        field("page", nullptr, &DrugDrugInteractionLoaded::page),
+        field("count", nullptr, &DrugDrugInteractionLoaded::count),
+        field("failed", nullptr, &DrugDrugInteractionLoaded::failed))
 };
 
-using DrugDrugInteractionState
-    = std::variant<DrugDrugInteractionInitial, DrugDrugInteractionLoading, DrugDrugInteractionLoaded>;
+using DrugDrugInteractionState = std::variant<DrugDrugInteractionInitial,
+    DrugDrugInteractionLoading, DrugDrugInteractionLoaded>;
 
 } // namespace zqv

@@ -21,19 +21,23 @@ DrugDrugInteractionSearchBloc::DrugDrugInteractionSearchBloc(
     , m_patientId(patientId)
     , m_client(std::move(client))
 {
-    on<DrugDrugInteractionSearchStarted>([this](DrugDrugInteractionSearchStarted) { return _started(); });
+    on<DrugDrugInteractionSearchStarted>(
+        [this](DrugDrugInteractionSearchStarted) { return _started(); });
     on<DrugDrugInteractionSearchWatchlistSelected>(
-        [this](DrugDrugInteractionSearchWatchlistSelected e, DrugDrugInteractionSearchState s) -> QCoro::Task<void> {
+        [this](DrugDrugInteractionSearchWatchlistSelected e,
+            DrugDrugInteractionSearchState s) -> QCoro::Task<void> {
             editLoaded(s, [&](SearchLoaded& l) { l.selectedWatchlistId = e.watchlistId; });
             co_return;
         });
     on<DrugDrugInteractionSearchCustomDrugSelected>(
-        [this](DrugDrugInteractionSearchCustomDrugSelected, DrugDrugInteractionSearchState s) -> QCoro::Task<void> {
+        [this](DrugDrugInteractionSearchCustomDrugSelected,
+            DrugDrugInteractionSearchState s) -> QCoro::Task<void> {
             editLoaded(s, [](SearchLoaded& l) { l.selectedWatchlistId.reset(); });
             co_return;
         });
     on<DrugDrugInteractionSearchTermChanged>(
-        [this](DrugDrugInteractionSearchTermChanged e, DrugDrugInteractionSearchState s) -> QCoro::Task<void> {
+        [this](DrugDrugInteractionSearchTermChanged e,
+            DrugDrugInteractionSearchState s) -> QCoro::Task<void> {
             editLoaded(s, [&](SearchLoaded& l) { l.searchTerm = e.searchTerm; });
             co_return;
         });
@@ -55,7 +59,8 @@ Subscription DrugDrugInteractionSearchBloc::listenLoaded(
 }
 
 template <class Edit>
-void DrugDrugInteractionSearchBloc::editLoaded(const DrugDrugInteractionSearchState& seen, Edit edit)
+void DrugDrugInteractionSearchBloc::editLoaded(
+    const DrugDrugInteractionSearchState& seen, Edit edit)
 {
     const auto* loaded = std::get_if<SearchLoaded>(&seen);
     if (!loaded)

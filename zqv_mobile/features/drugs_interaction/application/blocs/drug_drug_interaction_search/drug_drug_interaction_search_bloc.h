@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/blocs/bloc.h"
+#include "features/auth/applications/blocs/auth/auth_state.h"
 #include "features/drugs_interaction/application/blocs/drug_drug_interaction_search/drug_drug_interaction_search_event.h"
 #include "features/drugs_interaction/application/blocs/drug_drug_interaction_search/drug_drug_interaction_search_state.h"
-#include "features/auth/applications/blocs/auth/auth_state.h"
 
 #include <memory>
 
@@ -19,15 +19,17 @@ std::optional<qint64> firstPatientIdOf(const AuthState& auth);
 /// once, the first one selected) or, with none selected, the catalogue drugs matching the
 /// term. The two result holders follow its states. Events that come before the watchlists
 /// have arrived, or after they failed to load, are dropped.
-class DrugDrugInteractionSearchBloc : ZQV_HOLDER_BASE(zqv::BlocBase,
-                                          Bloc<DrugDrugInteractionSearchEvent, DrugDrugInteractionSearchState>) {
+class DrugDrugInteractionSearchBloc
+    : ZQV_HOLDER_BASE(
+          zqv::BlocBase, Bloc<DrugDrugInteractionSearchEvent, DrugDrugInteractionSearchState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
 
 public:
     /// Without a patient there are no watchlists: loaded at once in the custom mode.
-    DrugDrugInteractionSearchBloc(std::optional<qint64> patientId, std::shared_ptr<WatchlistsClient> client);
+    DrugDrugInteractionSearchBloc(
+        std::optional<qint64> patientId, std::shared_ptr<WatchlistsClient> client);
 
     /// The term while loaded, else the empty text.
     QString searchTerm() const;

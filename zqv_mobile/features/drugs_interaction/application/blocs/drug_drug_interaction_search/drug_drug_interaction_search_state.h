@@ -7,7 +7,8 @@ namespace zqv {
 
 /// The watchlists are on their way.
 struct DrugDrugInteractionSearchInitial {
-    ZQV_EMPTY_SUM_CASE(DrugDrugInteractionSearchInitial, "DrugDrugInteractionSearchState", "initial")
+    ZQV_EMPTY_SUM_CASE(
+        DrugDrugInteractionSearchInitial, "DrugDrugInteractionSearchState", "initial")
 };
 
 /// What to check the drug against: a watchlist, or (none selected) the catalogue drugs
@@ -19,7 +20,10 @@ struct DrugDrugInteractionSearchLoaded {
     QString searchTerm;
 
     ZQV_SUM_CASE(DrugDrugInteractionSearchLoaded, "DrugDrugInteractionSearchState", "loaded")
-    ZQV_FIELDS(field("watchlists", nullptr, &DrugDrugInteractionSearchLoaded::watchlists), field("selectedWatchlistId", nullptr, &DrugDrugInteractionSearchLoaded::selectedWatchlistId), field("searchTerm", nullptr, &DrugDrugInteractionSearchLoaded::searchTerm))
+    ZQV_FIELDS(field("watchlists", nullptr, &DrugDrugInteractionSearchLoaded::watchlists),
+        field(
+            "selectedWatchlistId", nullptr, &DrugDrugInteractionSearchLoaded::selectedWatchlistId),
+        field("searchTerm", nullptr, &DrugDrugInteractionSearchLoaded::searchTerm))
 };
 
 /// The watchlists could not be loaded; nothing is checked on this screen any more.

@@ -14,16 +14,15 @@ DrugWatchlistInteractionBloc::DrugWatchlistInteractionBloc(qint64 drugId,
     , m_client(std::move(client))
     , m_search(search)
 {
-    on<DrugWatchlistInteractionWatchlistSelected>([this](DrugWatchlistInteractionWatchlistSelected e) {
-        return _watchlistSelected(e);
+    on<DrugWatchlistInteractionWatchlistSelected>(
+        [this](DrugWatchlistInteractionWatchlistSelected e) { return _watchlistSelected(e); });
+    on<DrugWatchlistInteractionShowMore>([this](DrugWatchlistInteractionShowMore e,
+                                             DrugWatchlistInteractionState s) -> QCoro::Task<void> {
+        using Loaded = DrugWatchlistInteractionLoaded;
+        if (auto next = withShowMoreToggled<Loaded>(std::move(s), e.ddiIndex))
+            emit(std::move(*next));
+        co_return;
     });
-    on<DrugWatchlistInteractionShowMore>(
-        [this](DrugWatchlistInteractionShowMore e, DrugWatchlistInteractionState s) -> QCoro::Task<void> {
-            using Loaded = DrugWatchlistInteractionLoaded;
-            if (auto next = withShowMoreToggled<Loaded>(std::move(s), e.ddiIndex))
-                emit(std::move(*next));
-            co_return;
-        });
     keep(search->listenLoaded([this](const DrugDrugInteractionSearchLoaded& loaded) {
         if (loaded.selectedWatchlistId)
             add(DrugWatchlistInteractionWatchlistSelected { *loaded.selectedWatchlistId });
@@ -36,8 +35,8 @@ QCoro::Task<void> DrugWatchlistInteractionBloc::_watchlistSelected(
     const quint64 generation = ++m_generation;
     const QString term = m_search ? m_search->searchTerm() : QString();
     emit(DrugWatchlistInteractionLoading {});
-    const Result<QList<DrugsInteraction>> found
-        = co_await catchFailure(m_client->getInteratcionsWithWatchlist(m_drugId, event.watchlistId, term));
+    const Result<QList<DrugsInteraction>> found = co_await catchFailure(
+        m_client->getInteratcionsWithWatchlist(m_drugId, event.watchlistId, term));
     if (generation != m_generation)
         co_return; // a newer check owns the result
     if (!found) {

@@ -16,8 +16,9 @@ class DrugsInteractionClient;
 /// loaded state of it that has a watchlist selected (any term, the empty one included).
 /// The latest check wins: an older one that ends last is dropped. A failed check is
 /// reported once and ends in an empty `failed` result.
-class DrugWatchlistInteractionBloc : ZQV_HOLDER_BASE(zqv::BlocBase,
-                                         Bloc<DrugWatchlistInteractionEvent, DrugWatchlistInteractionState>) {
+class DrugWatchlistInteractionBloc
+    : ZQV_HOLDER_BASE(
+          zqv::BlocBase, Bloc<DrugWatchlistInteractionEvent, DrugWatchlistInteractionState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")

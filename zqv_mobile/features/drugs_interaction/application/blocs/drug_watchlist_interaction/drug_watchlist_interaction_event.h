@@ -8,8 +8,10 @@ namespace zqv {
 /// itself whenever the search holder has a watchlist selected.
 struct DrugWatchlistInteractionWatchlistSelected {
     qint64 watchlistId = 0;
-    ZQV_SUM_CASE(DrugWatchlistInteractionWatchlistSelected, "DrugWatchlistInteractionEvent", "watchlistSelected")
-    ZQV_FIELDS(field("watchlistId", nullptr, &DrugWatchlistInteractionWatchlistSelected::watchlistId))
+    ZQV_SUM_CASE(DrugWatchlistInteractionWatchlistSelected, "DrugWatchlistInteractionEvent",
+        "watchlistSelected")
+    ZQV_FIELDS(
+        field("watchlistId", nullptr, &DrugWatchlistInteractionWatchlistSelected::watchlistId))
 };
 
 /// Show the text of row `ddiIndex` in full, or clip it again.

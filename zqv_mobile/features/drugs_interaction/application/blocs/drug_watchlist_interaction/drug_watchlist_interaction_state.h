@@ -21,7 +21,11 @@ struct DrugWatchlistInteractionLoaded {
     bool failed = false;
 
     ZQV_SUM_CASE(DrugWatchlistInteractionLoaded, "DrugWatchlistInteractionState", "loaded")
-    ZQV_FIELDS(field("drugsInteractions", nullptr, &DrugWatchlistInteractionLoaded::drugsInteractions), field("drugsInteractionsShowMore", nullptr, &DrugWatchlistInteractionLoaded::drugsInteractionsShowMore), field("failed", nullptr, &DrugWatchlistInteractionLoaded::failed))
+    ZQV_FIELDS(
+        field("drugsInteractions", nullptr, &DrugWatchlistInteractionLoaded::drugsInteractions),
+        field("drugsInteractionsShowMore", nullptr,
+            &DrugWatchlistInteractionLoaded::drugsInteractionsShowMore),
+        field("failed", nullptr, &DrugWatchlistInteractionLoaded::failed))
 };
 
 using DrugWatchlistInteractionState = std::variant<DrugWatchlistInteractionInitial,

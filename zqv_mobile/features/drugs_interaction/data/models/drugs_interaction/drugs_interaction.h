@@ -20,7 +20,7 @@ struct DrugsInteraction {
     static const auto& fields()
     {
         using M = DrugsInteraction;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("drugId1", "drug_id_1", &M::drugId1),
             field("drugId2", "drug_id_2", &M::drugId2),
             field("drugName1", "drug_name_1", &M::drugName1),

@@ -5,10 +5,11 @@ namespace zqv {
 PatientDashboardBloc::PatientDashboardBloc()
     : Bloc(PatientDashboardInitial {})
 {
-    on<PatientDashboardRefreshRequested>([this](PatientDashboardRefreshRequested) -> QCoro::Task<void> {
-        emit(PatientDashboardLoading {});
-        co_return;
-    });
+    on<PatientDashboardRefreshRequested>(
+        [this](PatientDashboardRefreshRequested) -> QCoro::Task<void> {
+            emit(PatientDashboardLoading {});
+            co_return;
+        });
 }
 
 } // namespace zqv

@@ -5,7 +5,8 @@
 namespace zqv {
 
 struct PatientDashboardRefreshRequested {
-    ZQV_EMPTY_SUM_CASE(PatientDashboardRefreshRequested, "PatientDashboardEvent", "refreshRequested")
+    ZQV_EMPTY_SUM_CASE(
+        PatientDashboardRefreshRequested, "PatientDashboardEvent", "refreshRequested")
 };
 
 using PatientDashboardEvent = std::variant<PatientDashboardRefreshRequested>;

@@ -16,7 +16,8 @@ PatientDepartmentsDetailsBloc::PatientDepartmentsDetailsBloc(
     on<PatientDepartmentsDetailsRefreshRequested>(
         [this](PatientDepartmentsDetailsRefreshRequested e) { return _load(std::move(e)); });
     on<PatientDepartmentsDetailsDiseaseSelected>(
-        [this](PatientDepartmentsDetailsDiseaseSelected e) { return _selectDisease(std::move(e)); });
+        [this](
+            PatientDepartmentsDetailsDiseaseSelected e) { return _selectDisease(std::move(e)); });
 }
 
 QList<qint64> PatientDepartmentsDetailsBloc::parseDiseaseIds(const QString& text)
@@ -41,7 +42,8 @@ void PatientDepartmentsDetailsBloc::refresh(
         departmentName, parseDiseaseIds(diseaseIds), selectedDiseaseId });
 }
 
-QCoro::Task<void> PatientDepartmentsDetailsBloc::_load(PatientDepartmentsDetailsRefreshRequested event)
+QCoro::Task<void> PatientDepartmentsDetailsBloc::_load(
+    PatientDepartmentsDetailsRefreshRequested event)
 {
     if (event.diseaseIds.isEmpty()) {
         emit(PatientDepartmentsDetailsError {});

@@ -12,8 +12,9 @@ class PatientsClient;
 
 /// One department of one patient, one of its diseases at a time: every chosen disease's
 /// categories come with the one request, so choosing another asks nothing.
-class PatientDepartmentsDetailsBloc : ZQV_HOLDER_BASE(
-    zqv::BlocBase, Bloc<PatientDepartmentsDetailsEvent, PatientDepartmentsDetailsState>) {
+class PatientDepartmentsDetailsBloc
+    : ZQV_HOLDER_BASE(
+          zqv::BlocBase, Bloc<PatientDepartmentsDetailsEvent, PatientDepartmentsDetailsState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the department details page")
@@ -27,8 +28,8 @@ public:
     static QList<qint64> parseDiseaseIds(const QString& text);
 
     /// Sends `refreshRequested` for a page's arguments.
-    Q_INVOKABLE void refresh(const QString& departmentName, const QString& diseaseIds,
-        qint64 selectedDiseaseId);
+    Q_INVOKABLE void refresh(
+        const QString& departmentName, const QString& diseaseIds, qint64 selectedDiseaseId);
 
 private:
     QCoro::Task<void> _load(PatientDepartmentsDetailsRefreshRequested event);

@@ -13,20 +13,24 @@ struct PatientDepartmentsDetailsRefreshRequested {
     QString departmentName;
     QList<qint64> diseaseIds;
     qint64 selectedDiseaseId = 0;
-    ZQV_SUM_CASE(PatientDepartmentsDetailsRefreshRequested, "PatientDepartmentsDetailsEvent", "refreshRequested")
-    ZQV_FIELDS(field("departmentName", nullptr, &PatientDepartmentsDetailsRefreshRequested::departmentName),
+    ZQV_SUM_CASE(PatientDepartmentsDetailsRefreshRequested, "PatientDepartmentsDetailsEvent",
+        "refreshRequested")
+    ZQV_FIELDS(field("departmentName", nullptr,
+                   &PatientDepartmentsDetailsRefreshRequested::departmentName),
         field("diseaseIds", nullptr, &PatientDepartmentsDetailsRefreshRequested::diseaseIds),
-        field("selectedDiseaseId", nullptr, &PatientDepartmentsDetailsRefreshRequested::selectedDiseaseId))
+        field("selectedDiseaseId", nullptr,
+            &PatientDepartmentsDetailsRefreshRequested::selectedDiseaseId))
 };
 
 /// Shows another of the loaded diseases; asks nothing.
 struct PatientDepartmentsDetailsDiseaseSelected {
     PatientDepartmentDetailsDisease disease;
-    ZQV_SUM_CASE(PatientDepartmentsDetailsDiseaseSelected, "PatientDepartmentsDetailsEvent", "diseaseSelected")
+    ZQV_SUM_CASE(PatientDepartmentsDetailsDiseaseSelected, "PatientDepartmentsDetailsEvent",
+        "diseaseSelected")
     ZQV_FIELDS(field("disease", nullptr, &PatientDepartmentsDetailsDiseaseSelected::disease))
 };
 
-using PatientDepartmentsDetailsEvent
-    = std::variant<PatientDepartmentsDetailsRefreshRequested, PatientDepartmentsDetailsDiseaseSelected>;
+using PatientDepartmentsDetailsEvent = std::variant<PatientDepartmentsDetailsRefreshRequested,
+    PatientDepartmentsDetailsDiseaseSelected>;
 
 } // namespace zqv

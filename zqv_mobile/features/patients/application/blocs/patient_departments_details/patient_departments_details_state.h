@@ -10,7 +10,8 @@ namespace zqv {
 
 /// Until the answer is handled; there is no separate loading state.
 struct PatientDepartmentsDetailsInitial {
-    ZQV_EMPTY_SUM_CASE(PatientDepartmentsDetailsInitial, "PatientDepartmentsDetailsState", "initial")
+    ZQV_EMPTY_SUM_CASE(
+        PatientDepartmentsDetailsInitial, "PatientDepartmentsDetailsState", "initial")
 };
 
 struct PatientDepartmentsDetailsLoaded {

@@ -11,9 +11,8 @@ PatientDiseaseDetailsBloc::PatientDiseaseDetailsBloc(
     , m_patientId(patientId)
     , m_client(std::move(client))
 {
-    on<PatientDiseaseDetailsDiseaseRequested>([this](PatientDiseaseDetailsDiseaseRequested e) {
-        return _refreshRequested(e);
-    });
+    on<PatientDiseaseDetailsDiseaseRequested>(
+        [this](PatientDiseaseDetailsDiseaseRequested e) { return _refreshRequested(e); });
 }
 
 QCoro::Task<void> PatientDiseaseDetailsBloc::_refreshRequested(

@@ -12,8 +12,8 @@ class PatientsClient;
 
 /// One disease of one patient with the patient's variants. A 404 becomes notFound without a
 /// dialog; other failures are not reported here and leave the state loading.
-class PatientDiseaseDetailsBloc : ZQV_HOLDER_BASE(
-    zqv::BlocBase, Bloc<PatientDiseaseDetailsEvent, PatientDiseaseDetailsState>) {
+class PatientDiseaseDetailsBloc
+    : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<PatientDiseaseDetailsEvent, PatientDiseaseDetailsState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")

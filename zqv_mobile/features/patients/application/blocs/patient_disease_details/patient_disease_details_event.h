@@ -6,8 +6,8 @@ namespace zqv {
 
 struct PatientDiseaseDetailsDiseaseRequested {
     qint64 diseaseId = 0;
-    ZQV_SUM_CASE(PatientDiseaseDetailsDiseaseRequested,
-        "PatientDiseaseDetailsEvent", "diseaseRequested")
+    ZQV_SUM_CASE(
+        PatientDiseaseDetailsDiseaseRequested, "PatientDiseaseDetailsEvent", "diseaseRequested")
     ZQV_FIELDS(field("diseaseId", nullptr, &PatientDiseaseDetailsDiseaseRequested::diseaseId))
 };
 

@@ -6,8 +6,7 @@ namespace zqv {
 
 struct PatientDrugDetailsDrugRequested {
     qint64 drugId = 0;
-    ZQV_SUM_CASE(PatientDrugDetailsDrugRequested,
-        "PatientDrugDetailsEvent", "drugRequested")
+    ZQV_SUM_CASE(PatientDrugDetailsDrugRequested, "PatientDrugDetailsEvent", "drugRequested")
     ZQV_FIELDS(field("drugId", nullptr, &PatientDrugDetailsDrugRequested::drugId))
 };
 

@@ -24,8 +24,8 @@ QList<PatientDrugGroup> drugGroupsOfArea(const QList<PatientDrugList>& drugs, co
 
 } // namespace
 
-PatientDrugListBloc::PatientDrugListBloc(qint64 patientId, std::shared_ptr<DrugsClient> drugs,
-    std::shared_ptr<PatientsClient> patients)
+PatientDrugListBloc::PatientDrugListBloc(
+    qint64 patientId, std::shared_ptr<DrugsClient> drugs, std::shared_ptr<PatientsClient> patients)
     : Bloc(PatientDrugListInitial {})
     , m_patientId(patientId)
     , m_drugs(std::move(drugs))

@@ -12,7 +12,8 @@ PatientGcTmBloc::PatientGcTmBloc(std::shared_ptr<PatientsClient> client, QString
     , m_client(std::move(client))
     , m_physicianEmail(std::move(physicianEmail))
 {
-    on<PatientGcTmRefreshRequested>([this](PatientGcTmRefreshRequested) { return _refreshRequested(); });
+    on<PatientGcTmRefreshRequested>(
+        [this](PatientGcTmRefreshRequested) { return _refreshRequested(); });
 }
 
 QCoro::Task<void> PatientGcTmBloc::_refreshRequested()

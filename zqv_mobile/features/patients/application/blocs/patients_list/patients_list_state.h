@@ -7,12 +7,11 @@ namespace zqv {
 
 enum class PatientsListViewType { list, grid };
 
-template <>
-struct EnumTraits<PatientsListViewType> {
+template <> struct EnumTraits<PatientsListViewType> {
     static constexpr const char* typeName = "PatientsListViewType";
     static constexpr EnumValue<PatientsListViewType> values[] = {
-        {PatientsListViewType::list, "list"},
-        {PatientsListViewType::grid, "grid"},
+        { PatientsListViewType::list, "list" },
+        { PatientsListViewType::grid, "grid" },
     };
 };
 
@@ -36,7 +35,8 @@ struct PatientsListLoaded {
         field("viewType", nullptr, &PatientsListLoaded::viewType))
 };
 
-using PatientsListState = std::variant<PatientsListInitial, PatientsListLoading, PatientsListLoaded>;
+using PatientsListState
+    = std::variant<PatientsListInitial, PatientsListLoading, PatientsListLoaded>;
 
 inline PatientsListViewType viewTypeOf(const PatientsListState& state)
 {

@@ -38,8 +38,8 @@ struct PatientsSearchClear {
     ZQV_EMPTY_SUM_CASE(PatientsSearchClear, "PatientsSearchEvent", "clear")
 };
 
-using PatientsSearchEvent = std::variant<PatientsSearchChangeMode, PatientsSearchSearch,
-    PatientsSearchDiseaseSelected, PatientsSearchDrugSelected, PatientsSearchStatusSelected,
-    PatientsSearchClear>;
+using PatientsSearchEvent
+    = std::variant<PatientsSearchChangeMode, PatientsSearchSearch, PatientsSearchDiseaseSelected,
+        PatientsSearchDrugSelected, PatientsSearchStatusSelected, PatientsSearchClear>;
 
 } // namespace zqv

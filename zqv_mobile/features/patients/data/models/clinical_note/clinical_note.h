@@ -15,7 +15,7 @@ struct ClinicalNote {
     static constexpr const char* typeName = "ClinicalNote";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &ClinicalNote::id),
             field("createdAt", "created_at", &ClinicalNote::createdAt),
             field("filepath", "filepath", &ClinicalNote::filepath),

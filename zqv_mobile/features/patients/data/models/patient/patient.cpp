@@ -6,9 +6,8 @@ PatientCommon patientCommon(const Patient& patient)
 {
     return std::visit(
         [](const auto& p) {
-            return PatientCommon{p.id,     p.firstName,   p.lastName,
-                                 p.email,  p.analysisStatus, p.gender,
-                                 p.phoneNumber, p.sku,    p.dateOfBirth};
+            return PatientCommon { p.id, p.firstName, p.lastName, p.email, p.analysisStatus,
+                p.gender, p.phoneNumber, p.sku, p.dateOfBirth };
         },
         patient);
 }

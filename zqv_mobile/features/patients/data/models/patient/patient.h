@@ -12,20 +12,17 @@ namespace zqv {
 namespace patient_detail {
 
 // The derived texts both cases share.
-template <class P>
-QString formattedSku(const P& p)
+template <class P> QString formattedSku(const P& p)
 {
     return p.sku && !p.sku->isEmpty() ? *p.sku : QStringLiteral("N/A");
 }
 
-template <class P>
-QString fullName(const P& p)
+template <class P> QString fullName(const P& p)
 {
     return p.lastName + u' ' + p.firstName;
 }
 
-template <class P>
-QString statusString(const P& p)
+template <class P> QString statusString(const P& p)
 {
     return wireString(p.analysisStatus);
 }
@@ -44,7 +41,7 @@ struct PatientListModel {
     std::optional<QString> sku;
     std::optional<QDateTime> dateOfBirth;
     std::optional<QString> doctorName;
-    CaseTag runtimeType{QStringLiteral("list")};
+    CaseTag runtimeType { QStringLiteral("list") };
 
     /// The sku, or "N/A" when it is absent or empty.
     QString formattedSku() const { return patient_detail::formattedSku(*this); }
@@ -60,7 +57,7 @@ struct PatientListModel {
     static const auto& fields()
     {
         using M = PatientListModel;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("firstName", "first_name", &M::firstName),
             field("lastName", "last_name", &M::lastName),
@@ -72,7 +69,7 @@ struct PatientListModel {
             field("dateOfBirth", "date_of_birth", &M::dateOfBirth),
             field("doctorName", "doctor_name", &M::doctorName),
             field("runtimeType", "runtimeType", &M::runtimeType)
-                .defaultsTo(CaseTag{QStringLiteral("list")}),
+                .defaultsTo(CaseTag { QStringLiteral("list") }),
         };
         return table;
     }
@@ -96,7 +93,7 @@ struct PatientModel {
     std::optional<QString> reportFilename;
     std::optional<QString> questionnaireFilename;
     std::optional<QString> status;
-    std::optional<QString> dateStarted;     // kept as sent, not parsed
+    std::optional<QString> dateStarted; // kept as sent, not parsed
     std::optional<QString> dateKitReceived; // kept as sent, not parsed
     std::optional<QString> address1;
     std::optional<QString> address2;
@@ -109,8 +106,8 @@ struct PatientModel {
     std::optional<bool> isInitialized;
     QList<ClinicalNote> clinicalNotes;
     std::optional<PatientReport> report;
-    PatientQuestionnaire questionnaire = EmptyPatientQuestionnaire{};
-    CaseTag runtimeType{QStringLiteral("details")};
+    PatientQuestionnaire questionnaire = EmptyPatientQuestionnaire {};
+    CaseTag runtimeType { QStringLiteral("details") };
 
     QString formattedSku() const { return patient_detail::formattedSku(*this); }
     QString fullName() const { return patient_detail::fullName(*this); }
@@ -123,7 +120,7 @@ struct PatientModel {
     static const auto& fields()
     {
         using M = PatientModel;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("firstName", "first_name", &M::firstName),
             field("lastName", "last_name", &M::lastName),
@@ -135,7 +132,7 @@ struct PatientModel {
             field("dataSource", "data_source", &M::dataSource),
             field("accountType", "account_type", &M::accountType),
             field("geneticCounselingPlatform", "genetic_counseling_platform",
-                  &M::geneticCounselingPlatform),
+                &M::geneticCounselingPlatform),
             field("weight", "weight", &M::weight),
             field("reportFilename", "report_filename", &M::reportFilename),
             field("questionnaireFilename", "questionnaire_filename", &M::questionnaireFilename),
@@ -155,7 +152,7 @@ struct PatientModel {
             field("report", "report", &M::report),
             field("questionnaire", "questionnaire", &M::questionnaire),
             field("runtimeType", "runtimeType", &M::runtimeType)
-                .defaultsTo(CaseTag{QStringLiteral("details")}),
+                .defaultsTo(CaseTag { QStringLiteral("details") }),
         };
         return table;
     }

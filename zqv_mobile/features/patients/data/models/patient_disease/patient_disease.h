@@ -15,7 +15,7 @@ struct PatientDiseaseModel {
     static constexpr const char* typeName = "PatientDiseaseModel";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("disease", "disease", &PatientDiseaseModel::disease),
             field("variants", "variants", &PatientDiseaseModel::variants).defaultsTo({}),
         };

@@ -20,7 +20,7 @@ struct PatientDiseaseInfo {
     static const auto& fields()
     {
         using M = PatientDiseaseInfo;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("name", "name", &M::name),
             field("description", "description", &M::description),

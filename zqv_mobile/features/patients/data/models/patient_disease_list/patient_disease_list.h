@@ -23,15 +23,15 @@ struct PatientDiseaseList {
     static const auto& fields()
     {
         using M = PatientDiseaseList;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("name", "name", &M::name),
             field("clinicalEvidence", "clinical_evidence", &M::clinicalEvidence),
             field("clinicalEvidenceSource", "clinical_evidence_source", &M::clinicalEvidenceSource),
             field("clinicalSignificanceScore", "clinical_significance_score",
-                  &M::clinicalSignificanceScore),
+                &M::clinicalSignificanceScore),
             field("clinicalSignificanceClassification", "clinical_significance_classification",
-                  &M::clinicalSignificanceClassification),
+                &M::clinicalSignificanceClassification),
             field("medicalHistory", "medical_history", &M::medicalHistory),
             field("familyHistory", "family_history", &M::familyHistory),
             field("sampleAnalysis", "sample_analysis", &M::sampleAnalysis),

@@ -15,10 +15,10 @@ struct PatientDiseaseSampleAnalysis {
     static const auto& fields()
     {
         using M = PatientDiseaseSampleAnalysis;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("gene", "gene", &M::gene),
             field("clinicalSignificanceClassification", "clinical_significance_classification",
-                  &M::clinicalSignificanceClassification),
+                &M::clinicalSignificanceClassification),
             field("clinicalEvidenceSource", "clinical_evidence_source", &M::clinicalEvidenceSource),
         };
         return table;

@@ -47,7 +47,7 @@ struct PatientDiseaseVariant {
     static const auto& fields()
     {
         using M = PatientDiseaseVariant;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("aminoAcidChange", "amino_acid_change", &M::aminoAcidChange),
             field("baseChange", "base_change", &M::baseChange),
             field("carrierGene", "carrier_gene", &M::carrierGene),
@@ -57,11 +57,11 @@ struct PatientDiseaseVariant {
             field("clinicalEvidenceSource", "clinical_evidence_source", &M::clinicalEvidenceSource),
             field("clinicalReviewStatus", "clinical_review_status", &M::clinicalReviewStatus),
             field("clinicalReviewStatusScore", "clinical_review_status_score",
-                  &M::clinicalReviewStatusScore),
+                &M::clinicalReviewStatusScore),
             field("clinicalSignificanceClassification", "clinical_significance_classification",
-                  &M::clinicalSignificanceClassification),
+                &M::clinicalSignificanceClassification),
             field("clinicalSignificanceScore", "clinical_significance_score",
-                  &M::clinicalSignificanceScore),
+                &M::clinicalSignificanceScore),
             field("clinvarAlleleId", "clinvar_allele_id", &M::clinvarAlleleId),
             field("clinvarId", "clinvar_id", &M::clinvarId),
             field("familyHistory", "family_history", &M::familyHistory),
@@ -75,12 +75,12 @@ struct PatientDiseaseVariant {
             field("patientGenotype", "patient_genotype", &M::patientGenotype),
             field("position", "position", &M::position),
             field("posproteinFunctionImpairmentLevelition",
-                  "posprotein_function_impairment_levelition",
-                  &M::posproteinFunctionImpairmentLevelition),
+                "posprotein_function_impairment_levelition",
+                &M::posproteinFunctionImpairmentLevelition),
             field("proteinFunctionImpairmentLevel", "protein_function_impairment_level",
-                  &M::proteinFunctionImpairmentLevel),
+                &M::proteinFunctionImpairmentLevel),
             field("proteinFunctionImpairmentScore", "protein_function_impairment_score",
-                  &M::proteinFunctionImpairmentScore),
+                &M::proteinFunctionImpairmentScore),
             field("refseqId", "refseq_id", &M::refseqId),
             field("rsnumber", "rsnumber", &M::rsnumber),
             field("standardDna", "standard_dna", &M::standardDna),

@@ -25,7 +25,7 @@ struct PatientDrug {
     static const auto& fields()
     {
         using M = PatientDrug;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("drugInfo", "drug_info", &M::drugInfo),
             field("drugInformation", "drug_information", &M::drugInformation),

@@ -15,7 +15,7 @@ struct PatientDrugClinicalInformation {
     static const auto& fields()
     {
         using M = PatientDrugClinicalInformation;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("adverseReactions", "adverse_reactions", &M::adverseReactions),
             field("contraindications", "contraindications", &M::contraindications),
             field("indicationsAndUsage", "indications_and_usage", &M::indicationsAndUsage),

@@ -27,7 +27,7 @@ struct PatientDrugInformation {
     static const auto& fields()
     {
         using M = PatientDrugInformation;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("name", "name", &M::name),
             field("brandNames", "brand_names", &M::brandNames),
@@ -38,9 +38,9 @@ struct PatientDrugInformation {
             field("phenotype", "phenotype", &M::phenotype),
             field("cpicGuidelineLink", "cpic_guideline_link", &M::cpicGuidelineLink),
             field("clinicalRecommendationLevel", "clinical_recommendation_level",
-                  &M::clinicalRecommendationLevel),
+                &M::clinicalRecommendationLevel),
             field("clinicalRecommendationFlag", "clinical_recommendation_flag",
-                  &M::clinicalRecommendationFlag),
+                &M::clinicalRecommendationFlag),
             field("clinicalSignificance", "clinical_significance", &M::clinicalSignificance),
             field("cpic", "cpic", &M::cpic),
             field("fda", "fda", &M::fda),

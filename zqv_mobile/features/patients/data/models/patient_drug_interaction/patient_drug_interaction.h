@@ -18,7 +18,7 @@ struct PatientDrugInteraction {
     static const auto& fields()
     {
         using M = PatientDrugInteraction;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("severity", "severity", &M::severity),
             field("interactionText", "interaction_text", &M::interactionText),
             field("drugId1", "drug_id_1", &M::drugId1),

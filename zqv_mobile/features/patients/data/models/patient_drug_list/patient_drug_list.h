@@ -23,16 +23,16 @@ struct PatientDrugList {
     static const auto& fields()
     {
         using M = PatientDrugList;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("name", "name", &M::name),
             field("phenotypeSummary", "phenotype_summary", &M::phenotypeSummary),
             field("drugClass", "drug_class", &M::drugClass),
             field("therapeuticArea", "therapeutic_area", &M::therapeuticArea),
             field("clinicalRecommendationLevel", "clinical_recommendation_level",
-                  &M::clinicalRecommendationLevel),
+                &M::clinicalRecommendationLevel),
             field("clinicalRecommendationFlag", "clinical_recommendation_flag",
-                  &M::clinicalRecommendationFlag),
+                &M::clinicalRecommendationFlag),
             field("clinicalSignificance", "clinical_significance", &M::clinicalSignificance),
         };
         return table;

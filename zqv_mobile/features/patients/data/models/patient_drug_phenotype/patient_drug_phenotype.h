@@ -19,7 +19,7 @@ struct PatientDrugPhenotype {
     static const auto& fields()
     {
         using M = PatientDrugPhenotype;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("alleleFunction", "allele_function", &M::alleleFunction),
             field("diplotype", "diplotype", &M::diplotype),

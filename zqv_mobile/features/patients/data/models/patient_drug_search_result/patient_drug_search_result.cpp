@@ -2,8 +2,8 @@
 
 namespace zqv {
 
-PatientDrugSearchResult SumTraits<PatientDrugSearchResult>::decode(const json::object& object,
-                                                                   const JsonPath& path)
+PatientDrugSearchResult SumTraits<PatientDrugSearchResult>::decode(
+    const json::object& object, const JsonPath& path)
 {
     const json::value* tag = object.if_contains("found_in");
     if (tag && tag->is_string()) {

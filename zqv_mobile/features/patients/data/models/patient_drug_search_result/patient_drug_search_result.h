@@ -11,7 +11,7 @@ struct VendorSearchResult {
     DrugVendorProduct product;
     QString upc;
     QList<qint64> vendors;
-    CaseTag foundIn{QStringLiteral("Vendor")};
+    CaseTag foundIn { QStringLiteral("Vendor") };
 
     bool operator==(const VendorSearchResult&) const = default;
     static constexpr const char* typeName = "VendorSearchResult";
@@ -20,12 +20,13 @@ struct VendorSearchResult {
     static const auto& fields()
     {
         using M = VendorSearchResult;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("product", "product", &M::product),
             field("upc", "upc", &M::upc),
             field("vendors", "vendors", &M::vendors),
-            field("foundIn", "found_in", &M::foundIn).defaultsTo(CaseTag{QStringLiteral("Vendor")}),
+            field("foundIn", "found_in", &M::foundIn)
+                .defaultsTo(CaseTag { QStringLiteral("Vendor") }),
         };
         return table;
     }
@@ -38,7 +39,7 @@ struct DrugLocalSearchResult {
     QString drugName;
     QString upc;
     QList<qint64> vendors;
-    CaseTag foundIn{QStringLiteral("Local")};
+    CaseTag foundIn { QStringLiteral("Local") };
 
     bool operator==(const DrugLocalSearchResult&) const = default;
     static constexpr const char* typeName = "DrugLocalSearchResult";
@@ -47,13 +48,14 @@ struct DrugLocalSearchResult {
     static const auto& fields()
     {
         using M = DrugLocalSearchResult;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("drugId", "drug_id", &M::drugId),
             field("drugName", "drug_name", &M::drugName),
             field("upc", "upc", &M::upc),
             field("vendors", "vendors", &M::vendors),
-            field("foundIn", "found_in", &M::foundIn).defaultsTo(CaseTag{QStringLiteral("Local")}),
+            field("foundIn", "found_in", &M::foundIn)
+                .defaultsTo(CaseTag { QStringLiteral("Local") }),
         };
         return table;
     }
@@ -61,7 +63,7 @@ struct DrugLocalSearchResult {
 
 /// The scanned code is known nowhere; every key but "found_in" is ignored.
 struct DrugNotFoundSearchResult {
-    CaseTag foundIn{QStringLiteral("NotFound")};
+    CaseTag foundIn { QStringLiteral("NotFound") };
 
     bool operator==(const DrugNotFoundSearchResult&) const = default;
     static constexpr const char* typeName = "DrugNotFoundSearchResult";
@@ -69,9 +71,9 @@ struct DrugNotFoundSearchResult {
     static constexpr const char* caseName = "notFound";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("foundIn", "found_in", &DrugNotFoundSearchResult::foundIn)
-                .defaultsTo(CaseTag{QStringLiteral("NotFound")}),
+                .defaultsTo(CaseTag { QStringLiteral("NotFound") }),
         };
         return table;
     }
@@ -82,8 +84,7 @@ struct DrugNotFoundSearchResult {
 using PatientDrugSearchResult
     = std::variant<VendorSearchResult, DrugLocalSearchResult, DrugNotFoundSearchResult>;
 
-template <>
-struct SumTraits<PatientDrugSearchResult> {
+template <> struct SumTraits<PatientDrugSearchResult> {
     static constexpr const char* typeName = "PatientDrugSearchResult";
     static PatientDrugSearchResult decode(const json::object& object, const JsonPath& path);
 };

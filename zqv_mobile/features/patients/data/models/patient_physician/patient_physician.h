@@ -18,7 +18,7 @@ struct PatientPhysician {
     static constexpr const char* typeName = "PatientPhysician";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &PatientPhysician::id),
             field("firstName", "first_name", &PatientPhysician::firstName),
             field("lastName", "last_name", &PatientPhysician::lastName),

@@ -2,8 +2,8 @@
 
 namespace zqv {
 
-PatientQuestionnaire SumTraits<PatientQuestionnaire>::decode(const json::object& object,
-                                                             const JsonPath& path)
+PatientQuestionnaire SumTraits<PatientQuestionnaire>::decode(
+    const json::object& object, const JsonPath& path)
 {
     const json::value* completed = object.if_contains("completed");
     if (!completed || !completed->is_bool())

@@ -13,7 +13,7 @@ struct PatientReport {
     static constexpr const char* typeName = "PatientReport";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("createdTime", "created_time", &PatientReport::createdTime),
             field("url", "url", &PatientReport::url),
         };

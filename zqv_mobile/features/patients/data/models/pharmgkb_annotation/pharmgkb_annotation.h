@@ -17,7 +17,7 @@ struct PharmgkbAnnotation {
     static const auto& fields()
     {
         using M = PharmgkbAnnotation;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("alleleFunction", "allele_function", &M::alleleFunction),
             field("annotationText", "annotation_text", &M::annotationText),
             field("category", "category", &M::category),

@@ -14,7 +14,7 @@ struct PharmgkbAnnotationAllele {
     static constexpr const char* typeName = "PharmgkbAnnotationAllele";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("genotypeAllele", "genotype_allele", &PharmgkbAnnotationAllele::genotypeAllele),
             field("annotations", "annotations", &PharmgkbAnnotationAllele::annotations),
         };

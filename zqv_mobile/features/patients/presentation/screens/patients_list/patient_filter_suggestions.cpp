@@ -5,9 +5,9 @@
 #include "features/diseases/data/api/disease_client.h"
 #include "features/drugs/data/api/drugs_client.h"
 
+#include <QCoroTask>
 #include <QJSEngine>
 #include <QPointer>
-#include <QCoroTask>
 
 namespace zqv {
 

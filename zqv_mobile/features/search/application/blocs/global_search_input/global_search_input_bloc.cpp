@@ -5,12 +5,12 @@ namespace zqv {
 GlobalSearchInputBloc::GlobalSearchInputBloc()
     : Bloc(GlobalSearchInputState {})
 {
-    on<GlobalSearchInputChangeMode>(
-        [this](GlobalSearchInputChangeMode event, GlobalSearchInputState seen) -> QCoro::Task<void> {
-            seen.mode = event.mode;
-            emit(std::move(seen));
-            co_return;
-        });
+    on<GlobalSearchInputChangeMode>([this](GlobalSearchInputChangeMode event,
+                                        GlobalSearchInputState seen) -> QCoro::Task<void> {
+        seen.mode = event.mode;
+        emit(std::move(seen));
+        co_return;
+    });
 }
 
 QString GlobalSearchInputBloc::mode() const

@@ -3,8 +3,8 @@
 namespace zqv {
 
 AppInfoBloc::AppInfoBloc(std::shared_ptr<PackageInfoSource> source)
-    : Bloc(AppInfoState{}),
-      m_source(std::move(source))
+    : Bloc(AppInfoState {})
+    , m_source(std::move(source))
 {
     on<AppInfoInit>([this](AppInfoInit e) { return _onEvent(e); });
     on<AppInfoVersionLoaded>([this](AppInfoVersionLoaded e) { return _onEvent(e); });
@@ -14,7 +14,7 @@ void AppInfoBloc::start()
 {
     if (std::exchange(m_started, true))
         return;
-    add(AppInfoInit{});
+    add(AppInfoInit {});
 }
 
 QCoro::Task<void> AppInfoBloc::_onEvent(AppInfoEvent event)
@@ -28,11 +28,11 @@ QCoro::Task<void> AppInfoBloc::_onEvent(AppInfoEvent event)
             qDebug("Application information unavailable");
         }
         if (info)
-            add(AppInfoVersionLoaded{info->version, info->buildNumber});
+            add(AppInfoVersionLoaded { info->version, info->buildNumber });
         co_return;
     }
     const auto& loaded = std::get<AppInfoVersionLoaded>(event);
-    emit(AppInfoState{loaded.version, loaded.build});
+    emit(AppInfoState { loaded.version, loaded.build });
 }
 
 } // namespace zqv

@@ -17,8 +17,8 @@ class AppInfoBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<AppInfoEvent, AppInfoSta
     QML_UNCREATABLE("The version line's holder is made by the service locator")
 
 public:
-    explicit AppInfoBloc(std::shared_ptr<PackageInfoSource> source
-                         = std::make_shared<BuildPackageInfoSource>());
+    explicit AppInfoBloc(
+        std::shared_ptr<PackageInfoSource> source = std::make_shared<BuildPackageInfoSource>());
 
     /// Sends `init()` the first time it is called (at the holder's first use); later calls
     /// do nothing, so the version is read once however many lines show it.

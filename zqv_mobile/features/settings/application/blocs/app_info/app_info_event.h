@@ -16,7 +16,8 @@ struct AppInfoVersionLoaded {
     QString build;
 
     ZQV_SUM_CASE(AppInfoVersionLoaded, "AppInfoEvent", "versionLoaded")
-    ZQV_FIELDS(field("version", nullptr, &AppInfoVersionLoaded::version), field("build", nullptr, &AppInfoVersionLoaded::build))
+    ZQV_FIELDS(field("version", nullptr, &AppInfoVersionLoaded::version),
+        field("build", nullptr, &AppInfoVersionLoaded::build))
 };
 
 /// `init()` reads the installed version; `versionLoaded` carries it.

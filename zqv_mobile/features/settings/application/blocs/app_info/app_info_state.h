@@ -12,7 +12,8 @@ struct AppInfoState {
     QString build;
 
     ZQV_RECORD(AppInfoState)
-    ZQV_FIELDS(field("version", nullptr, &AppInfoState::version), field("build", nullptr, &AppInfoState::build))
+    ZQV_FIELDS(field("version", nullptr, &AppInfoState::version),
+        field("build", nullptr, &AppInfoState::build))
 };
 
 } // namespace zqv

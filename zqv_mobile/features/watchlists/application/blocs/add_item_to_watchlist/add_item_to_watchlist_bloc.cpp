@@ -22,8 +22,9 @@ AddItemToWatchlistBloc::AddItemToWatchlistBloc(
             }
             co_return;
         });
-    on<AddItemToWatchlistSave>(
-        [this](AddItemToWatchlistSave, AddItemToWatchlistState seen) { return _save(std::move(seen)); });
+    on<AddItemToWatchlistSave>([this](AddItemToWatchlistSave, AddItemToWatchlistState seen) {
+        return _save(std::move(seen));
+    });
 }
 
 QCoro::Task<void> AddItemToWatchlistBloc::_initialized()

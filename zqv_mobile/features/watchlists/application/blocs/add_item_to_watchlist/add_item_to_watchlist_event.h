@@ -20,7 +20,7 @@ struct AddItemToWatchlistSave {
     ZQV_EMPTY_SUM_CASE(AddItemToWatchlistSave, "AddItemToWatchlistEvent", "save")
 };
 
-using AddItemToWatchlistEvent
-    = std::variant<AddItemToWatchlistInitialized, AddItemToWatchlistChecked, AddItemToWatchlistSave>;
+using AddItemToWatchlistEvent = std::variant<AddItemToWatchlistInitialized,
+    AddItemToWatchlistChecked, AddItemToWatchlistSave>;
 
 } // namespace zqv

@@ -8,7 +8,6 @@
 
 namespace zqv {
 
-
 WatchlistCreateUpdateBloc::WatchlistCreateUpdateBloc(std::shared_ptr<WatchlistsClient> client,
     std::shared_ptr<DrugsClient> drugs, WatchlistListBloc* list, qint64 patientId)
     : Bloc(State {})
@@ -121,9 +120,8 @@ QCoro::Task<void> WatchlistCreateUpdateBloc::_submit(State seen)
 
     // The call is named first: GCC 12 frees a conditional's temporary task inside a
     // co_await expression while the task still runs.
-    QCoro::Task<Watchlist> call = editedId
-        ? m_client->updateWatchlist(m_patientId, *editedId, sent)
-        : m_client->createWatchlist(m_patientId, sent);
+    QCoro::Task<Watchlist> call = editedId ? m_client->updateWatchlist(m_patientId, *editedId, sent)
+                                           : m_client->createWatchlist(m_patientId, sent);
     const Result<Watchlist> answer = co_await catchFailure(std::move(call));
     if (answer)
         refreshList();
@@ -193,8 +191,8 @@ QCoro::Task<void> WatchlistCreateUpdateBloc::_remove(qint64 itemId, State seen)
     seen.isLoading = true;
     emit(std::move(seen));
 
-    const Result<void> removed
-        = co_await catchFailure(m_client->removeItemFromWatchlist(m_patientId, watchlistId, itemId));
+    const Result<void> removed = co_await catchFailure(
+        m_client->removeItemFromWatchlist(m_patientId, watchlistId, itemId));
     if (removed)
         refreshList();
     if (!stillShows(form))

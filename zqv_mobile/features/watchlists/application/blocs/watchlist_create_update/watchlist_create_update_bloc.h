@@ -19,8 +19,8 @@ class WatchlistsClient;
 ///
 /// An answer that arrives once the form shows another watchlist (after `reset`, or after
 /// `loadRequested` of another one) is dropped: it belongs to a form no longer shown.
-class WatchlistCreateUpdateBloc : ZQV_HOLDER_BASE(
-                                      zqv::BlocBase, Bloc<WatchlistCreateUpdateEvent, WatchlistCreateUpdateState>) {
+class WatchlistCreateUpdateBloc
+    : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<WatchlistCreateUpdateEvent, WatchlistCreateUpdateState>) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the watchlists screen")

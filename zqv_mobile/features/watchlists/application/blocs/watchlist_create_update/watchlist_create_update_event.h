@@ -49,7 +49,8 @@ struct WatchlistSymbolAdded {
 
 /// A scanned product's code.
 struct WatchlistSymbolAddedByUpc {
-    ZQV_TEXT_SUM_CASE(WatchlistSymbolAddedByUpc, watchlistCreateUpdateEvent, "symbolAddedByUpc", upc)
+    ZQV_TEXT_SUM_CASE(
+        WatchlistSymbolAddedByUpc, watchlistCreateUpdateEvent, "symbolAddedByUpc", upc)
 };
 
 /// `drugId` is the id of the watchlist item to remove (an item id, not a drug id).

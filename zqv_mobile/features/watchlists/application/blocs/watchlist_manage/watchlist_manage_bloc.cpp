@@ -7,7 +7,6 @@
 
 namespace zqv {
 
-
 WatchlistManageBloc::WatchlistManageBloc(
     std::shared_ptr<WatchlistsClient> client, WatchlistListBloc* list, qint64 patientId)
     : Bloc(WatchlistManageInitial {})
@@ -18,31 +17,34 @@ WatchlistManageBloc::WatchlistManageBloc(
     on<WatchlistManageStarted>([this](WatchlistManageStarted) { return _started(); });
     on<WatchlistManageDeleted>(
         [this](WatchlistManageDeleted e) { return _deleted(e.watchlistId); });
-    on<WatchlistManageReordered>([this](WatchlistManageReordered e, State seen) -> QCoro::Task<void> {
-        auto* loaded = std::get_if<Loaded>(&seen);
-        if (!loaded)
-            co_return;
-        if (auto moved = reorderedRows(loaded->changedWatchlists, e.oldIndex, e.newIndex)) {
-            loaded->changedWatchlists = std::move(*moved);
+    on<WatchlistManageReordered>(
+        [this](WatchlistManageReordered e, State seen) -> QCoro::Task<void> {
+            auto* loaded = std::get_if<Loaded>(&seen);
+            if (!loaded)
+                co_return;
+            if (auto moved = reorderedRows(loaded->changedWatchlists, e.oldIndex, e.newIndex)) {
+                loaded->changedWatchlists = std::move(*moved);
+                emit(std::move(seen));
+            }
+        });
+    on<WatchlistManageNameUpdated>(
+        [this](WatchlistManageNameUpdated e, State seen) -> QCoro::Task<void> {
+            auto* loaded = std::get_if<Loaded>(&seen);
+            if (!loaded)
+                co_return;
+            for (WatchManageNameInput& input : loaded->names) {
+                if (input.id == e.id)
+                    input = WatchManageNameInput::of(e.id, e.name);
+            }
+            for (Watchlist& watchlist : loaded->changedWatchlists) {
+                if (watchlist.id == e.id)
+                    watchlist.name = e.name;
+            }
+            loaded->status = statusOf(loaded->names);
             emit(std::move(seen));
-        }
-    });
-    on<WatchlistManageNameUpdated>([this](WatchlistManageNameUpdated e, State seen) -> QCoro::Task<void> {
-        auto* loaded = std::get_if<Loaded>(&seen);
-        if (!loaded)
-            co_return;
-        for (WatchManageNameInput& input : loaded->names) {
-            if (input.id == e.id)
-                input = WatchManageNameInput::of(e.id, e.name);
-        }
-        for (Watchlist& watchlist : loaded->changedWatchlists) {
-            if (watchlist.id == e.id)
-                watchlist.name = e.name;
-        }
-        loaded->status = statusOf(loaded->names);
-        emit(std::move(seen));
-    });
-    on<WatchlistManageSave>([this](WatchlistManageSave, State seen) { return _save(std::move(seen)); });
+        });
+    on<WatchlistManageSave>(
+        [this](WatchlistManageSave, State seen) { return _save(std::move(seen)); });
 }
 
 void WatchlistManageBloc::refreshList()

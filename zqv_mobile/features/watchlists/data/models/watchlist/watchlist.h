@@ -15,7 +15,7 @@ struct Watchlist {
     static constexpr const char* typeName = "Watchlist";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &Watchlist::id),
             field("name", "name", &Watchlist::name),
             field("displayOrder", "display_order", &Watchlist::displayOrder),

@@ -19,7 +19,7 @@ struct WatchlistItem {
     static const auto& fields()
     {
         using M = WatchlistItem;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("displayOrder", "display_order", &M::displayOrder),
             field("upc", "upc", &M::upc),

@@ -17,7 +17,7 @@ struct PatientDepartmentDetailsCategory {
     static const auto& fields()
     {
         using M = PatientDepartmentDetailsCategory;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("name", "name", &M::name),
             field("clinicalEvidence", "clinical_evidence", &M::clinicalEvidence),
             field("records", "records", &M::records).defaultsTo({}),

@@ -16,7 +16,7 @@ struct PatientDepartmentDetailsDisease {
     static const auto& fields()
     {
         using M = PatientDepartmentDetailsDisease;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("name", "name", &M::name),
             field("categories", "categories", &M::categories).defaultsTo({}),

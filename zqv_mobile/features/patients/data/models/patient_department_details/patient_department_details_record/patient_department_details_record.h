@@ -20,13 +20,13 @@ struct PatientDepartmentDetailsRecord {
     static const auto& fields()
     {
         using M = PatientDepartmentDetailsRecord;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &M::id),
             field("name", "name", &M::name),
             field("gene", "gene", &M::gene),
             field("clinicalEvidence", "clinical_evidence", &M::clinicalEvidence),
             field("clinicalSignificanceClassification", "clinical_significance_classification",
-                  &M::clinicalSignificanceClassification),
+                &M::clinicalSignificanceClassification),
             field("familyHistory", "family_history", &M::familyHistory),
             field("medicalHistory", "medical_history", &M::medicalHistory),
         };

@@ -13,7 +13,7 @@ struct PatientDepartmentDetailsResponse {
     static constexpr const char* typeName = "PatientDepartmentDetailsResponse";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("diseases", "diseases", &PatientDepartmentDetailsResponse::diseases)
                 .defaultsTo({}),
         };

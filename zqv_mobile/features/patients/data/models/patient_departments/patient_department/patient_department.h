@@ -15,7 +15,7 @@ struct PatientDepartment {
     static constexpr const char* typeName = "PatientDepartment";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("id", "id", &PatientDepartment::id),
             field("name", "name", &PatientDepartment::name),
             field("diseases", "diseases", &PatientDepartment::diseases).defaultsTo({}),

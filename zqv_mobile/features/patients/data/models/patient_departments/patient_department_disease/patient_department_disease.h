@@ -18,7 +18,7 @@ struct PatientDepartmentDisease {
     static const auto& fields()
     {
         using M = PatientDepartmentDisease;
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("diseaseCount", "disease_count", &M::diseaseCount),
             field("diseaseId", "disease_id", &M::diseaseId),
             field("diseaseName", "disease_name", &M::diseaseName),

@@ -13,7 +13,7 @@ struct PatientDepartmentResponse {
     static constexpr const char* typeName = "PatientDepartmentResponse";
     static const auto& fields()
     {
-        static const auto table = std::tuple{
+        static const auto table = std::tuple {
             field("departments", "departments", &PatientDepartmentResponse::departments),
         };
         return table;
