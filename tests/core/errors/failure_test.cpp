@@ -211,14 +211,15 @@ private Q_SLOTS:
         QList<FixtureReply> held;
         m_server.onDeferred("POST", QString::fromLatin1(storePath),
             [&](const RecordedRequest&, FixtureReply reply) { held.append(reply); });
-        m_crashes->setDeliveryTimeout(std::chrono::milliseconds(50));
+        m_crashes->setDeliveryTimeout(std::chrono::milliseconds(500));
         m_server.on("GET", QStringLiteral("/note/"), FixtureResponse::empty(200));
         const auto result = awaitTask(catchFailure(
             m_client->fetch<Note>(m_client->compose(HttpMethod::Get, QStringLiteral("/note/")))));
         QVERIFY(!result);
         QCOMPARE(m_handler.shown.size(), 1);
         QVERIFY(!m_crashes->isIdle()); // the report is still on its way
-        spinUntil([&] { return m_crashes->isIdle(); });
+        // The server must have read the report before the next case clears its log.
+        spinUntil([&] { return !held.isEmpty() && m_crashes->isIdle(); });
         m_server.on("POST", QString::fromLatin1(storePath), FixtureResponse::json(R"({"id":"x"})"));
     }
 

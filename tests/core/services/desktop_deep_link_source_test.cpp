@@ -61,7 +61,7 @@ private Q_SLOTS:
         second.setProcessEnvironment(env);
         second.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(second.waitForStarted());
-        QVERIFY(received.wait());
+        QVERIFY(received.wait(30'000)); // a loaded machine starts the second process slowly
         QCOMPARE(received.first().first().toString(), link);
         QVERIFY(second.waitForFinished());
         QCOMPARE(second.exitCode(), 0); // it handed over, so it ends
