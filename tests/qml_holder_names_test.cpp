@@ -1,6 +1,7 @@
 // Every state holder and event case that a QML file names by text exists, so that a typo
 // fails here instead of in the running application: the holder types that providers make
-// or look up, and the event cases sent to them.
+// or look up (builders look theirs up by their `blocType`), and the event cases sent to
+// them.
 #include "core/blocs/deep_link/deep_link_bloc.h"
 #include "core/blocs/environment/environment_bloc.h"
 #include "core/blocs/paginated_list/paginated_list_bloc.h"
@@ -90,6 +91,10 @@ private Q_SLOTS:
             QStringLiteral(R"re(BlocProvider\.of\(\s*"(\w+)"\s*\))re"));
         static const QRegularExpression typed(
             QStringLiteral(R"re(\bproperty\s+(\w+(?:Bloc|Cubit))\s+\w+)re"));
+        // A builder's `blocType` as a screen sets it (not the default in its declaration).
+        static const QRegularExpression built(
+            QStringLiteral(R"re((?:^|[{;])\s*blocType:\s*"(\w+)")re"),
+            QRegularExpression::MultilineOption);
         static const QRegularExpression sent(QStringLiteral(R"re(\.send\(\s*"(\w+)\")re"));
 
         const auto known = [&](const QString& holder) {
@@ -107,12 +112,15 @@ private Q_SLOTS:
 
         const QList<QmlFile> files = applicationQml();
         QVERIFY(files.size() > 20);
+        bool builderNamesSeen = false;
         for (const QmlFile& file : files) {
             const QString where = file.path + QStringLiteral(": ");
             const QStringList providedHere = matches(file.text, provided);
+            const QStringList builtHere = matches(file.text, built);
+            builderNamesSeen = builderNamesSeen || !builtHere.isEmpty();
             QStringList cases;
-            for (const QString& holder :
-                providedHere + matches(file.text, lookedUp) + matches(file.text, typed)) {
+            for (const QString& holder : providedHere + matches(file.text, lookedUp)
+                    + matches(file.text, typed) + builtHere) {
                 QVERIFY2(
                     known(holder), qPrintable(where + QStringLiteral("no state holder ") + holder));
                 cases += casesOf(holder);
@@ -129,6 +137,7 @@ private Q_SLOTS:
                 QVERIFY2(allowed.contains(event),
                     qPrintable(where + QStringLiteral("no event case ") + event));
         }
+        QVERIFY(builderNamesSeen);
     }
 };
 

@@ -11,6 +11,8 @@ Item {
 
     Component { id: badge; ZQVBadge { color: "#D32F2F"; text: "Needs attention" } }
     Component { id: image; ZQVImage { width: 80; height: 80 } }
+    Component { id: zoomable; ZoomablePicture { width: 80; height: 80 } }
+    Component { id: singleViewer; SingleImageViewer { width: 400; height: 600 } }
     Component { id: logo; ZQVLogo {} }
     Component { id: selectable; ZQVSelectableText { width: 200 } }
     Component { id: ellipsis; TextElipsis { width: 80 } }
@@ -375,6 +377,22 @@ Item {
             const c = createTemporaryObject(comingSoon, page)
             verify(texts(c, []).indexOf("COMING SOON...") >= 0)
             verify(texts(c, []).indexOf("Coming soon...") >= 0)
+        }
+
+        // A zoomed picture's pan follows the platform as the lists do; the one-picture viewer
+        // is a gallery, and the galleries bounce everywhere.
+        function test_zoomablePictures() {
+            compare(createTemporaryObject(zoomable, page).boundsBehavior, ScrollBehaviorModified.scrollPhysics)
+            const pictures = []
+            const collect = item => {
+                if (item instanceof ZoomablePicture)
+                    pictures.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            collect(createTemporaryObject(singleViewer, page))
+            compare(pictures.length, 1)
+            compare(pictures[0].boundsBehavior, Flickable.DragAndOvershootBounds)
         }
 
         function test_multiTap() {

@@ -1,4 +1,5 @@
 #include "core/blocs/deep_link/deep_link_bloc.h"
+#include "core/blocs/holder_ptr.h"
 #include "core/services/deep_link_source.h"
 #include "core/services/splash_control.h"
 #include "router/app_router.h"
@@ -176,9 +177,9 @@ private Q_SLOTS:
     void resetLinksOpenAndCloseTheConfirmation()
     {
         NoLinks source;
-        auto* bloc = new DeepLinkBloc(&source, { "api.corvantis.example" });
+        const auto bloc = own(new DeepLinkBloc(&source, { "api.corvantis.example" }));
         Root root;
-        root.controller.follow(bloc);
+        root.controller.follow(bloc.get());
         root.controller.setAuth(signedOut);
         QCOMPARE(root.stack(), QStringList { "NonAuthorizedRoute()" });
         root.inner()->push(CreateAccountRoute());
@@ -208,7 +209,6 @@ private Q_SLOTS:
         source.send("https://api.corvantis.example/api/v1/accounts/confirm-email/KEY/");
         bloc->add(DeepLinkResolved {});
         QCOMPARE(root.router.mainRouter()->pages().first()->key(), signedOutKey);
-        bloc->close();
     }
 };
 

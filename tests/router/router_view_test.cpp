@@ -1,4 +1,5 @@
 #include "core/blocs/environment/environment_bloc.h"
+#include "core/blocs/holder_ptr.h"
 #include "core/services/package_info.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/settings/application/blocs/app_info/app_info_bloc.h"
@@ -165,7 +166,7 @@ private Q_SLOTS:
             if (signIn.userType == QLatin1String("Patient"))
                 patient = signIn;
         harness.signIn(patient.email, patient.password);
-        auto* appInfo = new AppInfoBloc(std::make_shared<InstalledBuild>());
+        const auto appInfo = own(new AppInfoBloc(std::make_shared<InstalledBuild>()));
         AppRouter router;
         router.mainRouter()->setStack({ AuthorizedRoute() });
         auto* signedIn = router.mainRouter()->pages().first()->childRouter();
@@ -175,7 +176,7 @@ private Q_SLOTS:
                     { "authBloc", QVariant::fromValue<QObject*>(harness.authBloc.get()) },
                     { "environmentBloc",
                         QVariant::fromValue<QObject*>(harness.environmentBloc.get()) },
-                    { "appInfoBloc", QVariant::fromValue<QObject*>(appInfo) } });
+                    { "appInfoBloc", QVariant::fromValue<QObject*>(appInfo.get()) } });
             QVERIFY2(scene.ok(), qPrintable(scene.errors()));
             QTRY_VERIFY(stacksSettled(scene.root()));
             QCOMPARE(shownOfType(scene.root(), "ZQVAppBar").size(), 1);
@@ -232,7 +233,6 @@ private Q_SLOTS:
             click(scene.window(), drawerTile(drawer, "drawer.logout"));
             QTRY_VERIFY(std::holds_alternative<AuthUnauthenticated>(harness.authBloc->state()));
         }
-        appInfo->close();
     }
 
     // The kit's back and close buttons go by the page they are on: its router and those

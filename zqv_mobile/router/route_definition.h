@@ -20,8 +20,8 @@ namespace zqv {
 struct RouteDefinition {
     QString name;
     QString pattern;
-    /// The page's QML file below the module's root; empty while the screen is not written
-    /// (the page then shows the placeholder).
+    /// The page's QML file below the module's root. Every route names one: building the
+    /// page of a route whose component is empty fails ("… has no screen").
     QString component;
     bool takesArgs = false;
     /// The record from the path parameters of the route and its ancestors; none when a
@@ -135,7 +135,8 @@ template <Record Args> std::optional<Args> argsFromFields(const QVariantMap& fie
 ///         using PlainRoute::PlainRoute;
 ///     };
 ///
-/// `component` may be nullptr while the screen is not written.
+/// `component` must name the screen: the page of a route whose component is nullptr is
+/// refused when it is built.
 template <class Self> struct PlainRoute : Route {
     explicit PlainRoute(std::optional<QList<Route>> children = std::nullopt)
         : Route { QString::fromUtf8(Self::routeName), QString::fromUtf8(Self::pattern), {}, {},
@@ -160,7 +161,8 @@ template <class Self, Record Args> struct ArgsRoute : Route {
     }
 };
 
-/// A route class without arguments in one line: `ZQV_PLAIN_ROUTE(SearchRoute, "search", nullptr)`.
+/// A route class without arguments in one line:
+/// `ZQV_PLAIN_ROUTE(SearchRoute, "search", "features/search/.../SearchScreen.qml")`.
 #define ZQV_PLAIN_ROUTE(Name, Path, Component)                                                     \
     struct Name : ::zqv::PlainRoute<Name> {                                                        \
         static constexpr const char* routeName = #Name;                                            \

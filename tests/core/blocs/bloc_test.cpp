@@ -2,6 +2,7 @@
 #include "core/blocs/bloc_provider.h"
 #include "core/blocs/cubit.h"
 #include "core/di/qml_holders.h"
+#include "support/close_and_drain.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -16,6 +17,7 @@
 Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
+using zqv::test::closeAndDrain;
 
 namespace {
 
@@ -205,9 +207,9 @@ private Q_SLOTS:
 
     void firstEmitPassesThenEqualStatesAreDropped()
     {
-        auto* bloc = new CounterBloc;
+        auto bloc = own(new CounterBloc);
         int changes = 0;
-        connect(bloc, &BlocBase::stateChanged, [&] { ++changes; });
+        connect(bloc.get(), &BlocBase::stateChanged, [&] { ++changes; });
         bloc->add(Set { 0 }); // equal to the initial state, but the first emission
         QCOMPARE(changes, 1);
         bloc->add(Set { 0 });
@@ -216,13 +218,12 @@ private Q_SLOTS:
         bloc->add(Set { 3 });
         QCOMPARE(changes, 2);
         QCOMPARE(bloc->state().value, 3);
-        bloc->close();
-        deliverDeferredDeletes();
+        closeAndDrain(bloc);
     }
 
     void handlersRunConcurrentlyInArrivalOrderFromTheirStartState()
     {
-        auto* bloc = new CounterBloc;
+        auto bloc = own(new CounterBloc);
         bloc->add(Hold { QStringLiteral("a") });
         bloc->add(Bump { 5 });
         bloc->add(Hold { QStringLiteral("b") });
@@ -235,14 +236,13 @@ private Q_SLOTS:
         QCOMPARE(bloc->log.mid(3), (QStringList { "hold a done", "hold b done" }));
         QCOMPARE(bloc->state().value, 105);
         QCOMPARE(bloc->runningCount(), 0);
-        bloc->close();
-        deliverDeferredDeletes();
+        closeAndDrain(bloc);
     }
 
     void listenerThatAddsAnEventDoesNotReenterTheHandler()
     {
-        auto* bloc = new CounterBloc;
-        connect(bloc, &BlocBase::stateChanged, bloc, [bloc] {
+        auto bloc = own(new CounterBloc);
+        connect(bloc.get(), &BlocBase::stateChanged, bloc.get(), [bloc = bloc.get()] {
             if (bloc->state().value == 1)
                 bloc->add(Mark { QStringLiteral("from listener") });
         });
@@ -251,17 +251,15 @@ private Q_SLOTS:
 
         // Also when the emission happens after a resumption.
         bloc->log.clear();
-        auto* other = new CounterBloc;
-        const auto subscription = other->listen([other](const CounterState& s) {
+        auto other = own(new CounterBloc);
+        const auto subscription = other->listen([other = other.get()](const CounterState& s) {
             if (s.value == 100)
                 other->add(Mark { QStringLiteral("late") });
         });
         other->add(Hold { QStringLiteral("x") });
         other->gate.open();
         QCOMPARE(other->log, (QStringList { "hold x from 0", "hold x done", "mark late" }));
-        bloc->close();
-        other->close();
-        deliverDeferredDeletes();
+        closeAndDrain(bloc, other);
     }
 
     void nothingIsEmittedOrHandledAfterClose()
@@ -302,7 +300,7 @@ private Q_SLOTS:
                 reported.append({ holder, QString::fromUtf8(e.what()) });
             }
         });
-        auto* bloc = new CounterBloc;
+        auto bloc = own(new CounterBloc);
         bloc->add(Boom {});
         bloc->add(Hold { QStringLiteral("a"), true });
         bloc->gate.open();
@@ -313,8 +311,7 @@ private Q_SLOTS:
         QCOMPARE(reported[1].message, QStringLiteral("late failure"));
         QCOMPARE(bloc->state().value, 2);
         QCOMPARE(bloc->runningCount(), 0);
-        bloc->close();
-        deliverDeferredDeletes();
+        closeAndDrain(bloc);
     }
 
     void followerStopsListeningWhenClosed()
@@ -383,12 +380,11 @@ private Q_SLOTS:
         QFETCH(QVariantMap, args);
         QFETCH(bool, accepted);
         QFETCH(qint64, value);
-        auto* bloc = new CounterBloc;
+        auto bloc = own(new CounterBloc);
         QCOMPARE(bloc->send(caseName, args), accepted);
         QCOMPARE(bloc->state().value, value);
         QCOMPARE(bloc->stateValue().toMap().value("value").toLongLong(), value);
-        bloc->close();
-        deliverDeferredDeletes();
+        closeAndDrain(bloc);
     }
 
     void qmlReadsStatesAndSendsEventsThroughTheNearestProvider()

@@ -35,8 +35,9 @@ private Q_SLOTS:
         QCOMPARE(translate("list.empty"), QStringLiteral("No items found"));
     }
 
-    // Every key that the application's QML or C++ hands to the lookup as a literal has an
-    // English text: a missing one would show the key itself.
+    // Every key that the application's QML or C++ hands to the lookup as a literal, or that
+    // QML hands to a part as a `…Key` property (`emptyKey: "list.empty"`), has an English
+    // text: a missing one would show the key itself.
     void everyNamedKeyHasAText()
     {
         QFile file(zqv::test::sourceDir() + QStringLiteral("/assets/translations/en.json"));
@@ -46,6 +47,8 @@ private Q_SLOTS:
 
         static const QRegularExpression call(
             QStringLiteral("\\btranslate\\(\\s*(?:QStringLiteral\\(\\s*|u)?\"([^\"\\\\]+)\""));
+        static const QRegularExpression keyProperty(
+            QStringLiteral("\\b\\w+Key:\\s*\"([^\"\\\\]+)\""));
         QStringList named;
         QStringList missing;
         QDirIterator files(zqv::test::sourceDir() + QStringLiteral("/zqv_mobile"),
@@ -55,18 +58,25 @@ private Q_SLOTS:
             QFile source(files.next());
             QVERIFY(source.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(source.readAll());
-            for (auto m = call.globalMatch(text); m.hasNext();) {
-                const QString key = m.next().captured(1);
-                named << key;
-                // A literal ending in a dot begins keys made at run time ("a.b." + mode).
-                const bool found = key.endsWith(u'.') ? std::ranges::any_of(table.keys(),
-                                       [&](const QString& k) { return k.startsWith(key); })
-                                                      : table.contains(key);
-                if (!found)
-                    missing << QFileInfo(source).fileName() + QStringLiteral(": ") + key;
-            }
+            const auto check = [&](const QRegularExpression& pattern) {
+                for (auto m = pattern.globalMatch(text); m.hasNext();) {
+                    const QString key = m.next().captured(1);
+                    named << key;
+                    // A literal ending in a dot begins keys made at run time ("a.b." + mode).
+                    const bool found = key.endsWith(u'.') ? std::ranges::any_of(table.keys(),
+                                           [&](const QString& k) { return k.startsWith(key); })
+                                                          : table.contains(key);
+                    if (!found)
+                        missing << QFileInfo(source).fileName() + QStringLiteral(": ") + key;
+                }
+            };
+            check(call);
+            if (source.fileName().endsWith(u".qml"))
+                check(keyProperty);
         }
-        QVERIFY(named.contains(u"button.ok")); // the scan finds what is there
+        // The scan finds what is there, by either route.
+        QVERIFY(named.contains(u"button.ok"));
+        QVERIFY(named.contains(u"drugs.list.empty"));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 };

@@ -124,12 +124,12 @@ private Q_SLOTS:
         http.setBaseUrl(server.baseUrl());
         AccountClient client(http);
         int signOuts = 0;
-        QPointer<DeleteAccountPageCubit> cubit
-            = new DeleteAccountPageCubit(client, [&] { ++signOuts; });
+        auto owner = own(new DeleteAccountPageCubit(client, [&] { ++signOuts; }));
+        const QPointer<DeleteAccountPageCubit> cubit = owner.get();
         cubit->deleteAccount();
         spinUntil([&] { return pending.has_value(); });
         // The page leaves the tree while the request is out.
-        cubit->close();
+        owner.reset();
         QCoreApplication::processEvents();
         QVERIFY(cubit);
         pending->send(FixtureResponse::empty(204));

@@ -1,3 +1,4 @@
+#include "core/blocs/holder_ptr.h"
 #include "core/errors/error_services.h"
 #include "core/network/http_client.h"
 #include "features/account/application/bloc/delete_account_page/delete_account_page_cubit.h"
@@ -57,10 +58,10 @@ private Q_SLOTS:
         http.setBaseUrl(server.baseUrl());
         AccountClient client(http);
         int signOuts = 0;
-        auto* cubit = new DeleteAccountPageCubit(client, [&] { ++signOuts; });
+        const auto cubit = own(new DeleteAccountPageCubit(client, [&] { ++signOuts; }));
 
         SceneCapture scene(
-            page, QSize(400, 800), { { "bloc", QVariant::fromValue<BlocBase*>(cubit) } });
+            page, QSize(400, 800), { { "bloc", QVariant::fromValue<BlocBase*>(cubit.get()) } });
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QQuickWindow& window = scene.window();
         QQuickItem* content = window.contentItem();
@@ -81,7 +82,6 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo("/api/v1/accounts/my/").size(), 1);
         QCOMPARE(server.requests().first().method, QByteArray("DELETE"));
         QVERIFY(!findItem(content, "deleteButton"));
-        cubit->close();
     }
 
     void shots_data()

@@ -1,3 +1,4 @@
+#include "core/blocs/holder_ptr.h"
 #include "core/services/package_info.h"
 #include "features/settings/application/blocs/app_info/app_info_bloc.h"
 #include "support/scene_capture.h"
@@ -32,7 +33,7 @@ private Q_SLOTS:
     void everyLineShowsTheOneHoldersVersion()
     {
         auto source = std::make_shared<InstalledBuild>();
-        auto* bloc = new AppInfoBloc(source);
+        const auto bloc = own(new AppInfoBloc(source));
         {
             // The drawer's white line and the sign-in page's plain one, under one provider.
             SceneCapture scene(R"(
@@ -45,7 +46,7 @@ BlocProvider {
     }
 }
 )",
-                QSize(300, 100), { { "bloc", QVariant::fromValue<BlocBase*>(bloc) } });
+                QSize(300, 100), { { "bloc", QVariant::fromValue<BlocBase*>(bloc.get()) } });
             QVERIFY2(scene.ok(), qPrintable(scene.errors()));
             QObject* drawer = scene.find("drawerLine");
             QObject* signIn = scene.find("signInLine");
@@ -56,7 +57,6 @@ BlocProvider {
             QCOMPARE(drawer->property("color").value<QColor>(), QColor(Qt::white));
             QCOMPARE(source->reads, 1);
         }
-        bloc->close();
     }
 
     void onlyTheFixedPartsBeforeTheVersionArrives()

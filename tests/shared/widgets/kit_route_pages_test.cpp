@@ -1,5 +1,6 @@
 // Kit parts that stand on a route page and use it: the guest's teaser navigates the page's
 // router, the search field knows when its page is on its way out.
+#include "core/blocs/holder_ptr.h"
 #include "core/blocs/search/search_bloc.h"
 #include "router/app_router.h"
 #include "router/app_routes.h"
@@ -76,7 +77,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, popped);
         SearchPage s;
-        auto* search = new SearchBloc;
+        const auto search = own(new SearchBloc);
         SceneCapture scene("import QtQuick\nimport Zqv\n"
                            "RouteHost { property alias field: field; property alias other: other\n"
                            "  BlocProvider { anchors.fill: parent; bloc: holder\n"
@@ -84,7 +85,7 @@ private Q_SLOTS:
                            "  Item { id: other; focus: false } property BlocBase holder }",
             QSize(400, 800),
             { { QStringLiteral("page"), s.page() },
-                { QStringLiteral("holder"), QVariant::fromValue<QObject*>(search) } });
+                { QStringLiteral("holder"), QVariant::fromValue<QObject*>(search.get()) } });
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         auto* field = scene.root()->property("field").value<QQuickItem*>();
         auto* other = scene.root()->property("other").value<QQuickItem*>();
@@ -99,7 +100,6 @@ private Q_SLOTS:
         other->forceActiveFocus();
         QCoreApplication::processEvents();
         QCOMPARE(search->searchTerm(), popped ? QString() : QStringLiteral("warfarin"));
-        search->close();
     }
 };
 

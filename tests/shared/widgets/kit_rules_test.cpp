@@ -1,3 +1,5 @@
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -5,6 +7,7 @@
 #include "shared/widgets/kit_rules.h"
 #include "shared/widgets/multi_tap_counter.h"
 #include "shared/widgets/zqv_cdk/suggestion_query.h"
+#include "support/test_paths.h"
 
 using namespace zqv;
 
@@ -126,6 +129,43 @@ private Q_SLOTS:
         const ScrollBehaviorModified here;
         QCOMPARE(here.scrollPhysics(), 0); // Flickable.StopAtBounds
         QCOMPARE(here.refreshablePhysics(), 1); // Flickable.DragOverBounds
+    }
+
+    // Every scrollable of the application's QML takes its edge behaviour from the platform's
+    // rule, save the photo galleries, which bounce everywhere as they are drawn.
+    void everyScrollableFollowsThePlatform()
+    {
+        static const QRegularExpression scrollable(QStringLiteral(
+            R"re(\b(?:ListView|Flickable|GridView|ScrollView|TableView|PathView)\s*\{)re"));
+        static const QRegularExpression rule(
+            QStringLiteral(R"re(ScrollBehaviorModified\.(?:scroll|refreshable)Physics)re"));
+        static const QRegularExpression fixed(
+            QStringLiteral(R"re(\bboundsBehavior:\s*Flickable\.)re"));
+        const QStringList galleries { "ImageViewerScreen.qml", "SingleImageViewer.qml" };
+        const auto count = [](const QRegularExpression& pattern, const QString& text) {
+            int n = 0;
+            for (auto it = pattern.globalMatch(text); it.hasNext(); it.next())
+                ++n;
+            return n;
+        };
+        QStringList wrong;
+        int ruled = 0;
+        QDirIterator files(zqv::test::sourceDir() + QStringLiteral("/zqv_mobile"),
+            { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            const QString name = files.fileName();
+            const int byRule = count(rule, text);
+            const int byHand = count(fixed, text);
+            ruled += byRule;
+            if ((byHand > 0 && !galleries.contains(name))
+                || byRule + byHand < count(scrollable, text))
+                wrong << name;
+        }
+        QVERIFY(ruled > 0); // the scan finds what is there
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
     }
 
     void breakAnywhere_data()

@@ -1,4 +1,5 @@
 #include "core/blocs/deep_link/deep_link_bloc.h"
+#include "core/blocs/holder_ptr.h"
 #include "core/services/deep_link_source.h"
 #include "support/deep_link_values.h"
 
@@ -49,11 +50,10 @@ Q_SIGNALS:
 
 struct Fixture {
     HeldLinkSource source;
-    DeepLinkBloc* bloc = new DeepLinkBloc(&source, { "API.corvantis.example" });
+    HolderPtr<DeepLinkBloc> bloc = own(new DeepLinkBloc(&source, { "API.corvantis.example" }));
     QStringList seen; // the emitted states with their values
     Subscription subscription
         = bloc->listen([this](const DeepLinkState& s) { seen.append(withValues(s)); });
-    ~Fixture() { bloc->close(); }
 };
 
 const QString resetState
@@ -122,13 +122,14 @@ private Q_SLOTS:
     void closingStopsListening()
     {
         auto* source = new HeldLinkSource;
-        QPointer<DeepLinkBloc> bloc = new DeepLinkBloc(source, { "api.corvantis.example" });
+        auto owner = own(new DeepLinkBloc(source, { "api.corvantis.example" }));
+        const QPointer<DeepLinkBloc> bloc = owner.get();
         QStringList seen;
         auto subscription
             = bloc->listen([&](const DeepLinkState& s) { seen.append(withValues(s)); });
         source->held = true;
         bloc->add(DeepLinkStarted {});
-        bloc->close();
+        owner.reset();
         source->send(reset);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(bloc); // its start is still waiting for the opening link
@@ -142,12 +143,11 @@ private Q_SLOTS:
 
     void withoutALinkFacilityStartChangesNothing()
     {
-        auto* bloc = new DeepLinkBloc(nullptr, {});
+        const auto bloc = own(new DeepLinkBloc(nullptr, {}));
         bloc->add(DeepLinkStarted {});
         QVERIFY(std::holds_alternative<DeepLinkInitial>(bloc->state()));
         QCOMPARE(textOf(DeepLinkEvent(DeepLinkUriRequested { "https://x/" })),
             "DeepLinkEvent.uriRequested(uri: ***)"); // a link may carry a token
-        bloc->close();
     }
 };
 

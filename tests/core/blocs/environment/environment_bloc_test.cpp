@@ -1,11 +1,13 @@
 #include "core/blocs/environment/environment_bloc.h"
 #include "core/models/app_settings.h"
+#include "support/close_and_drain.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace zqv;
+using namespace zqv::test;
 
 Q_DECLARE_METATYPE(zqv::EnvironmentType)
 
@@ -16,19 +18,15 @@ struct Started {
     std::shared_ptr<QSettings> preferences;
     std::shared_ptr<HttpClient> client = std::make_shared<HttpClient>();
     std::shared_ptr<EnvironmentRepository> repository;
-    EnvironmentBloc* bloc;
+    HolderPtr<EnvironmentBloc> bloc;
 
     explicit Started(std::shared_ptr<QSettings> prefs)
         : preferences(prefs)
         , repository(std::make_shared<EnvironmentRepository>(prefs))
-        , bloc(new EnvironmentBloc(client, repository, repository->getCurrent()))
+        , bloc(own(new EnvironmentBloc(client, repository, repository->getCurrent())))
     {
     }
-    ~Started()
-    {
-        bloc->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~Started() { closeAndDrain(bloc); }
 
     // Where the next request goes.
     QString requestBase() const { return client->compose(HttpMethod::Get, "/api/v1/x").baseUrl; }

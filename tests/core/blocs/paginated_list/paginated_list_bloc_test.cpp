@@ -2,6 +2,7 @@
 #include "core/errors/error_handler.h"
 #include "core/errors/error_services.h"
 #include "core/network/http_error.h"
+#include "support/close_and_drain.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <qcoro/qcorosignal.h>
 
 using namespace zqv;
+using namespace zqv::test;
 
 namespace {
 
@@ -110,26 +112,19 @@ const Loaded& loadedOf(const DrugsListBloc& bloc)
 }
 
 struct ListRun {
-    QPointer<SearchBloc> search;
-    QPointer<DrugsListBloc> list;
+    HolderPtr<SearchBloc> search;
+    HolderPtr<DrugsListBloc> list;
     QStringList states;
 
     explicit ListRun(bool withSearch = false, bool showResultsWhenFilterEmpty = true)
     {
         if (withSearch)
-            search = new SearchBloc;
-        list = new DrugsListBloc(search, showResultsWhenFilterEmpty);
-        QObject::connect(
-            list, &BlocBase::stateChanged, list, [this] { states << list->stateCase(); });
+            search = own(new SearchBloc);
+        list = own(new DrugsListBloc(search.get(), showResultsWhenFilterEmpty));
+        QObject::connect(list.get(), &BlocBase::stateChanged, list.get(),
+            [this] { states << list->stateCase(); });
     }
-    ~ListRun()
-    {
-        if (list)
-            list->close();
-        if (search)
-            search->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~ListRun() { closeAndDrain(list, search); }
 };
 
 } // namespace
@@ -222,7 +217,7 @@ private Q_SLOTS:
     void pagesAppendUntilTheTotal()
     {
         ListRun run;
-        auto* list = run.list.data();
+        auto* list = run.list.get();
         QSignalSpy inserted(list->items(), &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(list->items(), &QAbstractItemModel::modelReset);
         list->add(PaginatedListRefreshRequested<Drug> {});
@@ -292,7 +287,7 @@ private Q_SLOTS:
     void emptyTermWithoutResultsFetchesNothing()
     {
         ListRun run(true, false);
-        QSignalSpy settled(run.list.data(), &PaginatedListBlocBase::settled);
+        QSignalSpy settled(run.list.get(), &PaginatedListBlocBase::settled);
         run.list->add(PaginatedListRefreshRequested<Drug> {});
         QCOMPARE(run.list->requests.size(), 0);
         QCOMPARE(run.states, QStringList { "initial" });
@@ -403,11 +398,12 @@ private Q_SLOTS:
 
     void closedListLetsGoOfItsSearch()
     {
-        auto* search = new SearchBloc;
-        QPointer<DrugsListBloc> list = new DrugsListBloc(search);
+        auto search = own(new SearchBloc);
+        auto owner = own(new DrugsListBloc(search.get()));
+        const QPointer<DrugsListBloc> list = owner.get();
         list->held = true;
         search->add(SearchEventSearch { "a" });
-        list->close();
+        owner.reset();
         settle();
         QVERIFY(list); // its page request is still waiting
         search->add(SearchEventSearch { "b" }); // must not reach the closed list
@@ -416,8 +412,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!list);
         search->add(SearchEventSearch { "c" });
-        search->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAndDrain(search);
     }
 
     void refreshReplacesRowsWithoutAReset()

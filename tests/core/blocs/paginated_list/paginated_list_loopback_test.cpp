@@ -3,9 +3,9 @@
 #include "core/errors/error_services.h"
 #include "core/network/http_client.h"
 #include "support/await_task.h"
+#include "support/close_and_drain.h"
 #include "support/fixture_server.h"
 
-#include <QPointer>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -93,20 +93,11 @@ private Q_SLOTS:
         dialogs.shown.clear();
         server.clearRequests();
         server.on("GET", QStringLiteral("/api/v1/drugs/*"), listing);
-        search = new SearchBloc;
-        list = new DrugsListBloc(&client, search);
+        search = own(new SearchBloc);
+        list = own(new DrugsListBloc(&client, search.get()));
     }
 
-    void cleanup()
-    {
-        list->close();
-        search->close();
-        // Deferred deletes do not run from processEvents() at this level; deliver them.
-        while (list || search) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void cleanup() { closeAndDrain(list, search); }
 
     void pagesThroughTheListing()
     {
@@ -187,8 +178,8 @@ private:
     FixtureServer server;
     HttpClient client;
     RecordingErrorHandler dialogs;
-    QPointer<SearchBloc> search;
-    QPointer<DrugsListBloc> list;
+    HolderPtr<SearchBloc> search;
+    HolderPtr<DrugsListBloc> list;
 };
 
 QTEST_MAIN(PaginatedListLoopbackTest)

@@ -6,6 +6,7 @@
 #include "features/auth/applications/blocs/forgot_password_confirm/forgot_password_confirm_bloc.h"
 #include "features/auth/data/api/auth_client.h"
 #include "support/await_task.h"
+#include "support/close_and_drain.h"
 #include "support/fixture_server.h"
 #include "support/sample_backend.h"
 
@@ -24,7 +25,7 @@ public:
 
 /// Every state a holder emits, in order.
 template <class Holder> struct Recorder {
-    explicit Recorder(Holder* holder)
+    explicit Recorder(const HolderPtr<Holder>& holder)
         : subscription(holder->listen([this](const auto& s) { states.append(s); }))
     {
     }
@@ -32,7 +33,7 @@ template <class Holder> struct Recorder {
     Subscription subscription;
 };
 
-template <class Holder> void waitWhileSubmitting(Holder* holder)
+template <class Holder> void waitWhileSubmitting(const HolderPtr<Holder>& holder)
 {
     spinUntil([&] { return holder->state().status != FormStatus::submissionInProgress; });
 }
@@ -49,12 +50,6 @@ class AccountFormsTest : public QObject {
     std::unique_ptr<HttpClient> http;
     std::shared_ptr<AuthClient> client;
     RecordingErrorHandler errors;
-
-    template <class T> static void finish(T* bloc)
-    {
-        bloc->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
 private Q_SLOTS:
     void init()
@@ -82,7 +77,7 @@ private Q_SLOTS:
 
     void resetRequestShowsTheBackEndsDetail()
     {
-        auto* bloc = new ForgotPasswordBloc(client);
+        auto bloc = own(new ForgotPasswordBloc(client));
         bloc->add(ForgotPasswordSubmit {}); // untouched: nothing is sent
         bloc->add(ForgotPasswordEmailChange { QString::fromLatin1(clinician) });
         QCOMPARE(bloc->state().status, FormStatus::valid);
@@ -98,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(sent.first().body, QByteArray(R"({"email":"clinician@corvantis.example"})"));
         QVERIFY(
             !backend->accountForms().resetLinkOf(QString::fromLatin1(clinician)).token.isEmpty());
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void resetRequestAnswers_data()
@@ -134,7 +129,7 @@ private Q_SLOTS:
         QFETCH(QVariant, message);
         QFETCH(int, errorDialogs);
         server->on("POST", "/api/v1/auth/password/reset/", FixtureResponse::json(answer, status));
-        auto* bloc = new ForgotPasswordBloc(client);
+        auto bloc = own(new ForgotPasswordBloc(client));
         bloc->add(ForgotPasswordEmailChange { QStringLiteral("a@b.example") });
         bloc->add(ForgotPasswordSubmit {});
         waitWhileSubmitting(bloc);
@@ -147,7 +142,7 @@ private Q_SLOTS:
         bloc->add(ForgotPasswordSubmit {});
         waitWhileSubmitting(bloc);
         QCOMPARE(server->requestsTo("/api/v1/auth/password/reset/").size(), 2);
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     // --- account creation
@@ -179,7 +174,7 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
         QFETCH(bool, consent);
         QFETCH(QString, message);
-        auto* bloc = new CreateAccountBloc(client);
+        auto bloc = own(new CreateAccountBloc(client));
         if (!fields.isEmpty()) {
             bloc->add(CreateAccountEmailChange { fields[0] });
             bloc->add(CreateAccountPasswordChange { fields[1] });
@@ -203,12 +198,12 @@ private Q_SLOTS:
             bloc->add(CreateAccountResetMessage {});
             QVERIFY(!bloc->state().errorMessage);
         }
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void accountCreationSendsTheFormAsTyped()
     {
-        auto* bloc = new CreateAccountBloc(client);
+        auto bloc = own(new CreateAccountBloc(client));
         bloc->add(CreateAccountFirstNameChanged { QStringLiteral(" Nia ") });
         bloc->add(CreateAccountLastNameChanged { QStringLiteral("Okafor") });
         bloc->add(CreateAccountEmailChange { QStringLiteral("Nia@Example.org") });
@@ -239,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(!textOf(
             CreateAccountEvent(CreateAccountPasswordChange { QStringLiteral("Long-enough-1") }))
                      .contains(u"Long-enough-1"));
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     // The holder builds its state after the answer from the state it has then, not from the
@@ -249,7 +244,7 @@ private Q_SLOTS:
         std::optional<FixtureReply> held;
         server->onDeferred("POST", "/api/v1/auth/registration/",
             [&](const RecordedRequest&, FixtureReply reply) { held.emplace(std::move(reply)); });
-        auto* bloc = new CreateAccountBloc(client);
+        auto bloc = own(new CreateAccountBloc(client));
         bloc->add(CreateAccountFirstNameChanged { QStringLiteral("Nia") });
         bloc->add(CreateAccountLastNameChanged { QStringLiteral("Okafor") });
         bloc->add(CreateAccountEmailChange { QStringLiteral("nia@example.org") });
@@ -264,7 +259,7 @@ private Q_SLOTS:
         waitWhileSubmitting(bloc);
         QCOMPARE(bloc->state().status, FormStatus::submissionSuccess);
         QCOMPARE(bloc->state().firstName.value, QStringLiteral("Nia Ada"));
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void refusedAccountCreationShowsTheFieldMessages_data()
@@ -286,7 +281,7 @@ private Q_SLOTS:
         QFETCH(QString, email);
         QFETCH(QString, password);
         QFETCH(QString, message);
-        auto* bloc = new CreateAccountBloc(client);
+        auto bloc = own(new CreateAccountBloc(client));
         bloc->add(CreateAccountFirstNameChanged { QStringLiteral("A") });
         bloc->add(CreateAccountLastNameChanged { QStringLiteral("B") });
         bloc->add(CreateAccountEmailChange { email });
@@ -299,13 +294,13 @@ private Q_SLOTS:
         QCOMPARE(bloc->state().status, FormStatus::submissionFailure);
         QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), message);
         QVERIFY(errors.shown.isEmpty()); // the form shows it, not the error dialog
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void accountCreationWithoutAnAnswerStillEnds()
     {
         http->setBaseUrl(QStringLiteral("http://127.0.0.1:1"));
-        auto* bloc = new CreateAccountBloc(client);
+        auto bloc = own(new CreateAccountBloc(client));
         bloc->add(CreateAccountFirstNameChanged { QStringLiteral("A") });
         bloc->add(CreateAccountLastNameChanged { QStringLiteral("B") });
         bloc->add(CreateAccountEmailChange { QStringLiteral("a@b.example") });
@@ -317,7 +312,7 @@ private Q_SLOTS:
         waitWhileSubmitting(bloc);
         QCOMPARE(bloc->state().status, FormStatus::submissionFailure);
         QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QString());
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     // --- password reset confirmation
@@ -327,7 +322,7 @@ private Q_SLOTS:
         const QString email = QString::fromLatin1(clinician);
         awaitTask(client->forgotPassword(email));
         const ResetLink link = backend->accountForms().resetLinkOf(email);
-        auto* bloc = new ForgotPasswordConfirmBloc(client, link.token, link.uid);
+        auto bloc = own(new ForgotPasswordConfirmBloc(client, link.token, link.uid));
         bloc->add(ForgotPasswordConfirmPasswordChanged { QStringLiteral("Brand-new-2") });
         bloc->add(ForgotPasswordConfirmRepeatPasswordChanged { QStringLiteral("Brand-new-2") });
         bloc->add(ForgotPasswordConfirmSubmit {});
@@ -351,13 +346,13 @@ private Q_SLOTS:
         QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")),
             QStringLiteral("Invalid value\n"));
         QVERIFY(errors.shown.isEmpty());
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void resetConfirmationChecksEachEditAlone()
     {
-        auto* bloc
-            = new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u"));
+        auto bloc
+            = own(new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u")));
         bloc->add(ForgotPasswordConfirmPasswordChanged { QStringLiteral("x") });
         bloc->add(ForgotPasswordConfirmPasswordChanged { QString() });
         QCOMPARE(bloc->state().status, FormStatus::invalid);
@@ -370,8 +365,8 @@ private Q_SLOTS:
         QVERIFY(server->requestsTo("/api/v1/auth/password/reset/confirm/").isEmpty());
 
         // The keyboard path with an untouched second field: the back end answers.
-        auto* other
-            = new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u"));
+        auto other
+            = own(new ForgotPasswordConfirmBloc(client, QStringLiteral("t"), QStringLiteral("u")));
         other->add(ForgotPasswordConfirmPasswordChanged { QStringLiteral("Only-one-1") });
         other->add(ForgotPasswordConfirmSubmit {});
         waitWhileSubmitting(other);
@@ -384,8 +379,7 @@ private Q_SLOTS:
                     .empty());
         QCOMPARE(other->state().resultMessage,
             QStringLiteral("This field may not be blank.\nInvalid value\n"));
-        finish(bloc);
-        finish(other);
+        closeAndDrain(bloc, other);
     }
 };
 

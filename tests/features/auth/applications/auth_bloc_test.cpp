@@ -7,6 +7,7 @@
 #include "features/auth/data/api/auth_client.h"
 #include "support/auth_backend.h"
 #include "support/await_task.h"
+#include "support/close_and_drain.h"
 #include "support/fixture_server.h"
 #include "support/memory_secure_store.h"
 
@@ -67,7 +68,7 @@ class AuthBlocTest : public QObject {
     std::shared_ptr<RecordStoreService> records;
     std::shared_ptr<AuthStorage> storage;
     std::shared_ptr<AuthClientImpl> client;
-    AuthBloc* bloc = nullptr;
+    HolderPtr<AuthBloc> bloc;
     RecordingErrorHandler errors;
     QList<AuthState> emitted;
     Subscription subscription;
@@ -159,7 +160,7 @@ private Q_SLOTS:
             StoreRef::main(), LocalDatabase::open(dir->filePath("zqv.db")));
         storage = std::make_shared<AuthStorage>(secure, records);
         client = std::make_shared<AuthClientImpl>(http);
-        bloc = new AuthBloc(storage, client, http);
+        bloc = own(new AuthBloc(storage, client, http));
         errors.shown.clear();
         emitted.clear();
         subscription = bloc->listen([this](const AuthState& s) { emitted.append(s); });
@@ -169,8 +170,7 @@ private Q_SLOTS:
     void cleanup()
     {
         subscription = {};
-        bloc->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAndDrain(bloc);
         provideFailureServices({});
         delete http;
         delete server;

@@ -7,6 +7,7 @@
 #include "features/patients/data/api/patients_client.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
+#include "support/close_and_drain.h"
 #include "support/test_paths.h"
 
 #include <QTest>
@@ -30,7 +31,7 @@ const AuthAuthenticated* signedIn(const AuthBloc& bloc)
 
 /// The profile typed in full but for the second address line (and the sex when `sex` is
 /// null).
-void fillIn(CreatePatientProfileBloc* bloc, const QString& code,
+void fillIn(const HolderPtr<CreatePatientProfileBloc>& bloc, const QString& code,
     const QString& sex = QStringLiteral("Female"))
 {
     bloc->add(CreatePatientProfileActiivationCodeChanged { code });
@@ -44,7 +45,7 @@ void fillIn(CreatePatientProfileBloc* bloc, const QString& code,
         bloc->add(CreatePatientProfileSexChanged { sex });
 }
 
-void waitWhileSubmitting(CreatePatientProfileBloc* bloc)
+void waitWhileSubmitting(const HolderPtr<CreatePatientProfileBloc>& bloc)
 {
     spinUntil([&] { return bloc->state().status != FormStatus::submissionInProgress; });
 }
@@ -56,14 +57,9 @@ class CreatePatientProfileBlocTest : public QObject {
 
     std::unique_ptr<AccountsHarness> h;
 
-    CreatePatientProfileBloc* makeBloc()
+    HolderPtr<CreatePatientProfileBloc> makeBloc()
     {
-        return new CreatePatientProfileBloc(h->authBloc.get(), h->client, h->patients);
-    }
-    static void finish(CreatePatientProfileBloc* bloc)
-    {
-        bloc->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return own(new CreatePatientProfileBloc(h->authBloc.get(), h->client, h->patients));
     }
 
 private Q_SLOTS:
@@ -124,7 +120,7 @@ private Q_SLOTS:
         h->backend.patients().setPatient(record);
         h->signIn(newPatient, newPatientPassword);
 
-        auto* bloc = makeBloc();
+        auto bloc = makeBloc();
         bloc->add(CreatePatientProfileDataLoaded {});
         spinUntil([&] { return !bloc->state().phone.pure; });
         const CreatePatientProfileState& s = bloc->state();
@@ -140,13 +136,13 @@ private Q_SLOTS:
         QCOMPARE(s.actiivationCode, ActivationCodeInput {});
         QCOMPARE(s.status, FormStatus::pure);
         QVERIFY(h->errors.shown.isEmpty());
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void prefillKeepsATypedCodeAndNeedsAPatient()
     {
         h->signIn(newPatient, newPatientPassword);
-        auto* bloc = makeBloc();
+        auto bloc = makeBloc();
         bloc->add(CreatePatientProfileDataLoaded {});
         bloc->add(CreatePatientProfileActiivationCodeChanged { QStringLiteral("CRVN-") });
         bloc->add(CreatePatientProfileCityChanged { QStringLiteral("Typed") });
@@ -155,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(bloc->state().city.value, QStringLiteral("Portland"));
         QCOMPARE(
             bloc->state().actiivationCode, ActivationCodeInput::dirty(QStringLiteral("CRVN-")));
-        finish(bloc);
+        closeAndDrain(bloc);
 
         // A record that cannot be read is shown once; the form stays as it was.
         h->server.on("GET", QStringLiteral("/api/v1/patients/%1/").arg(SampleBackend::newPatientId),
@@ -165,7 +161,7 @@ private Q_SLOTS:
         spinUntil([&] { return !h->errors.shown.isEmpty(); });
         QCOMPARE(h->errors.shown.first().messages, QList<QString> { QStringLiteral("Not found.") });
         QCOMPARE(bloc->state(), CreatePatientProfileState {});
-        finish(bloc);
+        closeAndDrain(bloc);
 
         // A clinician has no own record: nothing is asked for.
         h->server.clearRequests();
@@ -176,12 +172,12 @@ private Q_SLOTS:
         bloc->add(CreatePatientProfileDataLoaded {});
         QCoreApplication::processEvents();
         QVERIFY(h->server.requests().isEmpty());
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void untouchedSubmitListsEveryField()
     {
-        auto* bloc = makeBloc();
+        auto bloc = makeBloc();
         bloc->add(CreatePatientProfileSubmit {});
         QCOMPARE(bloc->state().status, FormStatus::pure);
         QCOMPARE(bloc->state().errorMessage.value_or(QStringLiteral("<none>")),
@@ -196,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(textOf(CreatePatientProfileEvent(
                      CreatePatientProfilePhoneChanged { QStringLiteral("555") })),
             QStringLiteral("CreatePatientProfileEvent.phoneChanged(phone: 555)"));
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void incompleteFormsAreNotSent_data()
@@ -214,7 +210,7 @@ private Q_SLOTS:
         QFETCH(QString, sex);
         QFETCH(bool, clearCity);
         QFETCH(QString, message);
-        auto* bloc = makeBloc();
+        auto bloc = makeBloc();
         fillIn(bloc, kit, sex);
         if (clearCity)
             bloc->add(CreatePatientProfileCityChanged { QString() });
@@ -227,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(!bloc->state().errorMessage);
         QCOMPARE(bloc->state().status, FormStatus::invalid);
         QVERIFY(h->server.requestsTo(profilePath).isEmpty());
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     // A patient whose kit is not activated yet activates it: the form is sent as shown and
@@ -236,7 +232,7 @@ private Q_SLOTS:
     {
         h->signIn(newPatient, newPatientPassword);
         QVERIFY(!signedIn(*h->authBloc)->account.isKitActivated());
-        auto* bloc = makeBloc();
+        auto bloc = makeBloc();
         fillIn(bloc, kit);
         h->server.clearRequests();
         bloc->add(CreatePatientProfileSubmit {});
@@ -265,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(CreatePatientProfileBloc::prefilled(record).birthDate.value,
             QStringLiteral("03/04/1985"));
         QVERIFY(h->errors.shown.isEmpty());
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void refusedActivations_data()
@@ -315,7 +311,7 @@ private Q_SLOTS:
         h->signIn(
             email, email == newPatient ? newPatientPassword : QStringLiteral("Sample-patient-1"));
         const Account before = signedIn(*h->authBloc)->account;
-        auto* bloc = makeBloc();
+        auto bloc = makeBloc();
         fillIn(bloc, code);
         h->server.clearRequests();
         bloc->add(CreatePatientProfileSubmit {});
@@ -336,21 +332,21 @@ private Q_SLOTS:
         bloc->add(CreatePatientProfileSubmit {});
         waitWhileSubmitting(bloc);
         QCOMPARE(h->server.requestsTo(profilePath).size(), 2);
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 
     void activationWithoutAnAnswerStillEnds()
     {
         h->signIn(newPatient, newPatientPassword);
         h->http->setBaseUrl(QStringLiteral("http://127.0.0.1:1"));
-        auto* bloc = makeBloc();
+        auto bloc = makeBloc();
         fillIn(bloc, kit);
         bloc->add(CreatePatientProfileSubmit {});
         waitWhileSubmitting(bloc);
         QCOMPARE(bloc->state().status, FormStatus::submissionFailure);
         QCOMPARE(bloc->state().resultMessage.value_or(QStringLiteral("<none>")), QString());
         QVERIFY(!bloc->state().errorMessage);
-        finish(bloc);
+        closeAndDrain(bloc);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/blocs/deep_link/deep_link_bloc.h"
+#include "core/blocs/holder_ptr.h"
 #include "core/network/http_client.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/email_confirm/email_confirm_bloc.h"
@@ -23,27 +24,26 @@ bool signedInAs(const AuthBloc& bloc, const QString& email)
     return state && state->user.email == email;
 }
 
-void settle(SignInBloc* bloc)
+void settle(const HolderPtr<SignInBloc>& bloc)
 {
     spinUntil([&] { return bloc->state().status != FormStatus::submissionInProgress; });
 }
 
 struct SignIn {
     explicit SignIn(AccountsHarness& h)
-        : bloc(new SignInBloc(h.authBloc.get(), h.client))
+        : bloc(own(new SignInBloc(h.authBloc.get(), h.client)))
         , subscription(bloc->listen([this](const SignInState& s) {
             if (s.resultMessage)
                 messages << *s.resultMessage;
         }))
     {
     }
-    ~SignIn() { bloc->close(); }
     void type(const QString& email, const QString& password)
     {
         bloc->add(SignInEmailChange { email });
         bloc->add(SignInPasswordChange { password });
     }
-    SignInBloc* bloc;
+    HolderPtr<SignInBloc> bloc;
     QStringList messages; ///< every result message the screen would have shown
     Subscription subscription;
 };
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(h.ok());
         h.links.opening
             = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
-        auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
+        auto confirm = own(new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get()));
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.initial()"));
         h.deepLinkBloc->add(DeepLinkStarted {});
         // Confirmed while the stored sign-in is still being restored: the sign-in waits.
@@ -235,7 +235,6 @@ private Q_SLOTS:
             AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey)));
         spinUntil([&] { return h.server.requestsTo(verify).size() == 2; });
         QCOMPARE(h.server.requests().last().rawQuery, QByteArray("login=true"));
-        confirm->close();
     }
 
     // Another user is signed in: the confirmed account replaces them only when the user
@@ -259,7 +258,7 @@ private Q_SLOTS:
         spinUntil([&] {
             return std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state());
         });
-        auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
+        auto confirm = own(new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get()));
         spinUntil(
             [&] { return std::holds_alternative<EmailConfirmReplacementAsked>(confirm->state()); });
         QCOMPARE(textOf(confirm->state()),
@@ -281,14 +280,13 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         QVERIFY(signedInAs(*h.authBloc, expected));
         QVERIFY(h.errors.shown.isEmpty());
-        confirm->close();
     }
 
     void confirmationOfTheSignedInUserAsksNothing()
     {
         AccountsHarness h;
         QVERIFY(h.ok());
-        auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
+        auto confirm = own(new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get()));
         h.signIn(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
         // The link confirms the signed-in user's own address (written in other letter case).
         AuthResult same = awaitTask(h.client->login(
@@ -299,20 +297,18 @@ private Q_SLOTS:
         h.links.send(AccountsHarness::confirmationLink(QStringLiteral("clinician-key")));
         spinUntil([&] { return signedInAs(*h.authBloc, same.user.email); });
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.confirmed()"));
-        confirm->close();
     }
 
     void rejectedKeyShowsTheBackEndsMessage()
     {
         AccountsHarness h;
         QVERIFY(h.ok());
-        auto* confirm = new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get());
+        auto confirm = own(new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get()));
         h.links.send(AccountsHarness::confirmationLink(QStringLiteral("no-such-key")));
         spinUntil([&] { return !h.errors.shown.isEmpty(); });
         QCOMPARE(h.errors.shown.first().messages, QStringList { "Not found." });
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.initial()"));
         QVERIFY(!std::holds_alternative<AuthAuthenticated>(h.authBloc->state()));
-        confirm->close();
     }
 };
 

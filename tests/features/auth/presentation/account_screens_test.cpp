@@ -1,6 +1,7 @@
 // The account screens clicked through offscreen against the sample back end.
 #include "core/blocs/deep_link/deep_link_bloc.h"
 #include "core/blocs/environment/environment_bloc.h"
+#include "core/blocs/holder_ptr.h"
 #include "core/services/translations.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/email_confirm/email_confirm_bloc.h"
@@ -371,8 +372,9 @@ private Q_SLOTS:
         QFETCH(QString, signedIn);
         h->signIn(
             QStringLiteral("clinician@corvantis.example"), QStringLiteral("Sample-clinician-1"));
-        auto* confirm = new EmailConfirmBloc(h->authBloc.get(), h->client, h->deepLinkBloc.get());
-        currentEmailConfirmBloc = confirm;
+        const auto confirm
+            = own(new EmailConfirmBloc(h->authBloc.get(), h->client, h->deepLinkBloc.get()));
+        currentEmailConfirmBloc = confirm.get();
         SceneCapture capture("import QtQuick\nimport Zqv\nimport AccountsTest\n"
                              "Item { ReplaceSignInDialog { bloc: Harness.emailConfirmBloc } }",
             QSize(400, 800));
@@ -395,7 +397,6 @@ private Q_SLOTS:
             return state && state->user.email == signedIn;
         });
         currentEmailConfirmBloc = nullptr;
-        confirm->close();
     }
 
     void resetRequestShowsTheAnswer()

@@ -6,10 +6,10 @@
 #include "features/drugs/application/blocs/drugs_list_search/drugs_list_search_bloc.h"
 #include "features/drugs/data/api/drugs_client.h"
 #include "support/await_task.h"
+#include "support/close_and_drain.h"
 #include "support/drugs_backend.h"
 #include "support/fixture_server.h"
 
-#include <QPointer>
 #include <QTest>
 
 using namespace zqv;
@@ -30,18 +30,6 @@ template <class H> QStringList* recordStates(H& holder)
     holder.keep(holder.listen([seen](const auto& state) { seen->append(textOf(state)); }));
     QObject::connect(&holder, &QObject::destroyed, [seen] { delete seen; });
     return seen;
-}
-
-void closeAndDrain(std::initializer_list<QPointer<BlocBase>> holders)
-{
-    for (const auto& h : holders)
-        if (h)
-            h->close();
-    // Deferred deletes do not run from processEvents() at this level; deliver them.
-    while (std::any_of(holders.begin(), holders.end(), [](const auto& h) { return !h.isNull(); })) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 const QString drugsPath = QStringLiteral("/api/v1/mobile/drugs/");
@@ -100,24 +88,23 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, term);
-        QPointer<BlocBase> holder = new DrugsListSearchBloc;
-        auto& search = static_cast<DrugsListSearchBloc&>(*holder);
+        auto holder = own(new DrugsListSearchBloc);
+        auto& search = *holder;
         search.add(SearchEventSearch { QStringLiteral("warfarin") });
         QStringList* seen = recordStates(search);
         search.add(SearchEventSearch { typed });
         QCoreApplication::processEvents();
         QCOMPARE(search.searchTerm(), term);
         QCOMPARE(seen->size(), term == QLatin1String("warfarin") ? 0 : 1);
-        closeAndDrain({ holder });
+        closeAndDrain(holder);
     }
 
     // The list follows the term: nothing is asked while it is empty, a term loads page 1 of
     // 25, the next page appends, and an empty term goes back to the initial state.
     void listFollowsTheTermAndPages()
     {
-        auto* search = new DrugsListSearchBloc;
-        auto* list = new DrugsListBloc(*client, search);
-        QPointer<BlocBase> searchHolder = search, listHolder = list;
+        auto search = own(new DrugsListSearchBloc);
+        auto list = own(new DrugsListBloc(*client, search.get()));
         QCOMPARE(list->stateCase(), QStringLiteral("initial"));
 
         auto settled = list->loaded();
@@ -156,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(
             std::holds_alternative<PaginatedListInitial<DrugList>>(awaitTask(std::move(settled))));
         QCOMPARE(server.requests().size(), asked);
-        closeAndDrain({ listHolder, searchHolder });
+        closeAndDrain(list, search);
     }
 
     void failedPageIsShownAndLeavesAnEmptyList()
@@ -167,9 +154,8 @@ private Q_SLOTS:
         HttpClient failingHttp;
         failingHttp.setBaseUrl(failing.baseUrl());
         DrugsClientImpl failingClient(&failingHttp);
-        auto* search = new DrugsListSearchBloc;
-        auto* list = new DrugsListBloc(failingClient, search);
-        QPointer<BlocBase> searchHolder = search, listHolder = list;
+        auto search = own(new DrugsListSearchBloc);
+        auto list = own(new DrugsListBloc(failingClient, search.get()));
 
         auto settled = list->loaded();
         search->add(SearchEventSearch { QStringLiteral("warfarin") });
@@ -178,15 +164,14 @@ private Q_SLOTS:
         QVERIFY(empty.data.isEmpty());
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown.first().messages, QStringList { QStringLiteral("Try later.") });
-        closeAndDrain({ listHolder, searchHolder });
+        closeAndDrain(list, search);
     }
 
     // The drug shown is not fetched again; another one is, and so is the same one after a
     // failure, which is shown and leaves the error state.
     void detailsFetchOnlyWhatIsNotShown()
     {
-        auto* details = new DrugDetailsBloc(*client);
-        QPointer<BlocBase> holder = details;
+        auto details = own(new DrugDetailsBloc(*client));
         QStringList* seen = recordStates(*details);
         const auto request = [&](qint64 id) { details->add(DrugDetailsEventDrugRequested { id }); };
         const QString loaded12
@@ -212,7 +197,7 @@ private Q_SLOTS:
         QTRY_COMPARE(seen->size(), 6);
         QCOMPARE(seen->at(5), loaded12);
         QCOMPARE(server.requestsTo(drugsPath + QStringLiteral("12/")).size(), 2);
-        closeAndDrain({ holder });
+        closeAndDrain(details);
     }
 
     // Of two drugs asked for before either answer, the later is shown, whatever order the
@@ -229,8 +214,7 @@ private Q_SLOTS:
         HttpClient slowHttp;
         slowHttp.setBaseUrl(slow.baseUrl());
         DrugsClientImpl slowClient(&slowHttp);
-        auto* details = new DrugDetailsBloc(slowClient);
-        QPointer<BlocBase> holder = details;
+        auto details = own(new DrugDetailsBloc(slowClient));
 
         details->add(DrugDetailsEventDrugRequested { 3 });
         details->add(DrugDetailsEventDrugRequested { 4 });
@@ -245,7 +229,7 @@ private Q_SLOTS:
         answer(3);
         QTest::qWait(100);
         QCOMPARE(std::get<DrugDetailsLoaded>(details->state()).drug.id, 4);
-        closeAndDrain({ holder });
+        closeAndDrain(details);
     }
 };
 

@@ -196,6 +196,8 @@ private Q_SLOTS:
         QVERIFY(clickInView(QStringLiteral("currentPhoto")));
         QVERIFY(app.waitForShown(QStringLiteral("imageViewer")));
         QVERIFY(app.waitForShown(QStringLiteral("gallery")));
+        // The gallery bounces on every platform (Flickable.DragAndOvershootBounds).
+        QCOMPARE(app.shown(QStringLiteral("gallery"))->property("boundsBehavior").toInt(), 3);
         app.shot(shots + QStringLiteral("_viewer"));
         QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
         QVERIFY(app.waitForShown(QStringLiteral("deleteButton")));

@@ -10,6 +10,7 @@
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
 #include "support/backend_answers.h"
+#include "support/close_and_drain.h"
 #include "support/drugs_backend.h"
 #include "support/signed_in_backend.h"
 
@@ -30,12 +31,6 @@ const QString marker = QStringLiteral("/api/v1/mobile/drugs/1/");
 using SearchLoaded = DrugDrugInteractionSearchLoaded;
 using CustomLoaded = DrugDrugInteractionLoaded;
 using WatchlistLoaded = DrugWatchlistInteractionLoaded;
-
-template <class Holder> void release(HolderPtr<Holder>& holder)
-{
-    holder.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 /// Counts the states a holder emits from now on.
 template <class Holder> struct Emissions {
@@ -160,9 +155,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        release(customResult);
-        release(watchlistResult);
-        release(search);
+        closeAndDrain(customResult, watchlistResult, search);
         provideFailureServices({});
         session.reset();
     }
@@ -572,7 +565,7 @@ private Q_SLOTS:
     {
         openScreen(patient);
         waitForResults();
-        release(search);
+        closeAndDrain(search);
         watchlistResult->add(DrugWatchlistInteractionShowMore { 0 });
         customResult->add(DrugDrugInteractionNextRequested {});
         flushRequests();

@@ -35,11 +35,6 @@ QString mobilePath(const char* rest)
         .arg(QLatin1StringView(rest));
 }
 
-template <class H> HolderPtr<H> holder(H* made)
-{
-    return own(made);
-}
-
 } // namespace
 
 class PatientDetailsBlocsTest : public QObject {
@@ -106,7 +101,7 @@ private Q_SLOTS:
     {
         const PatientListModel row = h->backend.patients().patientRows().at(2);
         QCOMPARE(row.id, patientId);
-        auto bloc = holder(new PatientDetailsBloc(patientId, Patient(row), h->patients));
+        auto bloc = own(new PatientDetailsBloc(patientId, Patient(row), h->patients));
         QCOMPARE(bloc->state(), PatientDetailsState(PatientDetailsPreloaded { row }));
         QCOMPARE(bloc->header().value("fullName").toString(), row.fullName());
         bloc->add(PatientDetailsLoad {});
@@ -125,7 +120,7 @@ private Q_SLOTS:
         record.phoneNumber.reset();
         record.dateOfBirth = QDateTime(QDate(1984, 2, 9), QTime(0, 0), Qt::LocalTime);
         h->backend.patients().setPatient(record);
-        auto bloc = holder(new PatientDetailsBloc(patientId, std::nullopt, h->patients));
+        auto bloc = own(new PatientDetailsBloc(patientId, std::nullopt, h->patients));
         QCOMPARE(bloc->state(), PatientDetailsState(PatientDetailsInitial {}));
         QVERIFY(bloc->header().isEmpty());
         bloc->add(PatientDetailsLoad {});
@@ -152,7 +147,7 @@ private Q_SLOTS:
         if (asPatient)
             h->signIn(patientUser, patientPassword);
         const PatientListModel row = h->backend.patients().patientRows().at(1);
-        auto bloc = holder(new PatientDetailsBloc(id, Patient(row), h->patients));
+        auto bloc = own(new PatientDetailsBloc(id, Patient(row), h->patients));
         bloc->add(PatientDetailsLoad {});
         spinUntil([&] { return std::holds_alternative<PatientDetailsError>(bloc->state()); });
         QCOMPARE(h->errors.shown.size(), 1);
@@ -163,7 +158,7 @@ private Q_SLOTS:
 
     void diseaseListGroupsByEvidenceAndStaysLoadingOnFailure()
     {
-        auto bloc = holder(new PatientDiseaseListBloc(patientId, h->patients));
+        auto bloc = own(new PatientDiseaseListBloc(patientId, h->patients));
         QList<PatientDiseaseListState> seen;
         Subscription sub = bloc->listen([&](const PatientDiseaseListState& s) { seen.append(s); });
         bloc->add(PatientDiseaseListStarted {});
@@ -188,7 +183,7 @@ private Q_SLOTS:
 
         h->server.on(
             "GET", mobilePath("diseases/"), FixtureResponse::json(R"({"detail":"x"})", 500));
-        auto failing = holder(new PatientDiseaseListBloc(patientId, h->patients));
+        auto failing = own(new PatientDiseaseListBloc(patientId, h->patients));
         failing->add(PatientDiseaseListStarted {});
         spinUntil([&] { return !h->errors.shown.isEmpty(); });
         QTest::qWait(20);
@@ -197,7 +192,7 @@ private Q_SLOTS:
 
     void diseaseDetailsLoadsAndAMissingDiseaseIsNotFoundQuietly()
     {
-        auto bloc = holder(new PatientDiseaseDetailsBloc(patientId, h->patients));
+        auto bloc = own(new PatientDiseaseDetailsBloc(patientId, h->patients));
         bloc->add(PatientDiseaseDetailsDiseaseRequested { 2 });
         spinUntil(
             [&] { return std::holds_alternative<PatientDiseaseDetailsLoaded>(bloc->state()); });
@@ -211,7 +206,7 @@ private Q_SLOTS:
 
     void drugListAsksForAreasThenDrugsAndShowsTheFirstRowsArea()
     {
-        auto bloc = holder(new PatientDrugListBloc(patientId, drugs, h->patients));
+        auto bloc = own(new PatientDrugListBloc(patientId, drugs, h->patients));
         bloc->add(PatientDrugListStarted {});
         spinUntil([&] { return std::holds_alternative<PatientDrugListLoaded>(bloc->state()); });
         const QList<QString> sent = paths();
@@ -257,7 +252,7 @@ private Q_SLOTS:
         h->server.on("GET", mobilePath("drugs/"), FixtureResponse::json("[]"));
         h->server.on("GET", QStringLiteral("/api/v1/mobile/drugs/therapeuticareas/"),
             FixtureResponse::json(R"({"detail":"down"})", 503));
-        auto bloc = holder(new PatientDrugListBloc(patientId, drugs, h->patients));
+        auto bloc = own(new PatientDrugListBloc(patientId, drugs, h->patients));
         bloc->add(PatientDrugListStarted {});
         spinUntil([&] { return std::holds_alternative<PatientDrugListLoaded>(bloc->state()); });
         const auto loaded = std::get<PatientDrugListLoaded>(bloc->state());
@@ -270,7 +265,7 @@ private Q_SLOTS:
 
     void drugDetailsSkipsTheShownDrugAndTellsMissingFromFailed()
     {
-        auto bloc = holder(new PatientDrugDetailsBloc(patientId, h->patients));
+        auto bloc = own(new PatientDrugDetailsBloc(patientId, h->patients));
         bloc->add(PatientDrugDetailsDrugRequested { 1 });
         spinUntil([&] { return std::holds_alternative<PatientDrugDetailsLoaded>(bloc->state()); });
         bloc->add(PatientDrugDetailsDrugRequested { 1 });
@@ -291,7 +286,7 @@ private Q_SLOTS:
 
     void departmentsReloadFromLoadingAndFailToError()
     {
-        auto bloc = holder(new PatientDepartmentsBloc(patientId, h->patients));
+        auto bloc = own(new PatientDepartmentsBloc(patientId, h->patients));
         QList<PatientDepartmentsState> seen;
         Subscription sub = bloc->listen([&](const PatientDepartmentsState& s) { seen.append(s); });
         bloc->add(PatientDepartmentsRefreshRequested {});
@@ -331,7 +326,7 @@ private Q_SLOTS:
         QFETCH(qint64, chosen);
         h->server.on(
             "GET", QStringLiteral("/api/v1/accounts/physicians/"), FixtureResponse::json(answer));
-        auto bloc = holder(new PatientGcTmBloc(h->patients, configured));
+        auto bloc = own(new PatientGcTmBloc(h->patients, configured));
         bloc->add(PatientGcTmRefreshRequested {});
         spinUntil([&] {
             return !std::holds_alternative<PatientGcTmLoading>(bloc->state())
@@ -350,13 +345,13 @@ private Q_SLOTS:
     {
         h->server.on("GET", QStringLiteral("/api/v1/accounts/physicians/"),
             FixtureResponse::json(R"({"detail":"nope"})", 500));
-        auto bloc = holder(new PatientGcTmBloc(h->patients, QStringLiteral("tm@x.example")));
+        auto bloc = own(new PatientGcTmBloc(h->patients, QStringLiteral("tm@x.example")));
         bloc->add(PatientGcTmRefreshRequested {});
         spinUntil([&] { return std::holds_alternative<PatientGcTmError>(bloc->state()); });
         QCOMPARE(bloc->state(), PatientGcTmState(PatientGcTmError {}));
         QCOMPARE(h->errors.shown.size(), 1);
 
-        auto dashboard = holder(new PatientDashboardBloc());
+        auto dashboard = own(new PatientDashboardBloc());
         QCOMPARE(dashboard->state(), PatientDashboardState(PatientDashboardInitial {}));
         dashboard->add(PatientDashboardRefreshRequested {});
         spinUntil(

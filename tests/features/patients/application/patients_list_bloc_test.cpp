@@ -6,6 +6,7 @@
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
 #include "support/backend_answers.h"
+#include "support/close_and_drain.h"
 #include "support/signed_in_backend.h"
 
 #include <QTest>
@@ -96,9 +97,7 @@ private Q_SLOTS:
     void cleanup()
     {
         subscription = {};
-        list.reset();
-        searchBloc.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAndDrain(list, searchBloc);
         provideFailureServices({});
         session.reset();
     }
@@ -232,8 +231,7 @@ private Q_SLOTS:
 
     void closingEndsTheFollowing()
     {
-        list.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAndDrain(list);
         searchBloc->add(search("lee"));
         QCoreApplication::processEvents();
         QTest::qWait(20);

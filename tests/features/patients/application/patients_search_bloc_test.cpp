@@ -1,9 +1,11 @@
 // The patient search's rules: which events set, replace or drop the criterion.
 #include "features/patients/application/blocs/patients_search/patients_search_bloc.h"
+#include "support/close_and_drain.h"
 
 #include <QTest>
 
 using namespace zqv;
+using namespace zqv::test;
 
 namespace {
 
@@ -86,7 +88,7 @@ private Q_SLOTS:
         QFETCH(PatientsSearchState, expected);
         QFETCH(int, emittedAfterFirst);
 
-        auto* bloc = new PatientsSearchBloc();
+        auto bloc = own(new PatientsSearchBloc());
         QList<S> seen;
         auto subscription = bloc->listen([&](const S& s) { seen << s; });
         for (const PatientsSearchEvent& event : events)
@@ -95,8 +97,7 @@ private Q_SLOTS:
 
         QCOMPARE(textOf(bloc->state()), textOf(expected));
         QCOMPARE(seen.size() - 1, emittedAfterFirst);
-        bloc->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAndDrain(bloc);
     }
 
     void emptinessIgnoresTheMode()
@@ -119,14 +120,13 @@ private Q_SLOTS:
 
     void statusOptionsFollowTheWireStrings()
     {
-        auto* bloc = new PatientsSearchBloc();
+        auto bloc = own(new PatientsSearchBloc());
         const QVariantList options = bloc->statusOptions();
         QCOMPARE(options.size(), 10);
         QCOMPARE(options.value(4).toMap().value("status"), QVariant("ready"));
         QCOMPARE(options.value(4).toMap().value("label"), QVariant("DNA Analyzed"));
         QCOMPARE(options.value(5).toMap().value("label"), QVariant("Building Digital Twin"));
-        bloc->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAndDrain(bloc);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "features/watchlists/application/reorder.h"
 #include "features/watchlists/data/api/watchlists_client.h"
 #include "support/accounts_harness.h"
+#include "support/close_and_drain.h"
 #include "support/signed_in_backend.h"
 
 #include <QSet>
@@ -128,8 +129,7 @@ private Q_SLOTS:
     void cleanup()
     {
         provideFailureServices({});
-        list.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAndDrain(list);
         session.reset();
     }
 

@@ -1,7 +1,7 @@
 #include "core/blocs/bloc_provider.h"
+#include "core/blocs/holder_ptr.h"
 #include "core/blocs/paginated_list/paginated_list_bloc.h"
 
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -170,7 +170,7 @@ private:
 
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
-    QPointer<RowsListBloc> list;
+    HolderPtr<RowsListBloc> list;
 
     static constexpr const char* listBody = R"(
         PaginatedListBlocBuilder {
@@ -187,26 +187,25 @@ private:
         })";
 
 private Q_SLOTS:
-    void init() { list = new RowsListBloc(nullptr, true); }
+    void init() { list = own(new RowsListBloc(nullptr, true)); }
 
     void cleanup()
     {
         window.reset();
         engine.reset();
-        if (list)
-            list->close();
+        list.reset();
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void initialStateShowsInitialOrThePlaceholder()
     {
-        QVERIFY(load(list, listBody));
+        QVERIFY(load(list.get(), listBody));
         QTRY_VERIFY(findNamed(window->contentItem(), "initialText"));
         QCOMPARE(findNamed(window->contentItem(), "initialText")->property("text").toString(),
             QStringLiteral("Initial"));
 
-        QVERIFY(load(list, R"(
+        QVERIFY(load(list.get(), R"(
             PaginatedListBlocBuilder {
                 anchors.fill: parent
                 placeholder: Label { objectName: "prompt"; text: "Type to search" }
@@ -217,7 +216,7 @@ private Q_SLOTS:
 
     void scrollingToTheLoaderRowAsksForTheNextPage()
     {
-        QVERIFY(load(list, listBody));
+        QVERIFY(load(list.get(), listBody));
         list->add(PaginatedListRefreshRequested<Row> {});
         QTRY_VERIFY(findNamed(window->contentItem(), "pagedList"));
         auto* view = findNamed(window->contentItem(), "pagedList");
@@ -242,7 +241,7 @@ private Q_SLOTS:
     void fullListHasNoLoaderRow()
     {
         list->total = 3;
-        QVERIFY(load(list, listBody));
+        QVERIFY(load(list.get(), listBody));
         list->add(PaginatedListRefreshRequested<Row> {});
         QTRY_VERIFY(findNamed(window->contentItem(), "pagedList"));
         auto* view = findNamed(window->contentItem(), "pagedList");
@@ -255,7 +254,7 @@ private Q_SLOTS:
     void emptyListShowsItsTextAndCanStillBeRefreshed()
     {
         list->total = 0;
-        QVERIFY(load(list, listBody));
+        QVERIFY(load(list.get(), listBody));
         list->add(PaginatedListRefreshRequested<Row> {});
         QTRY_VERIFY(findNamed(window->contentItem(), "emptyScrollableLabel"));
         auto* empty = findNamed(window->contentItem(), "emptyScrollableLabel");
@@ -281,10 +280,9 @@ private Q_SLOTS:
     void refreshSpinsUntilTheListSettles()
     {
         QFETCH(bool, showResultsWhenFilterEmpty);
-        list->close();
-        list = new RowsListBloc(nullptr, showResultsWhenFilterEmpty);
+        list = own(new RowsListBloc(nullptr, showResultsWhenFilterEmpty));
         list->held = true;
-        QVERIFY(load(list, listBody));
+        QVERIFY(load(list.get(), listBody));
         QTRY_VERIFY(builder());
         QMetaObject::invokeMethod(builder(), "refresh");
         if (showResultsWhenFilterEmpty) {
@@ -299,8 +297,8 @@ private Q_SLOTS:
 
     void singleStateBuilderDrawsOneCase()
     {
-        auto* session = new SessionBloc;
-        QVERIFY(load(session, R"(
+        const auto session = own(new SessionBloc);
+        QVERIFY(load(session.get(), R"(
             SingleStateBuilder {
                 objectName: "builder"
                 anchors.fill: parent
@@ -334,7 +332,6 @@ private Q_SLOTS:
 
         window.reset();
         engine.reset();
-        session->close();
     }
 };
 

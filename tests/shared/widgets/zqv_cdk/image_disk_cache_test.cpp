@@ -4,13 +4,61 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/network/http_client.h"
+#include "shared/widgets/kit_rules.h"
 #include "shared/widgets/zqv_cdk/cached_image_source.h"
 #include "shared/widgets/zqv_cdk/image_disk_cache.h"
 
 using namespace zqv;
+
+namespace {
+
+/// A loopback image host whose answer to "/<bytes>.png" is a body of that many bytes with
+/// its length declared; to "/open/<bytes>.png" the same body without a declared length,
+/// ended by closing the connection.
+class SizedImageHost : public QObject {
+public:
+    SizedImageHost()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] { answer(socket); });
+            }
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    static void answer(QTcpSocket* socket)
+    {
+        const QByteArray head = socket->peek(socket->bytesAvailable());
+        if (!head.contains("\r\n\r\n") || socket->property("answered").toBool())
+            return;
+        socket->setProperty("answered", true);
+        const QByteArray path = head.split(' ').value(1);
+        const qint64 size = path.mid(path.lastIndexOf('/') + 1).chopped(4).toLongLong();
+        QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n";
+        if (!path.startsWith("/open/"))
+            reply += "Content-Length: " + QByteArray::number(size) + "\r\n";
+        socket->write(reply + "\r\n");
+        socket->write(QByteArray(size, 'x'));
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+};
+
+} // namespace
 
 class ImageDiskCacheTest : public QObject {
     Q_OBJECT
@@ -103,6 +151,44 @@ private Q_SLOTS:
         }
         // Gone with the last source, so it cannot outlive the application object.
         QVERIFY(network.isNull());
+    }
+
+    // An image answer is taken up to the answers' size limit; one byte more stops the
+    // download, whether the size is declared or only reached, and nothing is cached.
+    void imagesAboveTheSizeLimitAreRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("shown");
+        const QString limit = QString::number(maxAnswerBytes);
+        const QString above = QString::number(maxAnswerBytes + 1);
+        QTest::newRow("at the limit") << "/" + limit + ".png" << true;
+        QTest::newRow("at the limit, length not declared") << "/open/" + limit + ".png" << true;
+        QTest::newRow("declared above") << "/" + above + ".png" << false;
+        QTest::newRow("reached above") << "/open/" + above + ".png" << false;
+    }
+
+    void imagesAboveTheSizeLimitAreRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        ImageDiskCache cache(dir.path());
+        SizedImageHost host;
+        QVERIFY(host.listen());
+
+        CachedImageSource source;
+        source.setCache(&cache);
+        source.setUrl(host.url(path));
+        QTRY_VERIFY(source.failed() || source.source().isLocalFile());
+        QCOMPARE(source.failed(), !shown);
+        const auto cached = cache.lookup(imageCacheKey(host.url(path)));
+        QCOMPARE(cached.has_value(), shown);
+        if (shown) {
+            QCOMPARE(source.source(), QUrl::fromLocalFile(*cached));
+            QCOMPARE(QFileInfo(*cached).size(), maxAnswerBytes);
+        } else {
+            QVERIFY(source.source().isEmpty());
+        }
     }
 
     void badUrls_data()

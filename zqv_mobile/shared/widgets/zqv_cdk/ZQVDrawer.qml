@@ -54,7 +54,7 @@ Drawer {
         anchors.fill: parent
         clip: true
         contentHeight: Math.max(column.implicitHeight, height)
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: ScrollBehaviorModified.scrollPhysics
 
         ColumnLayout {
             id: column

@@ -116,7 +116,9 @@ void CachedImageSource::resolve()
         if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
             return finish({}, true);
         const QByteArray bytes = reply->readAll();
-        if (bytes.isEmpty())
+        // Progress is reported at intervals: a body that came in whole between two reports
+        // is over the limit before any report could stop it.
+        if (bytes.isEmpty() || bytes.size() > maxAnswerBytes)
             return finish({}, true);
         if (!persistent)
             return finish(QUrl(QStringLiteral("data:application/octet-stream;base64,")

@@ -106,6 +106,8 @@ Page {
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
+        // The photo gallery bounces on every platform, as it is drawn, not by the platform's
+        // rule (its pictures, once zoomed, follow the rule).
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
         model: root.images

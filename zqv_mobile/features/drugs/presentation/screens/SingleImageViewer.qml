@@ -33,8 +33,11 @@ Page {
     }
     background: Rectangle { color: "#000000" }
 
+    // A gallery of one page, whose only scroll is the zoomed picture: it bounces on every
+    // platform, as the photo gallery does.
     ZoomablePicture {
         anchors.fill: parent
         url: root.url
+        boundsBehavior: Flickable.DragAndOvershootBounds
     }
 }

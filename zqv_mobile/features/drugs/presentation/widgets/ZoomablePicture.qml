@@ -12,6 +12,7 @@ Flickable {
     contentWidth: Math.max(width, picture.width * picture.scale)
     contentHeight: Math.max(height, picture.height * picture.scale)
     interactive: picture.scale > 1
+    boundsBehavior: ScrollBehaviorModified.scrollPhysics
     clip: true
 
     ZQVImage {

@@ -1,6 +1,6 @@
 import QtQuick
 import Zqv
 
-// The settings page is not written yet: the placeholder page.
+// The settings page is not written yet: "Coming soon..." under the bar with the drawer.
 ComingSoonView {
 }
