@@ -206,10 +206,17 @@ PatientDepartmentResponse SampleData::departments(qint64 patientId) const
 PatientDepartmentDetailsResponse SampleData::departmentDetails(
     qint64 patientId, const QList<qint64>& diseaseIds) const
 {
+    // A disease of the patient's departments keeps the name those list for it.
+    QHash<qint64, QString> listedNames;
+    for (const auto& department : departments(patientId).departments)
+        for (const auto& listed : department.diseases)
+            listedNames.insert(listed.diseaseId, listed.diseaseName);
     PatientDepartmentDetailsResponse response;
     for (qint64 diseaseId : diseaseIds) {
         Rng rng = rngFor(m_seed, kDetails, patientId * 1000 + diseaseId);
-        PatientDepartmentDetailsDisease disease { diseaseId, text(rng.pick(diseaseNames)), {} };
+        const QString picked = text(rng.pick(diseaseNames));
+        PatientDepartmentDetailsDisease disease { diseaseId, listedNames.value(diseaseId, picked),
+            {} };
         for (const auto& level : EnumTraits<DiseaseClinicalEvidence>::values) {
             if (!rng.chance(60))
                 continue;
