@@ -30,8 +30,7 @@ ToolButton {
         implicitWidth: button.iconSize
         implicitHeight: button.iconSize
     }
-    ZqvFocusRing { shown: button.visualFocus; controlRadius: button.iconSize / 2 }
-
+    // The ink shows the focus ring when the keyboard reaches the button.
     background: ZqvInk {
         inkColor: "#33FFFFFF"
         radius: button.iconSize / 1.5

@@ -62,6 +62,7 @@ Column {
                 radius: 4
                 color: AppTheme.secondary
             }
+            ZqvFocusRing { controlRadius: 4 }
             onClicked: row.expanded = !row.expanded
         }
     }

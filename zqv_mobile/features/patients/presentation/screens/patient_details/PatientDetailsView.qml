@@ -77,6 +77,7 @@ Page {
                         border.color: "#FFFFFF"
                         border.width: 1
                     }
+                    ZqvFocusRing { controlRadius: 4; ringColor: "#FFFFFF" }
                     onClicked: view.push("WatchlistRoute", { patientId: view.detailsBloc.patientId })
                 }
             }
