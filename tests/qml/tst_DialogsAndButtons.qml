@@ -50,6 +50,7 @@ Item {
     Component { id: watchlistMessage; WatchlistMessageDialog { message: "Saved" } }
     Component { id: singleImage; SingleImageDialog { url: "" } }
     Component { id: moreSheet; ProductDetailsMoreBottomSheet {} }
+    Component { id: cropper; CropperPage {} }
     Component { id: menuBar; ZQVAppBar { width: 400; hasDrawer: true } }
     Component { id: viewerBack; ViewerBackButton {} }
     Component { id: teaser; UnAuthenticatedTeaser { width: 400; height: 400 } }
@@ -276,6 +277,18 @@ Item {
                 { tag: "error", closes: true,
                   make: () => createTemporaryObject(errorDialogs, page).show("Received invalid status code: 500") },
                 { tag: "single image", component: singleImage, closes: true },
+                { tag: "photo cropper", closes: true,
+                  make: () => {
+                      const made = createTemporaryObject(cropper, page)
+                      made.openWith("")
+                      return made
+                  } },
+                { tag: "navigation drawer", closes: true,
+                  make: () => {
+                      const made = createTemporaryObject(drawer, page)
+                      made.open()
+                      return made
+                  } },
                 { tag: "more actions sheet", closes: true,
                   make: () => {
                       const sheet = createTemporaryObject(moreSheet, page)
