@@ -64,6 +64,7 @@ Item {
     }
     Component { id: createAccount; CreateAccountView { width: 400; height: 640 } }
     Component { id: drawer; ZQVDrawer { authBloc: null; environmentBloc: null; router: null } }
+    Component { id: showMore; ShowMoreSection { width: 300; words: ["Rare", "and", "inherited"] } }
 
     // The page behind every dialog: a control that Tab would reach if it left the dialog.
     Button {
@@ -413,7 +414,8 @@ Item {
         }
 
         // Controls of every kind reached by Tab from the page: `name` is the control in
-        // what `component` makes (the made item itself when empty).
+        // what `component` makes (the made item itself when empty); `plain` for a text that
+        // a tap does not focus, which a click is tried on.
         function test_focusRingOnControlsReachedByTab_data() {
             return [
                 { tag: "app bar menu (ink background)", component: menuBar, name: "leadingButton" },
@@ -422,6 +424,7 @@ Item {
                 { tag: "custom background", component: phenotypeTile, name: "phenotypeDetailsButton" },
                 { tag: "terms link in the consent", component: createAccount, name: "termsLink" },
                 { tag: "privacy link in the consent", component: createAccount, name: "privacyLink" },
+                { tag: "plain text link", component: showMore, name: "toggle", plain: true },
             ]
         }
 
@@ -438,7 +441,10 @@ Item {
             verify(control.activeFocus, "Tab never reaches the control")
             verify(ring.visible)
             behind.forceActiveFocus()
-            control.forceActiveFocus(Qt.MouseFocusReason)
+            if (data.plain)
+                mouseClick(control)
+            else
+                control.forceActiveFocus(Qt.MouseFocusReason)
             verify(!ring.visible)
         }
 
@@ -450,7 +456,9 @@ Item {
             const button = findChild(made.contentItem, "disclaimerButton")
             const ring = focusRing(button)
             verify(!ring.visible)
-            button.forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 0; i < 20 && !button.activeFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(button.activeFocus, "Tab never reaches the disclaimer")
             verify(ring.visible)
             compare(String(ring.ringColor), "#ffffff")
             behind.forceActiveFocus()
@@ -459,24 +467,29 @@ Item {
             made.close()
         }
 
-        // The consent's links open by Space or Enter, as a click does.
-        function test_consentLinksByKeyboard_data() {
+        // Links open by Space or Enter, as a click does: `signalName` is what a click
+        // emits, on the link itself or (`onMade`) on what `component` makes.
+        function test_linksOpenByKeyboard_data() {
             return [
-                { tag: "terms, Space", name: "termsLink", key: Qt.Key_Space },
-                { tag: "privacy, Enter", name: "privacyLink", key: Qt.Key_Return },
+                { tag: "terms, Space", component: createAccount, name: "termsLink", key: Qt.Key_Space, signalName: "clicked" },
+                { tag: "privacy, Enter", component: createAccount, name: "privacyLink", key: Qt.Key_Return, signalName: "clicked" },
+                { tag: "show more, Space", component: showMore, name: "toggle", key: Qt.Key_Space, signalName: "toggled", onMade: true },
+                { tag: "show more, Enter", component: showMore, name: "toggle", key: Qt.Key_Return, signalName: "toggled", onMade: true },
             ]
         }
 
-        function test_consentLinksByKeyboard(data) {
-            const view = createTemporaryObject(createAccount, page)
-            const link = findChild(view, data.name)
-            verify(String(link.url).startsWith("https://"))
-            // Nothing to open here: an empty address opens nothing.
-            link.url = ""
-            const clicked = spy.createObject(page, { target: link, signalName: "clicked" })
+        function test_linksOpenByKeyboard(data) {
+            const made = createTemporaryObject(data.component, page)
+            const link = findChild(made, data.name)
+            if (link.hasOwnProperty("url")) {
+                verify(String(link.url).startsWith("https://"))
+                // Nothing to open here: an empty address opens nothing.
+                link.url = ""
+            }
+            const opened = spy.createObject(page, { target: data.onMade ? made : link, signalName: data.signalName })
             link.forceActiveFocus(Qt.TabFocusReason)
             keyClick(data.key)
-            compare(clicked.count, 1)
+            compare(opened.count, 1)
         }
 
         function test_chipsByKeyboard() {

@@ -5,14 +5,14 @@ import Zqv
 // The ring that marks the control the keyboard has reached: 2 px wide and 3 px outside
 // the control's shape, so that it shows on the page whatever the control's own colour.
 // Put it inside the control; `shown` is the control's visualFocus (a plain item's
-// activeFocus), so a tap never shows it. Inside a control it follows that control's
-// visualFocus by itself.
+// activeFocus), so a tap never shows it. Unless told, it follows its parent: a control's
+// visualFocus, a plain item's activeFocus (which a tap does not give).
 Rectangle {
     id: ring
 
     property bool shown: {
         const control = ring.parent as T.Control;
-        return control ? control.visualFocus : false;
+        return control ? control.visualFocus : (ring.parent ? ring.parent.activeFocus : false);
     }
     /// The corner radius of the control it surrounds.
     property real controlRadius: 0
