@@ -65,6 +65,7 @@ Item {
     Component { id: createAccount; CreateAccountView { width: 400; height: 640 } }
     Component { id: drawer; ZQVDrawer { authBloc: null; environmentBloc: null; router: null } }
     Component { id: showMore; ShowMoreSection { width: 300; words: ["Rare", "and", "inherited"] } }
+    Component { id: diseaseTile; DiseaseListTile { width: 400; disease: ({ id: 7, name: "Alport syndrome" }) } }
 
     // The page behind every dialog: a control that Tab would reach if it left the dialog.
     Button {
@@ -425,6 +426,7 @@ Item {
                 { tag: "terms link in the consent", component: createAccount, name: "termsLink" },
                 { tag: "privacy link in the consent", component: createAccount, name: "privacyLink" },
                 { tag: "plain text link", component: showMore, name: "toggle", plain: true },
+                { tag: "tapped row", component: diseaseTile, name: "", plain: true },
             ]
         }
 
@@ -475,12 +477,13 @@ Item {
                 { tag: "privacy, Enter", component: createAccount, name: "privacyLink", key: Qt.Key_Return, signalName: "clicked" },
                 { tag: "show more, Space", component: showMore, name: "toggle", key: Qt.Key_Space, signalName: "toggled", onMade: true },
                 { tag: "show more, Enter", component: showMore, name: "toggle", key: Qt.Key_Return, signalName: "toggled", onMade: true },
+                { tag: "tapped row, Space", component: diseaseTile, name: "", key: Qt.Key_Space, signalName: "tapped" },
             ]
         }
 
         function test_linksOpenByKeyboard(data) {
             const made = createTemporaryObject(data.component, page)
-            const link = findChild(made, data.name)
+            const link = data.name === "" ? made : findChild(made, data.name)
             if (link.hasOwnProperty("url")) {
                 verify(String(link.url).startsWith("https://"))
                 // Nothing to open here: an empty address opens nothing.
