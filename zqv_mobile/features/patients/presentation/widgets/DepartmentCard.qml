@@ -118,6 +118,7 @@ ColumnLayout {
                 contentItem: Item {
                     ZqvIcon { anchors.centerIn: parent; name: "settings"; width: 24; height: 24; color: AppTheme.textColor }
                 }
+                ZqvFocusRing {}
                 onClicked: card.openManagement()
             }
         }

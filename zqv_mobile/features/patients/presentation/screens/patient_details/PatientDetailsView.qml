@@ -52,6 +52,7 @@ Page {
                     flat: true
                     Accessible.name: "Search"
                     contentItem: ZqvIcon { name: "search"; color: "#FFFFFF"; implicitWidth: 24; implicitHeight: 24 }
+                    ZqvFocusRing { ringColor: "#FFFFFF" }
                     onClicked: view.push("SearchRoute")
                 }
                 ZQVBarcodeScannerButton {
