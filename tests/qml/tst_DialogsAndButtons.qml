@@ -66,6 +66,7 @@ Item {
     Component { id: drawer; ZQVDrawer { authBloc: null; environmentBloc: null; router: null } }
     Component { id: showMore; ShowMoreSection { width: 300; words: ["Rare", "and", "inherited"] } }
     Component { id: diseaseTile; DiseaseListTile { width: 400; disease: ({ id: 7, name: "Alport syndrome" }) } }
+    Component { id: drawerTile; DrawerTile { width: 300; icon: "home"; label: "Search" } }
 
     // The page behind every dialog: a control that Tab would reach if it left the dialog.
     Button {
@@ -427,6 +428,7 @@ Item {
                 { tag: "privacy link in the consent", component: createAccount, name: "privacyLink" },
                 { tag: "plain text link", component: showMore, name: "toggle", plain: true },
                 { tag: "tapped row", component: diseaseTile, name: "", plain: true },
+                { tag: "drawer entry (focusable ink)", component: drawerTile, name: "drawerTileArea", plain: true },
             ]
         }
 
