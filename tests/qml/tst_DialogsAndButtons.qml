@@ -38,6 +38,35 @@ Item {
     Component { id: chips; ZqvTabsSection { width: 400; items: ["One", "Two", "Three"]; enabledItems: ["One", "Three"] } }
     Component { id: spy; SignalSpy {} }
     Component { id: errorDialogs; ErrorDialogs { anchors.fill: parent } }
+    Component { id: replaceSignIn; ReplaceSignInDialog {} }
+    Component { id: unlockScanHistory; UnlockScanHistoryDialog {} }
+    Component { id: externalProduct; ExternalProductFoundDialog { result: ({ upc: "012345", product: { name: "Aspirin", images: [] } }) } }
+    Component { id: notFound; ScannedItemNotFoundDialog { code: "012345" } }
+    // No watchlist holders off the application: the dialog shows its loader, with no action.
+    Component { id: addToWatchlist; AddProductToWatchlistDialog { patientId: 1; upc: "012345"; productName: "Aspirin" } }
+    Component { id: addFromScan; AddProductFromScanToWatchlistDialog { product: ({ vendorProduct: { name: "Aspirin", images: [] } }) } }
+    Component { id: discard; DiscardDialog {} }
+    Component { id: watchlistDelete; WatchlistDeleteDialog { message: "Delete the watchlist?"; raisedDelete: true } }
+    Component { id: watchlistMessage; WatchlistMessageDialog { message: "Saved" } }
+    Component { id: singleImage; SingleImageDialog { url: "" } }
+    Component { id: moreSheet; ProductDetailsMoreBottomSheet {} }
+    Component { id: cropper; CropperPage {} }
+    Component { id: menuBar; ZQVAppBar { width: 400; hasDrawer: true } }
+    Component { id: viewerBack; ViewerBackButton {} }
+    Component { id: teaser; UnAuthenticatedTeaser { width: 400; height: 400 } }
+    Component {
+        id: phenotypeTile
+        PhentypeTile {
+            width: 400
+            phenotype: ({ gene: "CYP2D6", diplotype: "*1/*2", phenotypeSummary: "Normal metabolizer",
+                          pharmgkbAnnotations: [{ annotations: [] }] })
+        }
+    }
+    Component { id: createAccount; CreateAccountView { width: 400; height: 640 } }
+    Component { id: drawer; ZQVDrawer { authBloc: null; environmentBloc: null; router: null } }
+    Component { id: showMore; ShowMoreSection { width: 300; words: ["Rare", "and", "inherited"] } }
+    Component { id: diseaseTile; DiseaseListTile { width: 400; disease: ({ id: 7, name: "Alport syndrome" }) } }
+    Component { id: drawerTile; DrawerTile { width: 300; icon: "home"; label: "Search" } }
 
     // The page behind every dialog: a control that Tab would reach if it left the dialog.
     Button {
@@ -220,25 +249,75 @@ Item {
             return findChild(item, "focusRing")
         }
 
-        function test_dialogHoldsTheKeyboard_data() {
-            return [
-                { tag: "frame", component: dialogComponent },
-                { tag: "are you sure", component: areYouSure },
-                { tag: "environments", component: environments },
-                { tag: "disclaimer", component: disclaimer },
-                { tag: "form message", component: formMessage },
-                { tag: "kit activated", component: kitActivated },
-                { tag: "resend e-mail", component: resendEmail },
-                { tag: "account created", component: resultMessage },
-                { tag: "birth date", component: birthDate },
-                { tag: "product images", component: imageDialog },
+        // Every dialog of the application; `make` opens one that is not opened by open().
+        // `closes`: whether Esc closes it.
+        function everyDialog() {
+            const sheetEntries = [
+                { title: "Add to watchlist", action: "watchlist", red: false },
+                { title: "Add photo", action: "photo", red: false },
+                { title: "Cancel", action: "", red: true },
             ]
+            return [
+                { tag: "frame", component: dialogComponent, closes: true },
+                { tag: "are you sure", component: areYouSure, closes: true },
+                { tag: "environments", component: environments, closes: false },
+                { tag: "disclaimer", component: disclaimer, closes: true },
+                { tag: "form message", component: formMessage, closes: true },
+                { tag: "kit activated", component: kitActivated, closes: true },
+                { tag: "resend e-mail", component: resendEmail, closes: true },
+                { tag: "account created", component: resultMessage, closes: true },
+                { tag: "birth date", component: birthDate, closes: true },
+                { tag: "product images", component: imageDialog, closes: true },
+                { tag: "replace sign-in", component: replaceSignIn, closes: false },
+                { tag: "unlock scan history", component: unlockScanHistory, closes: true },
+                { tag: "external product", component: externalProduct, closes: true },
+                { tag: "scanned item not found", component: notFound, closes: true },
+                { tag: "add to watchlists", component: addToWatchlist, closes: true },
+                { tag: "add scanned product", component: addFromScan, closes: true },
+                { tag: "discard", component: discard, closes: true },
+                { tag: "watchlist delete", component: watchlistDelete, closes: true },
+                { tag: "watchlist message", component: watchlistMessage, closes: true },
+                { tag: "error", closes: true,
+                  make: () => createTemporaryObject(errorDialogs, page).show("Received invalid status code: 500") },
+                { tag: "single image", component: singleImage, closes: true },
+                { tag: "photo cropper", closes: true,
+                  make: () => {
+                      const made = createTemporaryObject(cropper, page)
+                      made.openWith("")
+                      return made
+                  } },
+                { tag: "navigation drawer", closes: true,
+                  make: () => {
+                      const made = createTemporaryObject(drawer, page)
+                      made.open()
+                      return made
+                  } },
+                { tag: "more actions sheet", closes: true,
+                  make: () => {
+                      const sheet = createTemporaryObject(moreSheet, page)
+                      sheet.openWith(sheetEntries)
+                      return sheet
+                  } },
+            ]
+        }
+
+        function openDialog(data) {
+            if (data.make)
+                return data.make()
+            const dialog = createTemporaryObject(data.component, page)
+            dialog.open()
+            return dialog
+        }
+
+        function test_dialogHoldsTheKeyboard_data() {
+            return everyDialog()
         }
 
         function test_dialogHoldsTheKeyboard(data) {
             behind.forceActiveFocus(Qt.TabFocusReason)
-            const dialog = createTemporaryObject(data.component, page)
-            dialog.open()
+            const dialog = openDialog(data)
+            // Some dialogs delete themselves once closed.
+            const closed = spy.createObject(page, { target: dialog, signalName: "closed" })
             tryCompare(dialog, "opened", true)
             const popupItem = dialog.contentItem.parent
             verify(insideOf(page.Window.activeFocusItem, popupItem), "opening moves the focus inside")
@@ -251,27 +330,28 @@ Item {
             }
             keyClick(Qt.Key_Space)
             verify(!behind.pressed)
-            dialog.close()
-            tryCompare(dialog, "visible", false)
+            // Space may have clicked an action that closes the dialog.
+            if (closed.count === 0)
+                dialog.close()
+            tryCompare(closed, "count", 1)
         }
 
         function test_escapeClosesOnlyDismissibleDialogs_data() {
-            return [
-                { tag: "disclaimer", component: disclaimer, closes: true },
-                { tag: "form message", component: formMessage, closes: true },
-                { tag: "environments", component: environments, closes: false },
-            ]
+            return everyDialog()
         }
 
         function test_escapeClosesOnlyDismissibleDialogs(data) {
-            const dialog = createTemporaryObject(data.component, page)
-            dialog.open()
+            const dialog = openDialog(data)
+            const closed = spy.createObject(page, { target: dialog, signalName: "closed" })
             tryCompare(dialog, "opened", true)
             keyClick(Qt.Key_Escape)
-            if (data.closes)
-                tryCompare(dialog, "visible", false)
-            else
+            if (data.closes) {
+                tryCompare(closed, "count", 1)
+            } else {
                 verify(dialog.visible)
+                dialog.close()
+                tryCompare(closed, "count", 1)
+            }
         }
 
         function test_enterTriggersTheDefaultAction() {
@@ -333,6 +413,88 @@ Item {
             behind.forceActiveFocus()
             button.forceActiveFocus(Qt.MouseFocusReason)
             verify(!ring.visible)
+        }
+
+        // Controls of every kind reached by Tab from the page: `name` is the control in
+        // what `component` makes (the made item itself when empty); `plain` for a text that
+        // a tap does not focus, which a click is tried on.
+        function test_focusRingOnControlsReachedByTab_data() {
+            return [
+                { tag: "app bar menu (ink background)", component: menuBar, name: "leadingButton" },
+                { tag: "viewer back (ink background)", component: viewerBack, name: "" },
+                { tag: "text link", component: teaser, name: "signInLink" },
+                { tag: "custom background", component: phenotypeTile, name: "phenotypeDetailsButton" },
+                { tag: "terms link in the consent", component: createAccount, name: "termsLink" },
+                { tag: "privacy link in the consent", component: createAccount, name: "privacyLink" },
+                { tag: "plain text link", component: showMore, name: "toggle", plain: true },
+                { tag: "tapped row", component: diseaseTile, name: "", plain: true },
+                { tag: "drawer entry (focusable ink)", component: drawerTile, name: "drawerTileArea", plain: true },
+            ]
+        }
+
+        function test_focusRingOnControlsReachedByTab(data) {
+            const made = createTemporaryObject(data.component, page)
+            const control = data.name === "" ? made : findChild(made, data.name)
+            verify(control)
+            const ring = focusRing(control)
+            verify(ring)
+            verify(!ring.visible)
+            behind.forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 0; i < 20 && !control.activeFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(control.activeFocus, "Tab never reaches the control")
+            verify(ring.visible)
+            behind.forceActiveFocus()
+            if (data.plain)
+                mouseClick(control)
+            else
+                control.forceActiveFocus(Qt.MouseFocusReason)
+            verify(!ring.visible)
+        }
+
+        // The drawer's links are reached by Tab inside the open drawer.
+        function test_drawerDisclaimerByKeyboard() {
+            const made = createTemporaryObject(drawer, page)
+            made.open()
+            tryCompare(made, "opened", true)
+            const button = findChild(made.contentItem, "disclaimerButton")
+            const ring = focusRing(button)
+            verify(!ring.visible)
+            for (let i = 0; i < 20 && !button.activeFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(button.activeFocus, "Tab never reaches the disclaimer")
+            verify(ring.visible)
+            compare(String(ring.ringColor), "#ffffff")
+            behind.forceActiveFocus()
+            button.forceActiveFocus(Qt.MouseFocusReason)
+            verify(!ring.visible)
+            made.close()
+        }
+
+        // Links open by Space or Enter, as a click does: `signalName` is what a click
+        // emits, on the link itself or (`onMade`) on what `component` makes.
+        function test_linksOpenByKeyboard_data() {
+            return [
+                { tag: "terms, Space", component: createAccount, name: "termsLink", key: Qt.Key_Space, signalName: "clicked" },
+                { tag: "privacy, Enter", component: createAccount, name: "privacyLink", key: Qt.Key_Return, signalName: "clicked" },
+                { tag: "show more, Space", component: showMore, name: "toggle", key: Qt.Key_Space, signalName: "toggled", onMade: true },
+                { tag: "show more, Enter", component: showMore, name: "toggle", key: Qt.Key_Return, signalName: "toggled", onMade: true },
+                { tag: "tapped row, Space", component: diseaseTile, name: "", key: Qt.Key_Space, signalName: "tapped" },
+            ]
+        }
+
+        function test_linksOpenByKeyboard(data) {
+            const made = createTemporaryObject(data.component, page)
+            const link = data.name === "" ? made : findChild(made, data.name)
+            if (link.hasOwnProperty("url")) {
+                verify(String(link.url).startsWith("https://"))
+                // Nothing to open here: an empty address opens nothing.
+                link.url = ""
+            }
+            const opened = spy.createObject(page, { target: data.onMade ? made : link, signalName: data.signalName })
+            link.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(opened.count, 1)
         }
 
         function test_chipsByKeyboard() {

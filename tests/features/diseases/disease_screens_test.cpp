@@ -167,6 +167,39 @@ private Q_SLOTS:
         scene.shot(QStringLiteral("disease_catalogue_%1").arg(width));
     }
 
+    // Tab reaches the bar's menu button and, beside the list, the MedGen link; each then
+    // shows its focus ring.
+    void keyboardFocusShowsTheRing_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("400") << 400;
+        QTest::newRow("1200") << 1200;
+    }
+    void keyboardFocusShowsTheRing()
+    {
+        QFETCH(int, width);
+        DiseaseScreens screens;
+        QVERIFY(screens.session.ok());
+        SceneCapture scene(catalogue, QSize(width, 800));
+        QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+        QQuickItem* root = scene.root();
+        QTRY_VERIFY(findItem(root, "diseaseRow"));
+        QStringList controls { QStringLiteral("leadingButton") };
+        if (width >= 850) {
+            QTRY_VERIFY(findItem(root, "medgenLink"));
+            controls << QStringLiteral("medgenLink");
+        }
+        root->forceActiveFocus(Qt::TabFocusReason);
+        for (const QString& name : controls) {
+            QQuickItem* control = findItem(root, name);
+            for (int i = 0; i < 80 && !control->hasActiveFocus(); ++i)
+                QTest::keyClick(&scene.window(), Qt::Key_Tab);
+            QVERIFY2(control->hasActiveFocus(), qPrintable(name));
+            QVERIFY2(findItem(control, QStringLiteral("focusRing")), qPrintable(name));
+            scene.shot(QStringLiteral("disease_catalogue_%1_focused_%2").arg(name).arg(width));
+        }
+    }
+
     // Side by side, a tap shows the row's disease in the pane; a later search keeps it.
     void tapInTheSidePaneAndSearchWithoutMatch()
     {

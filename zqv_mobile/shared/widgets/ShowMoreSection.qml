@@ -28,6 +28,11 @@ Column {
         color: AppColors.link
         topPadding: 4
         bottomPadding: 4
+        activeFocusOnTab: true
+        Keys.onSpacePressed: root.toggled()
+        Keys.onReturnPressed: root.toggled()
+        Keys.onEnterPressed: root.toggled()
         TapHandler { onTapped: root.toggled() }
+        ZqvFocusRing {}
     }
 }

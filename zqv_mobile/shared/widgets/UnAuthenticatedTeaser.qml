@@ -40,6 +40,7 @@ ScrollView {
                     font: AppTheme.bodyLarge
                     color: AppTheme.primary
                 }
+                ZqvFocusRing {}
                 onClicked: {
                     const router = root.StackRouter.router
                     if (router)

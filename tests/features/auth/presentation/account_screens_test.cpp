@@ -204,6 +204,29 @@ private Q_SLOTS:
         }
     }
 
+    // The consent's two links come after the form's fields and its box in the Tab order,
+    // each showing the focus ring when reached.
+    void consentLinksReachedByTab()
+    {
+        for (const int width : { 400, 1200 }) {
+            auto capture = show("CreateAccountScreen", width);
+            QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+            settle();
+            QQuickWindow& w = capture->window();
+            capture->root()->forceActiveFocus(Qt::TabFocusReason);
+            for (const char* name : { "termsLink", "privacyLink" }) {
+                QQuickItem* link = findShown(w, QString::fromLatin1(name));
+                QVERIFY2(link, name);
+                for (int i = 0; i < 30 && !link->hasActiveFocus(); ++i)
+                    QTest::keyClick(&w, Qt::Key_Tab);
+                QVERIFY2(link->hasActiveFocus(), name);
+                auto* ring = link->findChild<QQuickItem*>(QStringLiteral("focusRing"));
+                QVERIFY2(ring && ring->isVisible(), name);
+                capture->shot(QStringLiteral("create_account_%1_focused_%2").arg(name).arg(width));
+            }
+        }
+    }
+
     void rightPasswordSignsIn()
     {
         auto capture = show("SignInScreen");

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Zqv
 
 // The full-screen viewer of a product's photos. It hands `productImages` to `viewer`
 // without owning it: the photo screen that made the holder closes it.
-Popup {
+ZqvModalPopup {
     id: root
 
     property int initialIndex: 0
@@ -12,14 +13,10 @@ Popup {
     /// signal, when it has one, closes the dialog.
     property Component viewer: null
 
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 400
     height: parent ? parent.height : 600
-    modal: true
-    // Holds the keyboard while open, as every dialog does.
-    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle { color: "#000000" }

@@ -37,9 +37,13 @@ Rectangle {
         }
     }
 
+    // Reached by Tab, with a white ring on the drawer's colour.
     ZqvInk {
+        objectName: "drawerTileArea"
         anchors.fill: parent
         inkColor: "#33FFFFFF"
+        focusable: true
+        focusRingColor: "#FFFFFF"
         onClicked: root.tapped()
     }
 }

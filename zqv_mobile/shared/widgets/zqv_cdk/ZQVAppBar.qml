@@ -78,7 +78,7 @@ Rectangle {
                     color: "#FFFFFF"
                 }
             }
-            background: ZqvInk { inkColor: "#33FFFFFF"; radius: 28; enabled: false }
+            background: ZqvInk { inkColor: "#33FFFFFF"; focusRingColor: "#FFFFFF"; radius: 28; enabled: false }
             onClicked: root.leading === "menu" ? root.menuRequested() : root.back()
         }
 

@@ -30,10 +30,11 @@ ToolButton {
         implicitWidth: button.iconSize
         implicitHeight: button.iconSize
     }
-    ZqvFocusRing { shown: button.visualFocus; controlRadius: button.iconSize / 2 }
-
+    // The ink shows the focus ring when the keyboard reaches the button, in the icon's
+    // colour, which stands out wherever the button is.
     background: ZqvInk {
         inkColor: "#33FFFFFF"
+        focusRingColor: button.iconColor
         radius: button.iconSize / 1.5
         enabled: false
     }

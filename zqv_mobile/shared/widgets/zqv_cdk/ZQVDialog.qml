@@ -8,7 +8,7 @@ import Zqv
 // dialog, so that they can close it.
 // While open it holds the keyboard focus (Tab cycles inside it, never to the page behind);
 // Esc closes a dismissible one; Enter clicks the focused action, else the default action.
-Popup {
+ZqvModalPopup {
     id: root
 
     property string title
@@ -22,9 +22,6 @@ Popup {
     /// action when unset.
     property Item defaultAction: null
 
-    parent: Overlay.overlay
-    modal: true
-    focus: true
     dim: true
     anchors.centerIn: parent
     width: parent ? parent.width - 70 : 300
@@ -67,13 +64,12 @@ Popup {
             target.clicked()
     }
 
-    // Not a keyboard reason, so the focus ring shows only once the user moves by keyboard.
+    // After the popup's own handler, which focuses the content. Not a keyboard reason, so
+    // the focus ring shows only once the user moves by keyboard.
     onOpened: {
         const first = defaultButton()
         if (first)
             first.forceActiveFocus()
-        else
-            root.contentItem.forceActiveFocus()
     }
 
     onTitleItemChanged: if (titleItem) titleItem.parent = titleSlot

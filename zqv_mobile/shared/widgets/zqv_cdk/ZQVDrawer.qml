@@ -133,6 +133,7 @@ Drawer {
                         color: "#FFFFFF"
                         verticalAlignment: Text.AlignVCenter
                     }
+                    ZqvFocusRing { ringColor: "#FFFFFF" }
                     onClicked: disclaimer.open()
                 }
 

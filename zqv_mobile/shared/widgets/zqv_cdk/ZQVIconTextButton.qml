@@ -19,7 +19,6 @@ AbstractButton {
         width: root.iconSize
         height: root.iconSize
     }
-    ZqvFocusRing { shown: root.visualFocus; controlRadius: root.iconSize / 2 }
-
+    // The ink shows the focus ring when the keyboard reaches the button.
     background: ZqvInk { radius: root.iconSize / 2; enabled: false }
 }

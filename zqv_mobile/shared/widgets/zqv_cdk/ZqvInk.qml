@@ -1,8 +1,11 @@
 import QtQuick
+import QtQuick.Templates as T
 
 // The tap feedback of the kit: a splash that spreads from the press point (or, for a
 // rounded shape, a wash of the same radius) over whatever the area covers. A `focusable`
 // one is also reached by Tab: it then shows the focus ring, and Space or Enter taps it.
+// As the background of a control it shows the ring while the keyboard has reached that
+// control.
 MouseArea {
     id: root
 
@@ -10,6 +13,11 @@ MouseArea {
     property real radius: 0
     property bool focusable: false
     property alias focusRingColor: ring.ringColor
+    /// The control this ink is the background of; null for an area of its own.
+    readonly property T.Control control: {
+        const owner = root.parent as T.Control;
+        return owner && owner.background === root ? owner : null;
+    }
 
     clip: radius === 0
     hoverEnabled: false
@@ -62,11 +70,12 @@ MouseArea {
         spread.start()
     }
 
-    // On the area's edge: a tile's area clips what lies outside it.
+    // On the area's edge, since a tile's area clips what lies outside it; around a
+    // control's rounded background outside it, as around every control.
     ZqvFocusRing {
         id: ring
-        shown: root.activeFocus
+        shown: root.activeFocus || (root.control !== null && root.control.visualFocus)
         controlRadius: root.radius
-        outset: 0
+        outset: root.control !== null && !root.clip ? 3 : 0
     }
 }

@@ -129,23 +129,51 @@ AuthFormPage {
             checked: !!view.form && view.form.confirmPrivacy
             onToggled: view.send("confirmPrivacyChanged")
         }
-        Text {
+        // The consent's words in a row that wraps like one paragraph, its two links
+        // controls of their own, so that Tab reaches them and Space or Enter opens them.
+        Flow {
+            id: consent
             objectName: "consentText"
             width: parent.width - consentBox.width - parent.spacing
             anchors.verticalCenter: consentBox.verticalCenter
-            // Rich text for the two links only; every part of it is our own fixed text.
-            textFormat: Text.StyledText
-            wrapMode: Text.Wrap
-            font: AppTheme.bodyMedium
-            color: AppTheme.textColor
-            linkColor: "#1E65BA"
-            text: "I have read and agree to the <a href=\"terms\">Terms and Conditions</a> and "
-                  + "<a href=\"privacy\">Privacy Statement</a>"
-            onLinkActivated: link => AuthForms.openLink(link === "terms" ? AuthForms.termsUrl
-                                                                         : AuthForms.privacyUrl)
-            HoverHandler {
-                cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+
+            // A word and the space after it.
+            component Word: Text {
+                FontMetrics { id: metrics; font: AppTheme.bodyMedium }
+                rightPadding: metrics.advanceWidth(" ")
+                textFormat: Text.PlainText
+                font: AppTheme.bodyMedium
+                color: AppTheme.textColor
             }
+            component ConsentLink: AbstractButton {
+                id: link
+                property url url
+                padding: 0
+                contentItem: Text {
+                    text: link.text
+                    textFormat: Text.PlainText
+                    // Underlined, as a link in rich text is.
+                    font.family: AppTheme.bodyMedium.family
+                    font.pixelSize: AppTheme.bodyMedium.pixelSize
+                    font.underline: true
+                    color: "#1E65BA"
+                }
+                background: null
+                Accessible.role: Accessible.Link
+                Keys.onReturnPressed: link.clicked()
+                Keys.onEnterPressed: link.clicked()
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                ZqvFocusRing {}
+                onClicked: AuthForms.openLink(link.url)
+            }
+
+            Repeater {
+                model: ["I", "have", "read", "and", "agree", "to", "the"]
+                Word { required property string modelData; text: modelData }
+            }
+            ConsentLink { objectName: "termsLink"; text: "Terms and Conditions"; url: AuthForms.termsUrl }
+            Word { leftPadding: rightPadding; text: "and" }
+            ConsentLink { objectName: "privacyLink"; text: "Privacy Statement"; url: AuthForms.privacyUrl }
         }
     }
 

@@ -287,6 +287,12 @@ AuthFormPage {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: view.openDatePicker()
+                // Reached by Tab as the other fields are; Space or Enter opens the picker.
+                activeFocusOnTab: true
+                Keys.onSpacePressed: view.openDatePicker()
+                Keys.onReturnPressed: view.openDatePicker()
+                Keys.onEnterPressed: view.openDatePicker()
+                ZqvFocusRing {}
             }
         }
     }

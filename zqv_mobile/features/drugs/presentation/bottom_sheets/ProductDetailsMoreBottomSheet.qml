@@ -5,7 +5,7 @@ import Zqv
 
 // A modal sheet at the bottom of the window with one row per entry; "Cancel" in red. A
 // tap closes the sheet, then reports the row's action.
-Popup {
+ZqvModalPopup {
     id: root
 
     property var entries: []
@@ -18,9 +18,6 @@ Popup {
     }
 
     objectName: "moreActionsSheet"
-    parent: Overlay.overlay
-    modal: true
-    focus: true
     dim: true
     padding: 0
     width: parent ? parent.width : 400

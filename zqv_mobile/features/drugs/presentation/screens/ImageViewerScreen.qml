@@ -86,6 +86,7 @@ Page {
                     border.color: "#FFFFFF"
                     radius: 4
                 }
+                ZqvFocusRing { controlRadius: 4; ringColor: "#FFFFFF" }
                 onClicked: confirmation.open()
             }
         }

@@ -5,19 +5,16 @@ import Zqv
 
 // The camera page: the live picture and a button that takes a photo into a file of the
 // run's own.
-Popup {
+ZqvModalPopup {
     id: root
 
     signal taken(string file)
 
     objectName: "cameraCapture"
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 400
     height: parent ? parent.height : 600
-    modal: true
-    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
     background: Rectangle { color: "#000000" }

@@ -4,7 +4,7 @@ import Zqv
 
 // The cropper: the picture with a frame that is moved by dragging inside it and resized
 // by its corner; "Done" writes the framed part to a new file.
-Popup {
+ZqvModalPopup {
     id: root
 
     property string file
@@ -21,13 +21,10 @@ Popup {
     }
 
     objectName: "cropper"
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 400
     height: parent ? parent.height : 600
-    modal: true
-    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
     background: Rectangle { color: "#000000" }

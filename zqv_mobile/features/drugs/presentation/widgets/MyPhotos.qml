@@ -84,6 +84,7 @@ Column {
             url: root.images.length > 0 ? root.images[root.shown].url : ""
             ZqvInk {
                 anchors.fill: parent
+                focusable: true
                 onClicked: viewer.show()
             }
         }

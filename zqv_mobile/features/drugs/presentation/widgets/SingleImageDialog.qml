@@ -3,19 +3,16 @@ import QtQuick.Controls
 import Zqv
 
 // A product's picture full screen over the whole window.
-Popup {
+ZqvModalPopup {
     id: root
 
     property string url
 
     objectName: "singleImageDialog"
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 400
     height: parent ? parent.height : 600
-    modal: true
-    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
     background: Rectangle { color: "#000000" }

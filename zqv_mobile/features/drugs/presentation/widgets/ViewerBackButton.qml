@@ -22,5 +22,5 @@ ToolButton {
             color: "#FFFFFF"
         }
     }
-    background: ZqvInk { inkColor: "#33FFFFFF"; radius: 24; enabled: false }
+    background: ZqvInk { inkColor: "#33FFFFFF"; focusRingColor: "#FFFFFF"; radius: 24; enabled: false }
 }

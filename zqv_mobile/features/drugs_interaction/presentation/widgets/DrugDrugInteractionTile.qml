@@ -79,13 +79,20 @@ Item {
                 font: AppTheme.bodyMedium
                 color: "#1E65BA"
 
+                function open() {
+                    const router = root.StackRouter.router;
+                    if (router)
+                        router.pushNamed("DrugDetailsRoute", { drugId: root.interaction.drugId2 });
+                }
+                // A link to a drug of the catalogue: reached by Tab too, opened by Space or Enter.
+                activeFocusOnTab: root.secondIsCatalogueDrug
+                Keys.onSpacePressed: secondName.open()
+                Keys.onReturnPressed: secondName.open()
+                Keys.onEnterPressed: secondName.open()
+                ZqvFocusRing { outset: 2 }
                 TapHandler {
                     enabled: root.secondIsCatalogueDrug
-                    onTapped: {
-                        const router = root.StackRouter.router;
-                        if (router)
-                            router.pushNamed("DrugDetailsRoute", { drugId: root.interaction.drugId2 });
-                    }
+                    onTapped: secondName.open()
                 }
                 HoverHandler {
                     enabled: root.secondIsCatalogueDrug

@@ -77,6 +77,13 @@ ColumnLayout {
             height: 1
             color: "#1F000000"
         }
+        // Reached by Tab too; Space or Enter opens it as a tap does.
+        activeFocusOnTab: true
+        Keys.onSpacePressed: row.tapped()
+        Keys.onReturnPressed: row.tapped()
+        Keys.onEnterPressed: row.tapped()
+        // On the row's edge: the rows stand one under another.
+        ZqvFocusRing { outset: 0 }
         TapHandler { onTapped: row.tapped() }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
@@ -111,6 +118,7 @@ ColumnLayout {
                 contentItem: Item {
                     ZqvIcon { anchors.centerIn: parent; name: "settings"; width: 24; height: 24; color: AppTheme.textColor }
                 }
+                ZqvFocusRing {}
                 onClicked: card.openManagement()
             }
         }

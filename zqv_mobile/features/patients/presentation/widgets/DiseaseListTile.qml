@@ -73,6 +73,13 @@ Item {
         }
     }
 
+    // Reached by Tab too; Space or Enter opens it as a tap does.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: root.tapped()
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
+    // On the row's edge: the rows stand one under another.
+    ZqvFocusRing { outset: 0 }
     TapHandler { onTapped: root.tapped() }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -154,6 +154,7 @@ Rectangle {
                         rotation: phone.expanded ? 180 : 0
                     }
                 }
+                ZqvFocusRing {}
                 onClicked: phone.expanded = !phone.expanded
             }
         }

@@ -45,8 +45,13 @@ ScrollView {
         font.pixelSize: AppTheme.bodyMedium.pixelSize
         font.underline: true
         color: AppColors.link
+        activeFocusOnTab: true
+        Keys.onSpacePressed: activated()
+        Keys.onReturnPressed: activated()
+        Keys.onEnterPressed: activated()
         TapHandler { onTapped: parent.activated() }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
+        ZqvFocusRing { outset: 2 }
     }
 
     ColumnLayout {

@@ -73,6 +73,8 @@ ColumnLayout {
                             color: AppColors.hairline
                         }
                     }
+                    // On the tab's edge: the tabs stand side by side.
+                    ZqvFocusRing { outset: 0 }
                 }
             }
         }

@@ -38,9 +38,14 @@ Item {
                 color: "#1F000000"
             }
             Item {
+                id: entry
                 objectName: "documentRow_" + row.index
                 Layout.fillWidth: true
                 implicitHeight: 74
+                function open() {
+                    if (list.detailsBloc)
+                        PatientDocuments.open(list.detailsBloc.patientId, row.modelData.path);
+                }
                 RowLayout {
                     anchors { fill: parent; leftMargin: Responsive.horizontalPadding(list.Window.width); rightMargin: anchors.leftMargin }
                     spacing: 15
@@ -83,7 +88,14 @@ Item {
                         }
                     }
                 }
-                TapHandler { onTapped: if (list.detailsBloc) PatientDocuments.open(list.detailsBloc.patientId, row.modelData.path) }
+                // Reached by Tab too; Space or Enter opens it as a tap does.
+                activeFocusOnTab: true
+                Keys.onSpacePressed: entry.open()
+                Keys.onReturnPressed: entry.open()
+                Keys.onEnterPressed: entry.open()
+                // On the row's edge: the rows stand one under another.
+                ZqvFocusRing { outset: 0 }
+                TapHandler { onTapped: entry.open() }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }

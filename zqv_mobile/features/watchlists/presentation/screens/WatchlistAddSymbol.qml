@@ -7,7 +7,7 @@ import Zqv
 // works on the page's WatchlistCreateUpdateBloc (it does not close it). Products are found
 // by a search or by a scan; a tap adds a product, or removes it when the watchlist holds
 // its code already. Its search, product list and scanning holders live while it is open.
-Popup {
+ZqvModalPopup {
     id: root
 
     property WatchlistCreateUpdateBloc bloc: null
@@ -62,13 +62,10 @@ Popup {
         scanDialog.open();
     }
 
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 400
     height: parent ? parent.height : 800
-    modal: true
-    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
     background: Rectangle { color: AppTheme.surface }

@@ -84,6 +84,7 @@ Page {
                         Rectangle { anchors.top: parent.bottom; width: parent.width; height: 1; color: "#1E65BA" }
                     }
                     background: Item {}
+                    ZqvFocusRing {}
                     onClicked: root.addProduct()
                 }
                 AbstractButton {
@@ -101,6 +102,7 @@ Page {
                         Rectangle { anchors.top: parent.bottom; width: parent.width; height: 1; color: "#1E65BA" }
                     }
                     background: Item {}
+                    ZqvFocusRing {}
                     onClicked: root.submit()
                 }
             }

@@ -53,17 +53,23 @@ Item {
                         plainText: DiseaseDisplay.description(root.disease.description ?? "")
                         font: AppTheme.bodyMedium
                     }
-                    AbstractButton {
-                        objectName: "medgenLink"
-                        padding: 4
-                        leftPadding: 0
-                        contentItem: Text {
-                            text: "More on MedGen"
-                            textFormat: Text.PlainText
-                            font: AppTheme.labelLarge
-                            color: AppColors.link
+                    // The section stretches its items: the link keeps the width of its text.
+                    Item {
+                        implicitHeight: medgenLink.implicitHeight
+                        AbstractButton {
+                            id: medgenLink
+                            objectName: "medgenLink"
+                            padding: 4
+                            leftPadding: 0
+                            contentItem: Text {
+                                text: "More on MedGen"
+                                textFormat: Text.PlainText
+                                font: AppTheme.labelLarge
+                                color: AppColors.link
+                            }
+                            ZqvFocusRing {}
+                            onClicked: Qt.openUrlExternally(DiseaseDisplay.medgenSearch(root.bloc.medgenSearch))
                         }
-                        onClicked: Qt.openUrlExternally(DiseaseDisplay.medgenSearch(root.bloc.medgenSearch))
                     }
                 }
 

@@ -62,6 +62,7 @@ Column {
                 radius: 4
                 color: AppTheme.secondary
             }
+            ZqvFocusRing { controlRadius: 4 }
             onClicked: row.expanded = !row.expanded
         }
     }
@@ -94,11 +95,28 @@ Column {
         Part {
             title: "Variant Id"
             Label {
+                id: variantLink
+                objectName: "variantIdLink"
                 text: row.variant.rsnumber
                 textFormat: Text.PlainText
                 color: "#4394D5"
                 font: AppTheme.bodyMedium
-                TapHandler { onTapped: row.openPage(DiseaseGeneDisplay.dbSnpPage(row.variant.rsnumber)) }
+                activeFocusOnTab: true
+                Keys.onSpacePressed: variantLink.open()
+                Keys.onReturnPressed: variantLink.open()
+                Keys.onEnterPressed: variantLink.open()
+                function open() {
+                    row.openPage(DiseaseGeneDisplay.dbSnpPage(row.variant.rsnumber));
+                }
+                TapHandler { onTapped: variantLink.open() }
+                // Around the text, not the whole width the section gives the label.
+                ZqvFocusRing {
+                    anchors.fill: undefined
+                    x: -outset
+                    y: -outset
+                    width: variantLink.contentWidth + 2 * outset
+                    height: variantLink.height + 2 * outset
+                }
             }
         }
         Part { title: "Zygocity"; Value { plainText: Strings.toCapitalized(row.variant.zygosity) } }

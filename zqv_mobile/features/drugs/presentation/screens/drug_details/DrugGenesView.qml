@@ -52,7 +52,12 @@ Flickable {
         textFormat: Text.PlainText
         font: AppTheme.bodyMedium
         color: "#0B89D1"
+        activeFocusOnTab: true
+        Keys.onSpacePressed: activated()
+        Keys.onReturnPressed: activated()
+        Keys.onEnterPressed: activated()
         TapHandler { onTapped: parent.activated() }
+        ZqvFocusRing { outset: 2 }
     }
 
     Column {

@@ -57,6 +57,7 @@ Column {
                 radius: 4
                 color: AppTheme.secondary
             }
+            ZqvFocusRing { controlRadius: 4 }
             onClicked: tile.shown = !tile.shown
         }
     }

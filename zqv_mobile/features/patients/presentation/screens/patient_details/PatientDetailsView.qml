@@ -52,6 +52,7 @@ Page {
                     flat: true
                     Accessible.name: "Search"
                     contentItem: ZqvIcon { name: "search"; color: "#FFFFFF"; implicitWidth: 24; implicitHeight: 24 }
+                    ZqvFocusRing { ringColor: "#FFFFFF" }
                     onClicked: view.push("SearchRoute")
                 }
                 ZQVBarcodeScannerButton {
@@ -77,6 +78,7 @@ Page {
                         border.color: "#FFFFFF"
                         border.width: 1
                     }
+                    ZqvFocusRing { controlRadius: 4; ringColor: "#FFFFFF" }
                     onClicked: view.push("WatchlistRoute", { patientId: view.detailsBloc.patientId })
                 }
             }

@@ -82,6 +82,7 @@ Page {
                     font: AppTheme.bodyLarge
                     color: "#FFFFFF"
                 }
+                ZqvFocusRing { ringColor: "#FFFFFF" }
                 onClicked: {
                     view.filtersShown = false // qmllint disable unqualified
                     if (view.searchBloc)
