@@ -85,6 +85,7 @@ Item {
             return [
                 { tag: "text field", component: textField, input: field => field.field },
                 { tag: "typeahead", component: typeahead, input: field => field },
+                { tag: "search field", component: searchField, input: provider => provider.field },
             ]
         }
 

@@ -28,7 +28,7 @@ TextField {
     placeholderTextColor: "#FFFFFF"
     inputMethodHints: Qt.ImhNoAutoUppercase
     EnterKey.type: Qt.EnterKeySearch
-    cursorDelegate: Rectangle {
+    cursorDelegate: ZqvCursor {
         width: 2
         color: "#FFFFFF"
     }
