@@ -5,7 +5,7 @@
 // The two run in interleaved rounds (client, bare, client, bare, ...) of a fixed short time
 // each, and the figure is the median of the rounds' ratios: on a busy machine the load
 // changes within seconds, and a round of each kind side by side sees about the same load.
-// `--rounds=N` sets the count (default 15).
+// `--rounds=N` sets the count (default 45).
 #include "core/network/http_client.h"
 #include "ratio_reporter.h"
 #include "support/await_task.h"
@@ -77,12 +77,12 @@ void BM_BareNetworkManager(benchmark::State& state)
     server->clearRequests();
 }
 
-constexpr double roundSeconds = 0.3;
+constexpr double roundSeconds = 0.1;
 
 /// Takes `--rounds=N` out of the arguments; the default when it is not there.
 int takeRounds(int& argc, char** argv)
 {
-    int rounds = 15;
+    int rounds = 45;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0)
@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio(
-        "BM_HttpClientWithInterceptors/min_time:0.300", "BM_BareNetworkManager/min_time:0.300");
+        "BM_HttpClientWithInterceptors/min_time:0.100", "BM_BareNetworkManager/min_time:0.100");
     benchmark::Shutdown();
     return 0;
 }
