@@ -1,6 +1,11 @@
 // One GET through HttpClient with a chain of interceptors, against a bare
 // QNetworkAccessManager GET of the same loopback endpoint. The ratio is the client's own
 // overhead (URL forming, hooks, decoding) on top of Qt's.
+//
+// The two run in interleaved rounds (client, bare, client, bare, ...) of a fixed short time
+// each, and the figure is the median of the rounds' ratios: on a busy machine the load
+// changes within seconds, and a round of each kind side by side sees about the same load.
+// `--rounds=N` sets the count (default 45).
 #include "core/network/http_client.h"
 #include "ratio_reporter.h"
 #include "support/await_task.h"
@@ -10,6 +15,9 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+
+#include <cstdlib>
+#include <cstring>
 
 using namespace zqv;
 
@@ -49,7 +57,6 @@ void BM_HttpClientWithInterceptors(benchmark::State& state)
     }
     server->clearRequests();
 }
-BENCHMARK(BM_HttpClientWithInterceptors)->Unit(benchmark::kMicrosecond);
 
 void BM_BareNetworkManager(benchmark::State& state)
 {
@@ -69,12 +76,29 @@ void BM_BareNetworkManager(benchmark::State& state)
     }
     server->clearRequests();
 }
-BENCHMARK(BM_BareNetworkManager)->Unit(benchmark::kMicrosecond);
+
+constexpr double roundSeconds = 0.1;
+
+/// Takes `--rounds=N` out of the arguments; the default when it is not there.
+int takeRounds(int& argc, char** argv)
+{
+    int rounds = 45;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return rounds;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const int rounds = takeRounds(argc, argv);
     QCoreApplication app(argc, argv);
     zqv::test::FixtureServer fixture;
     if (!fixture.start())
@@ -83,10 +107,19 @@ int main(int argc, char** argv)
         zqv::test::FixtureResponse::json(R"({"id":1,"name":"pong","tags":[1,2,3]})"));
     server = &fixture;
 
+    for (int round = 0; round < rounds; ++round) {
+        benchmark::RegisterBenchmark("BM_HttpClientWithInterceptors", BM_HttpClientWithInterceptors)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(roundSeconds);
+        benchmark::RegisterBenchmark("BM_BareNetworkManager", BM_BareNetworkManager)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(roundSeconds);
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_HttpClientWithInterceptors", "BM_BareNetworkManager");
+    reporter.printRatio(
+        "BM_HttpClientWithInterceptors/min_time:0.100", "BM_BareNetworkManager/min_time:0.100");
     benchmark::Shutdown();
     return 0;
 }

@@ -57,7 +57,9 @@ void appendPage(benchmark::State& state, qint64 page)
         list->add(RowsList::NextRequested {});
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (list->page() != page || list->items()->count() != int(page * pageSize) + 1)
+        // The loader row follows the rows while more can be loaded (not after the last page).
+        const int rows = int(page * pageSize) + (page * pageSize < total ? 1 : 0);
+        if (list->page() != page || list->items()->count() != rows)
             state.SkipWithError("the page was not appended");
         list->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

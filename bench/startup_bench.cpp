@@ -9,6 +9,12 @@
 // object to that frame and writes the time back: loading the libraries and forking are in
 // neither figure.
 //
+// The whole process is measured too: the application's own program, run with
+// ZQV_QUIT_AT_FIRST_FRAME so that it prints its resident memory and CPU time at its first
+// frame and quits, against a bare window as a program of its own (startup_bare_window,
+// linking Qt Quick only). These starts count from just before the fork, so loading the
+// libraries is in them; each prints its resident memory (RSS) at the first frame.
+//
 // The process runs with a throw-away home and a private secret service (PrivateSession), so
 // the start-up opens its own preferences, database and keyring, never the user's. One
 // unmeasured start of each kind comes first: it makes the database and fills the caches, so
@@ -30,6 +36,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <string>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -45,13 +52,14 @@ double processCpuMilliseconds()
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-enum class Kind { application, bareWindow };
+enum class Kind { application, bareWindow, applicationProgram, bareWindowProgram };
 
 /// What a child writes back.
 struct Report {
     bool ok = false;
     double milliseconds = 0;
     double cpuMilliseconds = 0; ///< of all the child's threads over the same span
+    double residentMebibytes = 0; ///< at the first frame; programs only
     char platform[96] = {};
     char error[256] = {};
 };
@@ -159,10 +167,99 @@ void copyText(char* target, std::size_t size, const QString& text)
     _exit(written == sizeof report ? 0 : 1);
 }
 
+/// Reads the program's "first frame: ok=1 rss_kib=N cpu_ms=X" line from `fd`, until the
+/// line, the end of its output or the patience is over.
+Report readProgramReport(int fd, Clock::time_point begin)
+{
+    Report report;
+    std::string output;
+    const Clock::time_point giveUp = begin + std::chrono::milliseconds(childPatienceMs);
+    for (;;) {
+        const std::size_t line = output.find("first frame:");
+        if (line != std::string::npos && output.find('\n', line) != std::string::npos) {
+            const Clock::time_point framed = Clock::now();
+            int ok = 0;
+            long rss = 0;
+            double cpu = 0;
+            if (std::sscanf(output.c_str() + line, "first frame: ok=%d rss_kib=%ld cpu_ms=%lf", &ok,
+                    &rss, &cpu)
+                    != 3
+                || ok != 1) {
+                copyText(report.error, sizeof report.error,
+                    QStringLiteral("the program's start-up failed"));
+                return report;
+            }
+            report.ok = true;
+            report.milliseconds = std::chrono::duration<double, std::milli>(framed - begin).count();
+            report.cpuMilliseconds = cpu;
+            report.residentMebibytes = double(rss) / 1024.0;
+            copyText(report.platform, sizeof report.platform, QStringLiteral("its own program"));
+            return report;
+        }
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count();
+        pollfd wait { fd, POLLIN, 0 };
+        if (left <= 0 || poll(&wait, 1, int(left)) != 1)
+            break;
+        char buffer[512];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        output.append(buffer, std::size_t(got));
+    }
+    copyText(report.error, sizeof report.error, QStringLiteral("the program showed no frame"));
+    return report;
+}
+
+/// Runs a program (the application's or the bare window's) until its first frame.
+Report startProgram(Kind kind, bool quiet)
+{
+    const char* program
+        = kind == Kind::applicationProgram ? ZQV_APPLICATION_PROGRAM : ZQV_BARE_WINDOW_PROGRAM;
+    Report report;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        copyText(report.error, sizeof report.error, QStringLiteral("no pipe"));
+        return report;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const Clock::time_point begin = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[1]);
+        if (quiet) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+        }
+        setenv("ZQV_QUIT_AT_FIRST_FRAME", "1", 1);
+        char* argv[] = { const_cast<char*>(program), nullptr };
+        execv(program, argv);
+        _exit(127);
+    }
+    close(fds[1]);
+    if (child < 0) {
+        close(fds[0]);
+        copyText(report.error, sizeof report.error, QStringLiteral("fork failed"));
+        return report;
+    }
+    report = readProgramReport(fds[0], begin);
+    close(fds[0]);
+    if (!report.ok)
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return report;
+}
+
 /// Runs one start in a child and waits for its report. `quiet`: the child's output goes
 /// nowhere (every measured start would print the same warnings).
 Report startInChild(Kind kind, bool quiet)
 {
+    if (kind == Kind::applicationProgram || kind == Kind::bareWindowProgram)
+        return startProgram(kind, quiet);
     Report report;
     int fds[2];
     if (pipe(fds) != 0) {
@@ -207,6 +304,7 @@ Report startInChild(Kind kind, bool quiet)
 void measure(benchmark::State& state, Kind kind)
 {
     double cpu = 0;
+    double resident = 0;
     for (auto _ : state) {
         const Report report = startInChild(kind, true);
         if (!report.ok) {
@@ -215,9 +313,13 @@ void measure(benchmark::State& state, Kind kind)
         }
         state.SetIterationTime(report.milliseconds / 1000.0);
         cpu += report.cpuMilliseconds;
+        resident += report.residentMebibytes;
     }
     // Next to the wall time, the CPU time tells work from waiting (disk, D-Bus, the scheduler).
     state.counters["child_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    if (kind == Kind::applicationProgram || kind == Kind::bareWindowProgram)
+        state.counters["rss_mib"]
+            = benchmark::Counter(resident, benchmark::Counter::kAvgIterations);
 }
 
 void BM_ApplicationStartup(benchmark::State& state)
@@ -232,15 +334,29 @@ void BM_BareQuickWindow(benchmark::State& state)
 }
 BENCHMARK(BM_BareQuickWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-/// The ratio of the wall times, and of the children's CPU times.
+void BM_ApplicationProcess(benchmark::State& state)
+{
+    measure(state, Kind::applicationProgram);
+}
+BENCHMARK(BM_ApplicationProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_BareWindowProcess(benchmark::State& state)
+{
+    measure(state, Kind::bareWindowProgram);
+}
+BENCHMARK(BM_BareWindowProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+/// The ratio of the wall times, of the children's CPU times and of the programs' resident
+/// memory at their first frame.
 class StartupReporter : public RatioReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const auto cpu = run.counters.find("child_cpu_ms");
-            if (run.run_type == Run::RT_Iteration && cpu != run.counters.end())
-                m_cpu[run.benchmark_name()] = cpu->second.value;
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            for (const auto& [counter, value] : run.counters)
+                m_counters[run.benchmark_name()][counter].push_back(value.value);
         }
         RatioReporter::ReportRuns(runs);
     }
@@ -248,15 +364,28 @@ public:
     void printRatios(const std::string& measured, const std::string& baseline) const
     {
         printRatio(measured, baseline);
-        const auto a = m_cpu.find(measured);
-        const auto b = m_cpu.find(baseline);
-        if (a != m_cpu.end() && b != m_cpu.end() && b->second > 0)
-            std::printf("ratio of child_cpu_ms %s / %s = %.2f\n", measured.c_str(),
-                baseline.c_str(), a->second / b->second);
+        for (const char* counter : { "child_cpu_ms", "rss_mib" })
+            printPairedRatio(std::string("ratio of ") + counter + " " + measured + " / " + baseline,
+                counterValues(measured, counter), counterValues(baseline, counter));
+        const std::vector<double>& a = counterValues(measured, "rss_mib");
+        const std::vector<double>& b = counterValues(baseline, "rss_mib");
+        if (!a.empty() && !b.empty())
+            std::printf("resident memory at the first frame: %.1f MiB, bare window %.1f MiB\n",
+                a.back(), b.back());
     }
 
 private:
-    std::map<std::string, double> m_cpu;
+    const std::vector<double>& counterValues(const std::string& name, const char* counter) const
+    {
+        static const std::vector<double> none;
+        const auto run = m_counters.find(name);
+        if (run == m_counters.end())
+            return none;
+        const auto values = run->second.find(counter);
+        return values == run->second.end() ? none : values->second;
+    }
+
+    std::map<std::string, std::map<std::string, std::vector<double>>> m_counters;
 };
 
 } // namespace
@@ -274,6 +403,13 @@ int main(int argc, char** argv)
             qPrintable(session.missingService()));
     const Report application = startInChild(Kind::application, false);
     const Report bareWindow = startInChild(Kind::bareWindow, false);
+    for (const Kind kind : { Kind::applicationProgram, Kind::bareWindowProgram }) {
+        const Report program = startInChild(kind, false);
+        if (!program.ok) {
+            std::fprintf(stderr, "a first start of a program failed: %s\n", program.error);
+            return 1;
+        }
+    }
     if (!application.ok || !bareWindow.ok) {
         std::fprintf(stderr, "a first start failed: %s\n",
             application.ok ? bareWindow.error : application.error);
@@ -286,6 +422,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios("BM_ApplicationStartup/min_time:3.000/manual_time",
         "BM_BareQuickWindow/min_time:3.000/manual_time");
+    reporter.printRatios("BM_ApplicationProcess/min_time:3.000/manual_time",
+        "BM_BareWindowProcess/min_time:3.000/manual_time");
     benchmark::Shutdown();
     return 0;
 }

@@ -35,12 +35,12 @@ class ZQVApp : public QObject, public ErrorHandler {
     Q_MOC_INCLUDE("features/auth/applications/blocs/email_confirm/email_confirm_bloc.h")
     QML_ELEMENT
     QML_UNCREATABLE("made by the start-up")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(zqv::AppRouter* router READ router CONSTANT)
-    Q_PROPERTY(zqv::EnvironmentBloc* environmentBloc READ environmentBloc CONSTANT)
-    Q_PROPERTY(zqv::DeepLinkBloc* deepLinkBloc READ deepLinkBloc CONSTANT)
-    Q_PROPERTY(zqv::AuthBloc* authBloc READ authBloc CONSTANT)
-    Q_PROPERTY(zqv::EmailConfirmBloc* emailConfirmBloc READ emailConfirmBloc CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(zqv::AppRouter* router READ router CONSTANT FINAL)
+    Q_PROPERTY(zqv::EnvironmentBloc* environmentBloc READ environmentBloc CONSTANT FINAL)
+    Q_PROPERTY(zqv::DeepLinkBloc* deepLinkBloc READ deepLinkBloc CONSTANT FINAL)
+    Q_PROPERTY(zqv::AuthBloc* authBloc READ authBloc CONSTANT FINAL)
+    Q_PROPERTY(zqv::EmailConfirmBloc* emailConfirmBloc READ emailConfirmBloc CONSTANT FINAL)
 
 public:
     ZQVApp(ServiceLocator& locator, DeepLinkSource* links, QStringList linkHosts,

@@ -22,6 +22,12 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <unistd.h>
+
 Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 namespace zqv {
@@ -60,6 +66,51 @@ void reportHolderException(CrashReporter* reporter, const QString& holder, std::
         }(reporter,
                                     CrashReport { caught.typeName(), caught.textForm(),
                                         boost::stacktrace::stacktrace() });
+}
+
+/// Resident memory of this process in KiB (0 where /proc is not there).
+long residentKibibytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// With ZQV_QUIT_AT_FIRST_FRAME set (the start-up benchmark runs the application so), the
+/// application prints one line when its window's first frame is swapped, then quits:
+/// `first frame: ok=1 rss_kib=N cpu_ms=X` (ok=0: the start-up error window's frame).
+void quitAtFirstFrame(QQmlApplicationEngine& engine)
+{
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine,
+        [](QObject* object, const QUrl& url) {
+            auto* window = qobject_cast<QQuickWindow*>(object);
+            if (!window)
+                return;
+            const bool ok = url.fileName() == QLatin1StringView("App.qml");
+            auto reported = std::make_shared<std::atomic<bool>>(false);
+            // The render thread, where there is one, swaps the frame: the figures are
+            // taken there.
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [ok, reported] {
+                    if (reported->exchange(true))
+                        return;
+                    timespec cpu {};
+                    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                    std::printf("first frame: ok=%d rss_kib=%ld cpu_ms=%.1f\n", ok ? 1 : 0,
+                        residentKibibytes(),
+                        double(cpu.tv_sec) * 1000.0 + double(cpu.tv_nsec) / 1e6);
+                    std::fflush(stdout);
+                    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                        Qt::QueuedConnection);
+                },
+                Qt::DirectConnection);
+        });
 }
 
 } // namespace
@@ -132,6 +183,8 @@ int runApplication(int argc, char* argv[])
     QObject::connect(
         &runtime.engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    if (qEnvironmentVariableIsSet("ZQV_QUIT_AT_FIRST_FRAME"))
+        quitAtFirstFrame(runtime.engine);
     QCoro::Task<void> started = startUp(runtime, link);
     return app.exec();
 }

@@ -125,6 +125,21 @@ Item {
             compare(secret.field.passwordCharacter, "•")
         }
 
+        // The menu is made at the first right click, then follows the field's hiding.
+        function test_menuOnRightClick() {
+            const field = createTemporaryObject(textField, page, { text: "hello" })
+            compare(field.menu, null)
+            mouseClick(field.field, 10, 10, Qt.RightButton)
+            verify(field.menu)
+            tryCompare(field.menu, "opened", true)
+            compare(field.menu.actions, field.menuActions)
+            field.menu.itemAt(3).triggered()
+            compare(field.field.selectedText, "hello")
+            field.menu.close()
+            field.obscureText = true
+            compare(field.menu.actions, ["paste", "selectAll"])
+        }
+
         function test_selectAllOnTap() {
             const field = createTemporaryObject(textField, page, { selectAllOnTap: true, text: "hello" })
             mouseClick(field.field)

@@ -23,15 +23,15 @@ class RoutePage : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("pages are made by their router")
-    Q_PROPERTY(int key READ key CONSTANT)
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString component READ component CONSTANT)
-    Q_PROPERTY(QVariantMap properties READ properties CONSTANT)
-    Q_PROPERTY(QString kind READ kindName CONSTANT)
-    Q_PROPERTY(QString path READ path CONSTANT)
-    Q_PROPERTY(QString error READ error CONSTANT)
-    Q_PROPERTY(zqv::StackRouter* router READ router CONSTANT)
-    Q_PROPERTY(zqv::StackRouter* childRouter READ childRouter CONSTANT)
+    Q_PROPERTY(int key READ key CONSTANT FINAL)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString component READ component CONSTANT FINAL)
+    Q_PROPERTY(QVariantMap properties READ properties CONSTANT FINAL)
+    Q_PROPERTY(QString kind READ kindName CONSTANT FINAL)
+    Q_PROPERTY(QString path READ path CONSTANT FINAL)
+    Q_PROPERTY(QString error READ error CONSTANT FINAL)
+    Q_PROPERTY(zqv::StackRouter* router READ router CONSTANT FINAL)
+    Q_PROPERTY(zqv::StackRouter* childRouter READ childRouter CONSTANT FINAL)
 
 public:
     RoutePage(Route route, PathParams params, StackRouter* router);
@@ -81,10 +81,10 @@ class StackRouter : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("routers are made by the application router")
     QML_ATTACHED(zqv::StackRouterAttached)
-    Q_PROPERTY(QQmlListProperty<zqv::RoutePage> pages READ pageList NOTIFY stackChanged)
-    Q_PROPERTY(zqv::RoutePage* host READ host CONSTANT)
-    Q_PROPERTY(bool canPop READ canPop NOTIFY navigated)
-    Q_PROPERTY(QStringList matchedPaths READ matchedPaths NOTIFY navigated)
+    Q_PROPERTY(QQmlListProperty<zqv::RoutePage> pages READ pageList NOTIFY stackChanged FINAL)
+    Q_PROPERTY(zqv::RoutePage* host READ host CONSTANT FINAL)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY navigated FINAL)
+    Q_PROPERTY(QStringList matchedPaths READ matchedPaths NOTIFY navigated FINAL)
 
 public:
     struct Shared {
@@ -182,8 +182,8 @@ private:
 class StackRouterAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(zqv::RoutePage* page READ page WRITE setPage NOTIFY pageChanged)
-    Q_PROPERTY(zqv::StackRouter* router READ router NOTIFY pageChanged)
+    Q_PROPERTY(zqv::RoutePage* page READ page WRITE setPage NOTIFY pageChanged FINAL)
+    Q_PROPERTY(zqv::StackRouter* router READ router NOTIFY pageChanged FINAL)
 
 public:
     explicit StackRouterAttached(QObject* attachee);

@@ -15,11 +15,11 @@ class ScrollBehaviorModified : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     /// A Flickable.BoundsBehavior: DragAndOvershootBounds or StopAtBounds.
-    Q_PROPERTY(int scrollPhysics READ scrollPhysics CONSTANT)
+    Q_PROPERTY(int scrollPhysics READ scrollPhysics CONSTANT FINAL)
     /// The same for a list that refreshes when pulled down: where lists stop at their edges,
     /// it can still be dragged past them (DragOverBounds), or it could not be pulled.
-    Q_PROPERTY(int refreshablePhysics READ refreshablePhysics CONSTANT)
-    Q_PROPERTY(bool bounces READ bounces CONSTANT)
+    Q_PROPERTY(int refreshablePhysics READ refreshablePhysics CONSTANT FINAL)
+    Q_PROPERTY(bool bounces READ bounces CONSTANT FINAL)
 
 public:
     explicit ScrollBehaviorModified(QObject* parent = nullptr)

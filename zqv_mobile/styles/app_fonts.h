@@ -12,7 +12,7 @@ class AppFonts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString family READ family CONSTANT)
+    Q_PROPERTY(QString family READ family CONSTANT FINAL)
 
 public:
     explicit AppFonts(QObject* parent = nullptr);

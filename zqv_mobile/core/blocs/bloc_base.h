@@ -48,8 +48,8 @@ class BlocBase : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("State holders are created in C++ and handed down by a BlocProvider")
-    Q_PROPERTY(QVariant state READ stateValue NOTIFY stateChanged)
-    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged)
+    Q_PROPERTY(QVariant state READ stateValue NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged FINAL)
 
 public:
     ~BlocBase() override;

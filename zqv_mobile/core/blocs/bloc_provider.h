@@ -37,10 +37,10 @@ class BlocProvider : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     QML_ATTACHED(zqv::BlocProviderAttached)
-    Q_PROPERTY(zqv::BlocBase* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
-    Q_PROPERTY(QVariantList args READ args WRITE setArgs NOTIFY argsChanged)
-    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(bool lazy READ lazy WRITE setLazy NOTIFY lazyChanged)
+    Q_PROPERTY(zqv::BlocBase* bloc READ bloc WRITE setBloc NOTIFY blocChanged FINAL)
+    Q_PROPERTY(QVariantList args READ args WRITE setArgs NOTIFY argsChanged FINAL)
+    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged FINAL)
+    Q_PROPERTY(bool lazy READ lazy WRITE setLazy NOTIFY lazyChanged FINAL)
 
 public:
     explicit BlocProvider(QQuickItem* parent = nullptr);

@@ -17,9 +17,10 @@ class BarcodeScanSession : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QVideoSink* videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
-    Q_PROPERTY(bool cameraPermitted READ cameraPermitted NOTIFY cameraPermittedChanged)
-    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged)
+    Q_PROPERTY(
+        QVideoSink* videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged FINAL)
+    Q_PROPERTY(bool cameraPermitted READ cameraPermitted NOTIFY cameraPermittedChanged FINAL)
+    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged FINAL)
 
 public:
     explicit BarcodeScanSession(QObject* parent = nullptr);

@@ -16,7 +16,7 @@ namespace zqv {
 class KeyboardDismisser : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged FINAL)
 
 public:
     explicit KeyboardDismisser(QObject* parent = nullptr);

@@ -10,8 +10,8 @@ namespace zqv {
 class MultiTapCounter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int taps READ taps WRITE setTaps NOTIFY tapsChanged)
-    Q_PROPERTY(int count READ count)
+    Q_PROPERTY(int taps READ taps WRITE setTaps NOTIFY tapsChanged FINAL)
+    Q_PROPERTY(int count READ count FINAL)
 
 public:
     explicit MultiTapCounter(QObject* parent = nullptr)

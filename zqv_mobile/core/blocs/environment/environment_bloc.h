@@ -19,7 +19,7 @@ class EnvironmentBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<EnvironmentEvent, En
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built at start and provided by the root component")
-    Q_PROPERTY(QStringList availableEnvironments READ availableEnvironmentNames CONSTANT)
+    Q_PROPERTY(QStringList availableEnvironments READ availableEnvironmentNames CONSTANT FINAL)
 
 public:
     EnvironmentBloc(std::shared_ptr<HttpClient> httpClient,

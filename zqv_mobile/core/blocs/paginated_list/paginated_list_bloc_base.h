@@ -11,13 +11,13 @@ class PaginatedListBlocBase : public zqv::BlocBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Paged lists are created in C++")
-    Q_PROPERTY(zqv::PaginatedListModel* items READ items CONSTANT)
-    Q_PROPERTY(QString stateCase READ stateCase NOTIFY stateChanged)
-    Q_PROPERTY(qint64 page READ page NOTIFY stateChanged)
-    Q_PROPERTY(qint64 count READ count NOTIFY stateChanged)
-    Q_PROPERTY(int dataCount READ dataCount NOTIFY stateChanged)
-    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY stateChanged)
-    Q_PROPERTY(bool showResultsWhenFilterEmpty READ showResultsWhenFilterEmpty CONSTANT)
+    Q_PROPERTY(zqv::PaginatedListModel* items READ items CONSTANT FINAL)
+    Q_PROPERTY(QString stateCase READ stateCase NOTIFY stateChanged FINAL)
+    Q_PROPERTY(qint64 page READ page NOTIFY stateChanged FINAL)
+    Q_PROPERTY(qint64 count READ count NOTIFY stateChanged FINAL)
+    Q_PROPERTY(int dataCount READ dataCount NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool showResultsWhenFilterEmpty READ showResultsWhenFilterEmpty CONSTANT FINAL)
 
 public:
     PaginatedListModel* items() { return &m_items; }

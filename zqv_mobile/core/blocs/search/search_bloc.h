@@ -12,7 +12,7 @@ namespace zqv {
 class SearchBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<SearchEvent, SearchState>) {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString searchTerm READ searchTerm NOTIFY stateChanged)
+    Q_PROPERTY(QString searchTerm READ searchTerm NOTIFY stateChanged FINAL)
 
 public:
     SearchBloc();

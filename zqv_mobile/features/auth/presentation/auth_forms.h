@@ -18,9 +18,9 @@ class AuthForms : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QUrl termsUrl READ termsUrl CONSTANT)
-    Q_PROPERTY(QUrl privacyUrl READ privacyUrl CONSTANT)
-    Q_PROPERTY(QUrl supportUrl READ supportUrl CONSTANT)
+    Q_PROPERTY(QUrl termsUrl READ termsUrl CONSTANT FINAL)
+    Q_PROPERTY(QUrl privacyUrl READ privacyUrl CONSTANT FINAL)
+    Q_PROPERTY(QUrl supportUrl READ supportUrl CONSTANT FINAL)
 
 public:
     static AuthForms* create(QQmlEngine*, QJSEngine*);

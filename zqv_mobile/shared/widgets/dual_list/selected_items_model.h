@@ -37,8 +37,8 @@ inline size_t qHash(const SelectionKey& key, size_t seed = 0)
 class SelectedItemsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int count READ count NOTIFY changed)
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(int count READ count NOTIFY changed FINAL)
+    Q_PROPERTY(int revision READ revision NOTIFY changed FINAL)
 
 public:
     explicit SelectedItemsModel(QObject* parent = nullptr);

@@ -14,11 +14,12 @@ namespace zqv {
 class PdfPageView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(zqv::PdfReport* report READ report WRITE setReport NOTIFY reportChanged)
-    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
-    Q_PROPERTY(int renderWidth READ renderWidth WRITE setRenderWidth NOTIFY renderWidthChanged)
+    Q_PROPERTY(zqv::PdfReport* report READ report WRITE setReport NOTIFY reportChanged FINAL)
+    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged FINAL)
+    Q_PROPERTY(
+        int renderWidth READ renderWidth WRITE setRenderWidth NOTIFY renderWidthChanged FINAL)
     /// Whether the page's picture has been rendered.
-    Q_PROPERTY(bool rendered READ isRendered NOTIFY renderedChanged)
+    Q_PROPERTY(bool rendered READ isRendered NOTIFY renderedChanged FINAL)
 
 public:
     /// Bounds the picture, so that a deep zoom cannot ask for a giant image.

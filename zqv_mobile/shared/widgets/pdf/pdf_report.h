@@ -14,9 +14,9 @@ namespace zqv {
 class PdfReport : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(bool ready READ isReady NOTIFY loaded)
-    Q_PROPERTY(int pageCount READ pageCount NOTIFY loaded)
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(bool ready READ isReady NOTIFY loaded FINAL)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY loaded FINAL)
 
 public:
     explicit PdfReport(QObject* parent = nullptr);

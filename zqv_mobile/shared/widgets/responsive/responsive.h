@@ -27,8 +27,8 @@ class Responsive : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(double mobile READ mobile CONSTANT)
-    Q_PROPERTY(double tablet READ tablet CONSTANT)
+    Q_PROPERTY(double mobile READ mobile CONSTANT FINAL)
+    Q_PROPERTY(double tablet READ tablet CONSTANT FINAL)
 
 public:
     explicit Responsive(QObject* parent = nullptr)

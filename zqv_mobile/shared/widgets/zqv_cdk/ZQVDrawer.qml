@@ -27,11 +27,19 @@ Drawer {
     readonly property var user: signedIn ? authState.user : ({})
     readonly property bool production: (environment.type ?? "production") === "production"
     readonly property var entries: ZqvKit.drawerEntries(authState)
+    /// The disclaimer the footer opens, made at its first opening.
+    property DisclaimerDialog disclaimer: null
 
     function openEntry(entry) {
         close();
         if (router)
             router.replaceNamed(entry.route, entry.fields);
+    }
+
+    function openDisclaimer() {
+        if (!disclaimer)
+            disclaimer = disclaimerComponent.createObject(root.contentItem) as DisclaimerDialog
+        disclaimer.open()
     }
 
     function logOut() {
@@ -48,7 +56,11 @@ Drawer {
     padding: 0
     background: Rectangle { color: AppColors.brand }
 
-    DisclaimerDialog { id: disclaimer }
+    // Made when first asked for, then kept.
+    Component {
+        id: disclaimerComponent
+        DisclaimerDialog {}
+    }
 
     Flickable {
         anchors.fill: parent
@@ -134,7 +146,7 @@ Drawer {
                         verticalAlignment: Text.AlignVCenter
                     }
                     ZqvFocusRing { ringColor: "#FFFFFF" }
-                    onClicked: disclaimer.open()
+                    onClicked: root.openDisclaimer()
                 }
 
                 VersionText {

@@ -29,9 +29,12 @@ Item {
     property alias validator: input.validator
     property int enterKeyType: Qt.EnterKeyDefault
     readonly property alias field: input
-    /// What the selection menu offers.
-    readonly property alias menuActions: menu.actions
+    /// What the selection menu offers (its `actions`), known before the menu is made.
+    readonly property list<string> menuActions: obscureText ? ["paste", "selectAll"] : ["copy", "cut", "paste", "selectAll"]
     readonly property bool focused: input.activeFocus
+    /// The selection menu, made the first time it is asked for: a form shows many fields,
+    /// and few of them ever open it.
+    property TextFieldMenu menu: null
     readonly property color shadowColor: focused ? "#4394D5"
                                                  : (errorText === undefined || errorText === null ? "#28000000" : "red")
 
@@ -98,10 +101,10 @@ Item {
 
             TapHandler {
                 acceptedButtons: Qt.RightButton
-                onTapped: menu.popup()
+                onTapped: root.popupMenu()
             }
             TapHandler {
-                onLongPressed: menu.popup()
+                onLongPressed: root.popupMenu()
             }
         }
     }
@@ -118,9 +121,17 @@ Item {
         color: AppTheme.inputErrorBorder
     }
 
-    TextFieldMenu {
-        id: menu
-        field: input
-        obscured: root.obscureText
+    function popupMenu() {
+        if (!menu) {
+            menu = menuComponent.createObject(root, {field: input}) as TextFieldMenu
+            menu.obscured = Qt.binding(() => root.obscureText)
+        }
+        menu.popup()
+    }
+
+    Component {
+        id: menuComponent
+
+        TextFieldMenu {}
     }
 }

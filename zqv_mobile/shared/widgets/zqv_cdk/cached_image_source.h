@@ -23,10 +23,10 @@ class ImageDiskCache;
 class CachedImageSource : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
-    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
-    Q_PROPERTY(bool failed READ failed NOTIFY sourceChanged)
-    Q_PROPERTY(bool persistent READ persistent WRITE setPersistent NOTIFY persistentChanged)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged FINAL)
+    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(bool failed READ failed NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(bool persistent READ persistent WRITE setPersistent NOTIFY persistentChanged FINAL)
 
 public:
     explicit CachedImageSource(QObject* parent = nullptr);

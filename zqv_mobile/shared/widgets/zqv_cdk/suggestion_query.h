@@ -12,8 +12,8 @@ namespace zqv {
 class SuggestionQuery : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)
-    Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
+    Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged FINAL)
+    Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged FINAL)
 
 public:
     explicit SuggestionQuery(QObject* parent = nullptr);

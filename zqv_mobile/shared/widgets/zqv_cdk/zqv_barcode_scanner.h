@@ -17,9 +17,10 @@ class ZQVBarcodeScanner : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     /// A picture scanned in place of the camera (previews, tests); empty: the camera.
-    Q_PROPERTY(QUrl stillSource READ stillSource WRITE setStillSource NOTIFY stillSourceChanged)
+    Q_PROPERTY(
+        QUrl stillSource READ stillSource WRITE setStillSource NOTIFY stillSourceChanged FINAL)
     /// Linux, macOS and Windows; the scanner button is smaller there.
-    Q_PROPERTY(bool desktopPlatform READ isDesktopPlatform CONSTANT)
+    Q_PROPERTY(bool desktopPlatform READ isDesktopPlatform CONSTANT FINAL)
 
 public:
     explicit ZQVBarcodeScanner(QObject* parent = nullptr);

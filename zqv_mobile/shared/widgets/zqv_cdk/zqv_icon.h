@@ -17,11 +17,11 @@ namespace zqv {
 class ZqvIcon : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY sourceChanged)
-    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(bool valid READ valid NOTIFY sourceChanged)
-    Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY sourceChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY sourceChanged FINAL)
 
 public:
     explicit ZqvIcon(QQuickItem* parent = nullptr);

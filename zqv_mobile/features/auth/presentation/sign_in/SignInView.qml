@@ -17,6 +17,7 @@ AuthFormPage {
     readonly property var emailInput: form ? form.email : null
     readonly property var passwordInput: form ? form.password : null
     readonly property bool submitting: !!form && form.status === "submissionInProgress"
+    property ChangeEnviromentDialog environmentDialog: null
 
     function navigate(operation, name) {
         if (view.routePage && view.routePage.router)
@@ -30,6 +31,13 @@ AuthFormPage {
         dialog.closed.connect(() => { if (dialog && typeof dialog.destroy === "function") dialog.destroy() })
         dialog.open()
         return dialog
+    }
+
+    /// The hidden choice of the API environment, made when first opened.
+    function openEnvironmentDialog() {
+        if (!view.environmentDialog)
+            view.environmentDialog = environmentDialogComponent.createObject(view) as ChangeEnviromentDialog
+        view.environmentDialog.open()
     }
 
     function submit() {
@@ -60,7 +68,7 @@ AuthFormPage {
         objectName: "logoTaps"
         anchors.horizontalCenter: parent.horizontalCenter
         taps: 10
-        onTriggered: environmentDialog.open()
+        onTriggered: view.openEnvironmentDialog()
         ZQVLogo {}
     }
 
@@ -165,13 +173,17 @@ AuthFormPage {
         }
     ]
 
-    ChangeEnviromentDialog {
-        id: environmentDialog
-        objectName: "environmentDialog"
-        parent: Overlay.overlay
-        currentType: view.environmentBloc ? view.environmentBloc.state.environment.type : "production"
-        onEnvironmentChange: type => view.environmentBloc && view.environmentBloc.send("environmentChange", {env: type})
-        onEnvironmentSet: type => view.environmentBloc && view.environmentBloc.send("environmentSet", {env: type})
+    // Made at the first ten taps, then kept: hardly anyone ever opens it.
+    Component {
+        id: environmentDialogComponent
+
+        ChangeEnviromentDialog {
+            objectName: "environmentDialog"
+            parent: Overlay.overlay
+            currentType: view.environmentBloc ? view.environmentBloc.state.environment.type : "production"
+            onEnvironmentChange: type => view.environmentBloc && view.environmentBloc.send("environmentChange", {env: type})
+            onEnvironmentSet: type => view.environmentBloc && view.environmentBloc.send("environmentSet", {env: type})
+        }
     }
 
     Component {

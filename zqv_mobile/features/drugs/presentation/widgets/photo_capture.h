@@ -37,7 +37,7 @@ class PhotoCaptures : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(zqv::PhotoCapture* installed READ installed NOTIFY installedChanged)
+    Q_PROPERTY(zqv::PhotoCapture* installed READ installed NOTIFY installedChanged FINAL)
 
 public:
     explicit PhotoCaptures(QObject* parent = nullptr);

@@ -16,7 +16,7 @@ class DeleteAccountPageCubit : ZQV_HOLDER_BASE(zqv::BlocBase, Cubit<DeleteAccoun
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The account page's holder is made through the service locator")
-    Q_PROPERTY(bool deleting READ isDeleting NOTIFY deletingChanged)
+    Q_PROPERTY(bool deleting READ isDeleting NOTIFY deletingChanged FINAL)
 
 public:
     /// `signOut` sends the sign-out to the authentication state holder.

@@ -17,8 +17,8 @@ class DiseaseDetailsBloc
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
-    Q_PROPERTY(QString stateCase READ stateCase NOTIFY stateChanged)
-    Q_PROPERTY(QString medgenSearch READ medgenSearch NOTIFY stateChanged)
+    Q_PROPERTY(QString stateCase READ stateCase NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString medgenSearch READ medgenSearch NOTIFY stateChanged FINAL)
 
 public:
     explicit DiseaseDetailsBloc(std::shared_ptr<DiseaseClient> client);

@@ -18,10 +18,10 @@ class PatientDetailsBloc
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
     /// A number for QML, whose type files know no 64-bit integer (ids stay exact below 2^53).
-    Q_PROPERTY(double patientId READ patientId CONSTANT)
+    Q_PROPERTY(double patientId READ patientId CONSTANT FINAL)
     /// The header's texts while there is a patient ({} otherwise): fullName, sku, phone,
     /// email and dateOfBirth ("MM/dd/yyyy", empty when unknown).
-    Q_PROPERTY(QVariantMap header READ header NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap header READ header NOTIFY stateChanged FINAL)
 
 public:
     PatientDetailsBloc(

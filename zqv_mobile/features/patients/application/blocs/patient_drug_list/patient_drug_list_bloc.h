@@ -22,7 +22,7 @@ class PatientDrugListBloc
     QML_UNCREATABLE("Made by its screen")
     /// What the area filter offers: the catalogue's areas, then every other area of the
     /// patient's own drugs, so that the area shown can always be chosen again.
-    Q_PROPERTY(QStringList areaChoices READ areaChoices NOTIFY stateChanged)
+    Q_PROPERTY(QStringList areaChoices READ areaChoices NOTIFY stateChanged FINAL)
 
 public:
     PatientDrugListBloc(qint64 patientId, std::shared_ptr<DrugsClient> drugs,

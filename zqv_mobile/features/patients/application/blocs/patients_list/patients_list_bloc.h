@@ -22,9 +22,9 @@ class PatientsListBlocFace : public zqv::BlocBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
-    Q_PROPERTY(zqv::PaginatedListModel* rows READ rows CONSTANT)
-    Q_PROPERTY(QString stateCase READ stateCase NOTIFY stateChanged)
-    Q_PROPERTY(QString viewType READ viewType NOTIFY stateChanged)
+    Q_PROPERTY(zqv::PaginatedListModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(QString stateCase READ stateCase NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString viewType READ viewType NOTIFY stateChanged FINAL)
 
 public:
     PaginatedListModel* rows() { return &m_rows; }

@@ -12,7 +12,7 @@ class GlobalSearchInputBloc
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
-    Q_PROPERTY(QString mode READ mode NOTIFY stateChanged)
+    Q_PROPERTY(QString mode READ mode NOTIFY stateChanged FINAL)
 
 public:
     GlobalSearchInputBloc();

@@ -16,7 +16,7 @@ class WatchlistListBloc
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
-    Q_PROPERTY(qint64 patientId READ patientId CONSTANT)
+    Q_PROPERTY(qint64 patientId READ patientId CONSTANT FINAL)
 
 public:
     static constexpr qint64 pageSize = 25;
