@@ -3,6 +3,7 @@
 #include "support/auth_backend.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace zqv::test {
 
@@ -85,6 +86,12 @@ QStringList valuesOf(const QList<QPair<QString, QString>>& pairs, const QString&
 QString queryValue(const RecordedRequest& request, const QString& key)
 {
     return valuesOf(queryPairs(request.rawQuery), key).value(0);
+}
+
+qsizetype firstPageRequests(const QList<RecordedRequest>& requests)
+{
+    return std::ranges::count_if(requests,
+        [](const RecordedRequest& r) { return queryValue(r, QStringLiteral("page")) == u"1"; });
 }
 
 std::optional<qint64> idOf(const QString& segment)

@@ -32,6 +32,9 @@ QList<QPair<QString, QString>> queryPairs(const QByteArray& rawQuery);
 QStringList valuesOf(const QList<QPair<QString, QString>>& pairs, const QString& key);
 /// The first value of `key` in the request's query; empty when it is missing.
 QString queryValue(const RecordedRequest& request, const QString& key);
+/// How many of `requests` ask for the first page of a paged list (query "page" = 1): a list
+/// whose first page does not fill its view may ask for the next one by itself.
+qsizetype firstPageRequests(const QList<RecordedRequest>& requests);
 
 /// A positive whole number in a path segment.
 std::optional<qint64> idOf(const QString& segment);

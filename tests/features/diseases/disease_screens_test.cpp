@@ -151,7 +151,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(root, "diseaseRow"));
         QCOMPARE(findItem(root, "diseaseList")->property("sideBySide").toBool(), sideBySide);
         const auto requests = screens.session.server.requestsTo(listing);
-        QCOMPARE(requests.size(), 1);
+        QCOMPARE(firstPageRequests(requests), 1); // its rows may have asked for a next page
         QCOMPARE(queryValue(requests[0], "search"), QString());
         QCOMPARE(queryValue(requests[0], "page_size"), QStringLiteral("25"));
 

@@ -90,8 +90,7 @@ struct SearchPage {
     }
     qsizetype firstPagesOf(const QString& path) const
     {
-        return std::ranges::count_if(session.server.requestsTo(path),
-            [](const RecordedRequest& r) { return queryValue(r, QStringLiteral("page")) == u"1"; });
+        return firstPageRequests(session.server.requestsTo(path));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "features/drugs/drugs_entries.h"
 #include "features/drugs/utils/drug_utils.h"
 #include "support/accounts_harness.h"
+#include "support/backend_answers.h"
 #include "support/scene_capture.h"
 
 #include <QDesktopServices>
@@ -161,7 +162,10 @@ private Q_SLOTS:
         harness->server.clearRequests();
         typeTerm(scene, QStringLiteral("statin"));
         QTRY_VERIFY(findItem(root, QStringLiteral("drugsListTile")));
-        QCOMPARE(harness->server.requestsTo(QStringLiteral("/api/v1/mobile/drugs/")).size(), 1);
+        // Asked for once (its rows may have asked for a next page).
+        QCOMPARE(
+            firstPageRequests(harness->server.requestsTo(QStringLiteral("/api/v1/mobile/drugs/"))),
+            1);
         QQuickItem* splitView = findItem(root, QStringLiteral("drugsSplitView"));
         QVERIFY(splitView);
         QCOMPARE(splitView->property("sideBySide").toBool(), split);
