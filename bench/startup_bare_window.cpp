@@ -6,26 +6,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include "utils/first_frame_line.h"
+
 #include <atomic>
-#include <cstdio>
-#include <ctime>
-#include <unistd.h>
-
-namespace {
-
-long residentKibibytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,11 +25,7 @@ int main(int argc, char** argv)
                 [&] {
                     if (reported.exchange(true))
                         return;
-                    timespec cpu {};
-                    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-                    std::printf("first frame: ok=1 rss_kib=%ld cpu_ms=%.1f\n", residentKibibytes(),
-                        double(cpu.tv_sec) * 1000.0 + double(cpu.tv_nsec) / 1e6);
-                    std::fflush(stdout);
+                    zqv::printFirstFrameLine(true);
                     QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
                 },
                 Qt::DirectConnection);

@@ -15,6 +15,7 @@
 #include "di_config.h"
 #include "flavors.h"
 #include "styles/app_fonts.h"
+#include "utils/first_frame_line.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -23,10 +24,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <atomic>
-#include <cstdio>
-#include <ctime>
 #include <memory>
-#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
@@ -68,19 +66,6 @@ void reportHolderException(CrashReporter* reporter, const QString& holder, std::
                                         boost::stacktrace::stacktrace() });
 }
 
-/// Resident memory of this process in KiB (0 where /proc is not there).
-long residentKibibytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 /// With ZQV_QUIT_AT_FIRST_FRAME set (the start-up benchmark runs the application so), the
 /// application prints one line when its window's first frame is swapped, then quits:
 /// `first frame: ok=1 rss_kib=N cpu_ms=X` (ok=0: the start-up error window's frame).
@@ -100,12 +85,7 @@ void quitAtFirstFrame(QQmlApplicationEngine& engine)
                 [ok, reported] {
                     if (reported->exchange(true))
                         return;
-                    timespec cpu {};
-                    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-                    std::printf("first frame: ok=%d rss_kib=%ld cpu_ms=%.1f\n", ok ? 1 : 0,
-                        residentKibibytes(),
-                        double(cpu.tv_sec) * 1000.0 + double(cpu.tv_nsec) / 1e6);
-                    std::fflush(stdout);
+                    printFirstFrameLine(ok);
                     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                         Qt::QueuedConnection);
                 },

@@ -1,0 +1,38 @@
+#pragma once
+
+// The line a program prints at its window's first frame when the start-up benchmark runs it
+// (the application with ZQV_QUIT_AT_FIRST_FRAME set, and the benchmark's bare window):
+// `first frame: ok=1 rss_kib=N cpu_ms=X`. Header only, so that the bare window program
+// needs nothing of the application's library.
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace zqv {
+
+/// Resident memory of this process in KiB (0 where /proc is not there).
+inline long residentKibibytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// Prints the first-frame line to standard output; `ok` is 0 for a window that is not the
+/// application's own (its start-up error window).
+inline void printFirstFrameLine(bool ok)
+{
+    timespec cpu {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("first frame: ok=%d rss_kib=%ld cpu_ms=%.1f\n", ok ? 1 : 0, residentKibibytes(),
+        double(cpu.tv_sec) * 1000.0 + double(cpu.tv_nsec) / 1e6);
+    std::fflush(stdout);
+}
+
+} // namespace zqv
