@@ -12,6 +12,7 @@
 #include "features/drugs_interaction/data/api/drugs_interaction_client.h"
 #include "features/watchlists/data/api/watchlists_client.h"
 #include "support/await_task.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,5 +87,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DiConfigTest)
+ZQV_GUILESS_TEST_MAIN(DiConfigTest)
 #include "di_config_test.moc"

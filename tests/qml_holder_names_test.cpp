@@ -10,6 +10,7 @@
 #include "di_config.h"
 #include "features/auth/applications/blocs/email_confirm/email_confirm_bloc.h"
 #include "support/await_task.h"
+#include "support/test_main.h"
 #include "support/test_paths.h"
 
 #include <QCoreApplication>
@@ -141,5 +142,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(QmlHolderNamesTest)
+ZQV_GUILESS_TEST_MAIN(QmlHolderNamesTest)
 #include "qml_holder_names_test.moc"

@@ -26,6 +26,7 @@
 #include "support/private_session.h"
 #include "support/sample_backend.h"
 #include "support/shell_items.h"
+#include "support/test_main.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -508,7 +509,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_runtime.reset(); }
 };
 
-int main(int argc, char** argv)
+ZQV_TEST_MAIN_FUNCTION(int argc, char** argv)
 {
     // Before anything reads the home or the session bus.
     PrivateSession session(argc, argv);

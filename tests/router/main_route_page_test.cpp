@@ -5,6 +5,7 @@
 #include "router/app_router.h"
 #include "router/main_route_page.h"
 #include "support/all_routes.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -212,5 +213,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MainRoutePageTest)
+ZQV_GUILESS_TEST_MAIN(MainRoutePageTest)
 #include "main_route_page_test.moc"

@@ -1,6 +1,7 @@
 #include "router/app_router.h"
 #include "router/route_matcher.h"
 #include "support/all_routes.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -345,5 +346,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RouteTableTest)
+ZQV_GUILESS_TEST_MAIN(RouteTableTest)
 #include "route_table_test.moc"

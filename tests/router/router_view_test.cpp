@@ -9,6 +9,7 @@
 #include "support/all_routes.h"
 #include "support/scene_capture.h"
 #include "support/shell_items.h"
+#include "support/test_main.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -313,5 +314,5 @@ Item {
     }
 };
 
-QTEST_MAIN(RouterViewTest)
+ZQV_TEST_MAIN(RouterViewTest)
 #include "router_view_test.moc"

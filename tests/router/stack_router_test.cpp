@@ -1,6 +1,7 @@
 #include "router/app_router.h"
 #include "router/navigation_breadcrumbs.h"
 #include "support/all_routes.h"
+#include "support/test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -274,5 +275,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(StackRouterTest)
+ZQV_GUILESS_TEST_MAIN(StackRouterTest)
 #include "stack_router_test.moc"

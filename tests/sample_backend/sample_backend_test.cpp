@@ -4,6 +4,7 @@
 #include "support/await_task.h"
 #include "support/fixture_server.h"
 #include "support/sample_backend.h"
+#include "support/test_main.h"
 #include "support/test_paths.h"
 
 #include <QFile>
@@ -90,5 +91,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SampleBackendTest)
+ZQV_GUILESS_TEST_MAIN(SampleBackendTest)
 #include "sample_backend_test.moc"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/di/service_locator.h"
-#include "core/errors/error_handler.h"
 #include "core/services/deep_link_source.h"
 #include "support/fixture_server.h"
+#include "support/recording_error_handler.h"
 #include "support/sample_backend.h"
 
 #include <QTemporaryDir>
@@ -20,13 +20,6 @@ class PatientsClient;
 } // namespace zqv
 
 namespace zqv::test {
-
-/// Keeps the failures the root component would show in its error dialog.
-class RecordingErrorHandler final : public ErrorHandler {
-public:
-    void handleError(Failure failure) override { shown << failure; }
-    QList<Failure> shown;
-};
 
 /// A link facility that tests feed by hand.
 class ManualLinkSource final : public DeepLinkSource {

@@ -3,6 +3,7 @@
 #include "support/fixture_server.h"
 #include "support/qml_fault_guard.h"
 #include "support/sample_backend.h"
+#include "support/test_main.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -154,7 +155,7 @@ int runAppSessionTest(int argc, char** argv, QObject* (*makeTest)());
     } while (false)
 
 #define ZQV_APP_SESSION_MAIN(TestClass)                                                            \
-    int main(int argc, char** argv)                                                                \
+    ZQV_TEST_MAIN_FUNCTION(int argc, char** argv)                                                  \
     {                                                                                              \
         return zqv::test::runAppSessionTest(                                                       \
             argc, argv, []() -> QObject* { return new TestClass; });                               \

@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "utils/jwt_expiry.h"
 
 #include <QTest>
@@ -56,5 +57,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(JwtExpiryTest)
+ZQV_GUILESS_TEST_MAIN(JwtExpiryTest)
 #include "jwt_expiry_test.moc"

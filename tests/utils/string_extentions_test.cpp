@@ -1,3 +1,4 @@
+#include "support/test_main.h"
 #include "utils/string_extentions.h"
 
 #include <QTest>
@@ -105,5 +106,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(StringExtentionsTest)
+ZQV_GUILESS_TEST_MAIN(StringExtentionsTest)
 #include "string_extentions_test.moc"

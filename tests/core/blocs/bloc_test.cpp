@@ -3,6 +3,7 @@
 #include "core/blocs/cubit.h"
 #include "core/di/qml_holders.h"
 #include "support/close_and_drain.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,10 +12,7 @@
 #include <QQmlEngine>
 #include <QScopeGuard>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <qcoro/qcorosignal.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using zqv::test::closeAndDrain;
@@ -525,5 +523,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BlocTest)
+ZQV_TEST_MAIN(BlocTest)
 #include "bloc_test.moc"

@@ -1,5 +1,6 @@
 #include "core/di/service_locator.h"
 #include "support/await_task.h"
+#include "support/test_main.h"
 
 #include <QCoro/QCoroTimer>
 #include <QTest>
@@ -165,5 +166,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ServiceLocatorTest)
+ZQV_GUILESS_TEST_MAIN(ServiceLocatorTest)
 #include "service_locator_test.moc"

@@ -6,6 +6,8 @@
 #include "core/services/crash_report_client.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"
+#include "support/recording_error_handler.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -25,11 +27,7 @@ struct Note {
     }
 };
 
-class RecordingErrorHandler : public ErrorHandler {
-public:
-    QList<Failure> shown;
-    void handleError(Failure failure) override { shown.append(std::move(failure)); }
-};
+using zqv::test::RecordingErrorHandler;
 
 /// Gives every request up, as the sign-in interceptor does after a failed refresh.
 class CancellingInterceptor : public HttpInterceptor {
@@ -326,5 +324,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FailureTest)
+ZQV_GUILESS_TEST_MAIN(FailureTest)
 #include "failure_test.moc"

@@ -1,5 +1,6 @@
 #include "core/errors/settings_error.h"
 #include "core/models/app_settings.h"
+#include "support/test_main.h"
 #include "support/test_paths.h"
 
 #include <QTest>
@@ -164,5 +165,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AppSettingsTest)
+ZQV_GUILESS_TEST_MAIN(AppSettingsTest)
 #include "app_settings_test.moc"

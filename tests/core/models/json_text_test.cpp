@@ -1,4 +1,5 @@
 #include "core/models/json_text.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <boost/json.hpp>
@@ -66,5 +67,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(JsonTextTest)
+ZQV_GUILESS_TEST_MAIN(JsonTextTest)
 #include "json_text_test.moc"

@@ -1,5 +1,6 @@
 #include "core/models/value_record.h"
 #include "core/models/variant_decoding.h"
+#include "support/test_main.h"
 
 #include <QJSEngine>
 #include <QTest>
@@ -338,5 +339,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ValueRecordTest)
+ZQV_GUILESS_TEST_MAIN(ValueRecordTest)
 #include "value_record_test.moc"

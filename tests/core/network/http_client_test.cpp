@@ -6,6 +6,7 @@
 #include "support/await_task.h"
 #include "support/fixture_server.h"
 #include "support/test_certificate.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -810,5 +811,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HttpClientTest)
+ZQV_GUILESS_TEST_MAIN(HttpClientTest)
 #include "http_client_test.moc"

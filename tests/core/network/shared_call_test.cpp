@@ -1,5 +1,6 @@
 #include "core/network/shared_call.h"
 #include "support/await_task.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <stdexcept>
@@ -56,5 +57,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SharedCallTest)
+ZQV_GUILESS_TEST_MAIN(SharedCallTest)
 #include "shared_call_test.moc"

@@ -2,6 +2,7 @@
 #include "core/models/app_settings.h"
 #include "core/repositories/environment_repository.h"
 #include "support/await_task.h"
+#include "support/test_main.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,5 +102,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(EnvironmentRepositoryTest)
+ZQV_GUILESS_TEST_MAIN(EnvironmentRepositoryTest)
 #include "environment_repository_test.moc"

@@ -1,6 +1,7 @@
 #include "core/services/crash_report_client.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -136,5 +137,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CrashReportClientTest)
+ZQV_GUILESS_TEST_MAIN(CrashReportClientTest)
 #include "crash_report_client_test.moc"

@@ -1,4 +1,5 @@
 #include "core/services/desktop_deep_link_source.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -114,7 +115,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char* argv[])
+ZQV_TEST_MAIN_FUNCTION(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(handOverLinkVar)) {
         QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 // Runs against a real secret service: the test starts itself again inside a private D-Bus
 // session with a fresh, unlocked gnome-keyring, so it never touches the user's keyring.
 #include "core/services/keychain_secure_store.h"
+#include "support/test_main.h"
 
 #include "support/await_task.h"
 #include <QStandardPaths>
@@ -119,7 +120,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
+ZQV_TEST_MAIN_FUNCTION(int argc, char** argv)
 {
     restartInPrivateSession(argc, argv);
     QCoreApplication app(argc, argv);

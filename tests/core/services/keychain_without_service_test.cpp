@@ -1,5 +1,6 @@
 // Without any secret service the store fails; it never falls back to a plaintext file.
 #include "core/services/keychain_secure_store.h"
+#include "support/test_main.h"
 
 #include "support/await_task.h"
 #include <QDirIterator>
@@ -33,7 +34,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
+ZQV_TEST_MAIN_FUNCTION(int argc, char** argv)
 {
     QTemporaryDir dir;
     home = &dir;

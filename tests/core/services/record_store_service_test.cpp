@@ -2,6 +2,7 @@
 #include "core/errors/database_error.h"
 #include "core/services/record_store_service.h"
 #include "support/await_task.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,5 +124,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RecordStoreServiceTest)
+ZQV_GUILESS_TEST_MAIN(RecordStoreServiceTest)
 #include "record_store_service_test.moc"

@@ -1,4 +1,5 @@
 #include "core/services/translations.h"
+#include "support/test_main.h"
 #include "support/test_paths.h"
 
 #include <QDirIterator>
@@ -81,5 +82,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TranslationsTest)
+ZQV_GUILESS_TEST_MAIN(TranslationsTest)
 #include "translations_test.moc"

@@ -5,6 +5,8 @@
 #include "features/account/data/api/account_client.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"
+#include "support/recording_error_handler.h"
+#include "support/test_main.h"
 
 #include "core/blocs/holder_ptr.h"
 
@@ -16,11 +18,7 @@ using namespace zqv::test;
 namespace {
 
 // Stands where the root component shows the error dialog; keeps what it was given.
-class RecordingErrorHandler final : public ErrorHandler {
-public:
-    void handleError(Failure failure) override { shown << failure; }
-    QList<Failure> shown;
-};
+using zqv::test::RecordingErrorHandler;
 
 } // namespace
 
@@ -139,5 +137,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DeleteAccountPageCubitTest)
+ZQV_GUILESS_TEST_MAIN(DeleteAccountPageCubitTest)
 #include "delete_account_page_cubit_test.moc"

@@ -5,12 +5,10 @@
 #include "features/account/data/api/account_client.h"
 #include "support/fixture_server.h"
 #include "support/scene_capture.h"
+#include "support/test_main.h"
 
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
@@ -100,5 +98,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DeleteAccountViewTest)
+ZQV_TEST_MAIN(DeleteAccountViewTest)
 #include "delete_account_view_test.moc"

@@ -10,21 +10,19 @@
 #include "support/backend_answers.h"
 #include "support/scene_capture.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QDesktopServices>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
 
 namespace {
 
-const QString listing = QStringLiteral("/api/v1/mobile/diseases/");
+const QString diseaseListing = QStringLiteral("/api/v1/mobile/diseases/");
 const QString onePrefix = QStringLiteral("/api/v1/mobile/diseases/");
 
 QQuickItem* findItem(QQuickItem* from, const QString& name)
@@ -61,12 +59,12 @@ void tap(QQuickWindow& window, QQuickItem* item)
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
-/// The requests for one disease (not the listing).
+/// The requests for one disease (not the diseaseListing).
 QList<RecordedRequest> detailRequests(const FixtureServer& server)
 {
     QList<RecordedRequest> found;
     for (const RecordedRequest& r : server.requests())
-        if (r.path.startsWith(onePrefix) && r.path != listing)
+        if (r.path.startsWith(onePrefix) && r.path != diseaseListing)
             found.append(r);
     return found;
 }
@@ -150,7 +148,7 @@ private Q_SLOTS:
 
         QTRY_VERIFY(findItem(root, "diseaseRow"));
         QCOMPARE(findItem(root, "diseaseList")->property("sideBySide").toBool(), sideBySide);
-        const auto requests = screens.session.server.requestsTo(listing);
+        const auto requests = screens.session.server.requestsTo(diseaseListing);
         QCOMPARE(firstPageRequests(requests), 1); // its rows may have asked for a next page
         QCOMPARE(queryValue(requests[0], "search"), QString());
         QCOMPARE(queryValue(requests[0], "page_size"), QStringLiteral("25"));
@@ -225,9 +223,9 @@ private Q_SLOTS:
         QCOMPARE(findItem(root, "emptyScrollableLabel")->property("text").toString(),
             QStringLiteral("No items found"));
         // The term is asked for once (the first, full list may have asked for a second page).
-        QTRY_COMPARE(queryValue(screens.session.server.requestsTo(listing).last(), "search"),
+        QTRY_COMPARE(queryValue(screens.session.server.requestsTo(diseaseListing).last(), "search"),
             QStringLiteral("zzzz no such disease"));
-        QCOMPARE(std::ranges::count_if(screens.session.server.requestsTo(listing),
+        QCOMPARE(std::ranges::count_if(screens.session.server.requestsTo(diseaseListing),
                      [](const RecordedRequest& r) { return !queryValue(r, "search").isEmpty(); }),
             1);
         // The empty list chose nothing new: the pane still shows the tapped disease.
@@ -241,12 +239,12 @@ private Q_SLOTS:
     {
         DiseaseScreens screens;
         QVERIFY(screens.session.ok());
-        screens.session.server.on("GET", listing,
+        screens.session.server.on("GET", diseaseListing,
             FixtureResponse::json(
                 R"({"count": 0, "next": null, "previous": null, "results": []})"));
         SceneCapture scene(catalogue, QSize(1200, 800));
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
-        QTRY_COMPARE(screens.session.server.requestsTo(listing).size(), 1);
+        QTRY_COMPARE(screens.session.server.requestsTo(diseaseListing).size(), 1);
         QTest::qWait(100);
         QCOMPARE(detailsOf(scene.root())->stateCase(), QStringLiteral("initial"));
         QVERIFY(detailRequests(screens.session.server).isEmpty());
@@ -257,12 +255,12 @@ private Q_SLOTS:
     {
         DiseaseScreens screens;
         QVERIFY(screens.session.ok());
-        screens.session.server.on("GET", listing,
+        screens.session.server.on("GET", diseaseListing,
             FixtureResponse::json(
                 R"({"count": 3, "next": null, "previous": null, "results": []})"));
         SceneCapture scene(catalogue, QSize(1200, 800));
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
-        QTRY_COMPARE(screens.session.server.requestsTo(listing).size(), 1);
+        QTRY_COMPARE(screens.session.server.requestsTo(diseaseListing).size(), 1);
         QTest::qWait(100);
         QCOMPARE(detailsOf(scene.root())->stateCase(), QStringLiteral("initial"));
         QVERIFY(detailRequests(screens.session.server).isEmpty());
@@ -334,5 +332,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DiseaseScreensTest)
+ZQV_TEST_MAIN(DiseaseScreensTest)
 #include "disease_screens_test.moc"

@@ -3,6 +3,7 @@
 #include "features/search/application/blocs/product_list/product_list_bloc.h"
 #include "support/backend_answers.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <optional>
@@ -124,5 +125,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ProductListBlocTest)
+ZQV_TEST_MAIN(ProductListBlocTest)
 #include "product_list_bloc_test.moc"

@@ -6,13 +6,11 @@
 #include "support/backend_answers.h"
 #include "support/scene_capture.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
@@ -181,5 +179,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SearchScreenTest)
+ZQV_TEST_MAIN(SearchScreenTest)
 #include "search_screen_test.moc"

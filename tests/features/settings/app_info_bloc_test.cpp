@@ -1,6 +1,7 @@
 #include "core/services/package_info.h"
 #include "features/settings/application/blocs/app_info/app_info_bloc.h"
 #include "support/await_task.h"
+#include "support/test_main.h"
 
 #include "core/blocs/holder_ptr.h"
 
@@ -86,5 +87,5 @@ private Q_SLOTS:
 Q_DECLARE_METATYPE(std::optional<zqv::PackageInfo>)
 Q_DECLARE_METATYPE(zqv::AppInfoState)
 
-QTEST_GUILESS_MAIN(AppInfoBlocTest)
+ZQV_GUILESS_TEST_MAIN(AppInfoBlocTest)
 #include "app_info_bloc_test.moc"

@@ -2,12 +2,10 @@
 #include "core/services/package_info.h"
 #include "features/settings/application/blocs/app_info/app_info_bloc.h"
 #include "support/scene_capture.h"
+#include "support/test_main.h"
 
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
@@ -67,5 +65,5 @@ BlocProvider {
     }
 };
 
-QTEST_MAIN(VersionTextTest)
+ZQV_TEST_MAIN(VersionTextTest)
 #include "version_text_test.moc"

@@ -2,6 +2,8 @@
 #include "core/services/orientation_lock.h"
 #include "shared/screens/barcode_scan_session.h"
 #include "support/barcode_images.h"
+#include "support/recording_orientation_lock.h"
+#include "support/test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,11 +14,7 @@ using namespace zqv::test;
 
 namespace {
 
-// Stands in for a phone's orientation control, which this machine has none of.
-struct RecordingOrientationLock final : OrientationLock {
-    QList<QList<DeviceOrientation>> calls;
-    void setPreferredOrientations(const QList<DeviceOrientation>& o) override { calls << o; }
-};
+using zqv::test::RecordingOrientationLock;
 
 // A permission prompt that the test answers.
 struct PendingCameraPermission final : CameraPermission {
@@ -144,5 +142,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(BarcodeScanSessionTest)
+ZQV_GUILESS_TEST_MAIN(BarcodeScanSessionTest)
 #include "barcode_scan_session_test.moc"

@@ -1,11 +1,9 @@
 #include "support/scene_capture.h"
+#include "support/test_main.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv::test;
 
@@ -79,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PdfPreviewScreenTest)
+ZQV_TEST_MAIN(PdfPreviewScreenTest)
 #include "pdf_preview_screen_test.moc"

@@ -1,23 +1,19 @@
 #include "core/services/orientation_lock.h"
 #include "support/barcode_images.h"
+#include "support/recording_orientation_lock.h"
 #include "support/scene_capture.h"
+#include "support/test_main.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
 
 namespace {
 
-struct RecordingOrientationLock final : OrientationLock {
-    QList<QList<DeviceOrientation>> calls;
-    void setPreferredOrientations(const QList<DeviceOrientation>& o) override { calls << o; }
-};
+using zqv::test::RecordingOrientationLock;
 
 // A caller of the scanner deep inside the window (as in a nested router's page), with the
 // scanner reading `still` in place of the camera.
@@ -199,5 +195,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ScanBarcodeScreenTest)
+ZQV_TEST_MAIN(ScanBarcodeScreenTest)
 #include "scan_barcode_screen_test.moc"

@@ -6,12 +6,10 @@
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "styles/app_fonts.h"
+#include "support/test_main.h"
 #include "support/test_paths.h"
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 class KitGalleryTest : public QObject {
     Q_OBJECT
@@ -68,5 +66,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(KitGalleryTest)
+ZQV_TEST_MAIN(KitGalleryTest)
 #include "kit_gallery_test.moc"

@@ -6,12 +6,10 @@
 #include "router/app_routes.h"
 #include "support/all_routes.h"
 #include "support/scene_capture.h"
+#include "support/test_main.h"
 
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
@@ -103,5 +101,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(KitRoutePagesTest)
+ZQV_TEST_MAIN(KitRoutePagesTest)
 #include "kit_route_pages_test.moc"

@@ -7,6 +7,7 @@
 #include "shared/widgets/kit_rules.h"
 #include "shared/widgets/multi_tap_counter.h"
 #include "shared/widgets/zqv_cdk/suggestion_query.h"
+#include "support/test_main.h"
 #include "support/test_paths.h"
 
 using namespace zqv;
@@ -374,5 +375,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(KitRulesTest)
+ZQV_GUILESS_TEST_MAIN(KitRulesTest)
 #include "kit_rules_test.moc"

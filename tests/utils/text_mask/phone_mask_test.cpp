@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "support/test_main.h"
 #include "utils/text_mask/phone_mask.h"
 
 using namespace zqv;
@@ -44,5 +45,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PhoneMaskTest)
+ZQV_GUILESS_TEST_MAIN(PhoneMaskTest)
 #include "phone_mask_test.moc"

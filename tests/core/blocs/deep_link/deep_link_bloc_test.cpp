@@ -2,6 +2,7 @@
 #include "core/blocs/holder_ptr.h"
 #include "core/services/deep_link_source.h"
 #include "support/deep_link_values.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -151,5 +152,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DeepLinkBlocTest)
+ZQV_GUILESS_TEST_MAIN(DeepLinkBlocTest)
 #include "deep_link_bloc_test.moc"

@@ -1,5 +1,6 @@
 #include "core/blocs/deep_link/deep_link_parser.h"
 #include "support/deep_link_values.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -126,5 +127,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DeepLinkParserTest)
+ZQV_GUILESS_TEST_MAIN(DeepLinkParserTest)
 #include "deep_link_parser_test.moc"

@@ -1,6 +1,7 @@
 #include "core/blocs/environment/environment_bloc.h"
 #include "core/models/app_settings.h"
 #include "support/close_and_drain.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -141,5 +142,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(EnvironmentBlocTest)
+ZQV_GUILESS_TEST_MAIN(EnvironmentBlocTest)
 #include "environment_bloc_test.moc"

@@ -3,6 +3,8 @@
 #include "core/errors/error_services.h"
 #include "core/network/http_error.h"
 #include "support/close_and_drain.h"
+#include "support/recording_error_handler.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -28,7 +30,7 @@ struct Drug {
     }
 };
 
-class Gate : public QObject {
+class PageGate : public QObject {
     Q_OBJECT
 public:
     void open() { Q_EMIT opened(); }
@@ -57,15 +59,15 @@ public:
     struct Request {
         QString search;
         qint64 page;
-        std::shared_ptr<Gate> gate;
+        std::shared_ptr<PageGate> gate;
     };
 
     QCoro::Task<PaginatedResult<Drug>> getPage(QString search, qint64 page) override
     {
-        auto gate = std::make_shared<Gate>();
+        auto gate = std::make_shared<PageGate>();
         requests.append({ search, page, gate });
         if (held)
-            co_await qCoro(gate.get(), &Gate::opened);
+            co_await qCoro(gate.get(), &PageGate::opened);
         if (failing.contains(page))
             throw HttpError(failing.value(page), QStringLiteral("failed"));
         co_return PaginatedResult<Drug>::fromJson(pageJson(search, page));
@@ -95,11 +97,7 @@ public:
 };
 
 /// Stands in for the root component's error dialog.
-class RecordingErrorHandler : public ErrorHandler {
-public:
-    void handleError(Failure failure) override { shown.append(std::move(failure)); }
-    QList<Failure> shown;
-};
+using zqv::test::RecordingErrorHandler;
 
 using State = PaginatedListState<Drug>;
 using Loaded = PaginatedListLoaded<Drug>;
@@ -445,5 +443,5 @@ private:
     RecordingErrorHandler dialogs;
 };
 
-QTEST_MAIN(PaginatedListBlocTest)
+ZQV_TEST_MAIN(PaginatedListBlocTest)
 #include "paginated_list_bloc_test.moc"

@@ -5,6 +5,8 @@
 #include "support/await_task.h"
 #include "support/close_and_drain.h"
 #include "support/fixture_server.h"
+#include "support/recording_error_handler.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -14,30 +16,30 @@ using namespace zqv::test;
 
 namespace {
 
-struct Drug {
+struct LoopbackDrug {
     qint64 id = 0;
     QString name;
-    bool operator==(const Drug&) const = default;
+    bool operator==(const LoopbackDrug&) const = default;
     static constexpr const char* typeName = "Drug";
     static const auto& fields()
     {
-        static const auto table
-            = std::tuple { field("id", "id", &Drug::id), field("name", "name", &Drug::name) };
+        static const auto table = std::tuple { field("id", "id", &LoopbackDrug::id),
+            field("name", "name", &LoopbackDrug::name) };
         return table;
     }
 };
 
 /// A paged list over the back end's listing, as the feature lists are built.
-class DrugsListBloc : public PaginatedListBloc<Drug> {
+class LoopbackDrugsList : public PaginatedListBloc<LoopbackDrug> {
     Q_OBJECT
 public:
-    DrugsListBloc(HttpClient* client, SearchBloc* search)
+    LoopbackDrugsList(HttpClient* client, SearchBloc* search)
         : PaginatedListBloc(search)
         , m_client(client)
     {
     }
 
-    QCoro::Task<PaginatedResult<Drug>> getPage(QString search, qint64 page) override
+    QCoro::Task<PaginatedResult<LoopbackDrug>> getPage(QString search, qint64 page) override
     {
         // Built outside the co_await: g++ 12 miscompiles braced lists inside one.
         QList<QueryParameter> query;
@@ -46,18 +48,14 @@ public:
         query.append({ QStringLiteral("page"), QueryValue(page) });
         HttpRequest request
             = m_client->compose(HttpMethod::Get, QStringLiteral("/api/v1/drugs/"), query);
-        co_return co_await m_client->fetch<PaginatedResult<Drug>>(std::move(request));
+        co_return co_await m_client->fetch<PaginatedResult<LoopbackDrug>>(std::move(request));
     }
 
 private:
     HttpClient* m_client;
 };
 
-class RecordingErrorHandler : public ErrorHandler {
-public:
-    void handleError(Failure failure) override { shown.append(std::move(failure)); }
-    QList<Failure> shown;
-};
+using zqv::test::RecordingErrorHandler;
 
 /// The listing "<term> <n>" for n in [0, 60), 25 to a page.
 FixtureResponse listing(const RecordedRequest& request)
@@ -94,7 +92,7 @@ private Q_SLOTS:
         server.clearRequests();
         server.on("GET", QStringLiteral("/api/v1/drugs/*"), listing);
         search = own(new SearchBloc);
-        list = own(new DrugsListBloc(&client, search.get()));
+        list = own(new LoopbackDrugsList(&client, search.get()));
     }
 
     void cleanup() { closeAndDrain(list, search); }
@@ -103,7 +101,8 @@ private Q_SLOTS:
     {
         auto settled = list->loaded();
         search->add(SearchEventSearch { QStringLiteral("a+b") });
-        const auto first = std::get<PaginatedListLoaded<Drug>>(awaitTask(std::move(settled)));
+        const auto first
+            = std::get<PaginatedListLoaded<LoopbackDrug>>(awaitTask(std::move(settled)));
         QCOMPARE(first.count, 60);
         QCOMPARE(first.data.size(), 25);
         QCOMPARE(first.data.first().name, QStringLiteral("a+b 0"));
@@ -111,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(sent.rawQuery, QByteArray("search=a%2Bb&page_size=25&page=1"));
 
         for (int page = 2; page <= 3; ++page) {
-            list->add(PaginatedListNextPageRequested<Drug> {});
+            list->add(PaginatedListNextPageRequested<LoopbackDrug> {});
             spinUntil([&] { return list->page() == page; });
         }
         QCOMPARE(list->dataCount(), 60);
@@ -133,12 +132,12 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(int, status);
-        list->add(PaginatedListRefreshRequested<Drug> {});
+        list->add(PaginatedListRefreshRequested<LoopbackDrug> {});
         spinUntil([&] { return list->stateCase() == u"loaded"; });
         QCOMPARE(list->dataCount(), 25);
 
         server.on("GET", QStringLiteral("/api/v1/drugs/*"), FixtureResponse::json(answer, status));
-        list->add(PaginatedListNextPageRequested<Drug> {});
+        list->add(PaginatedListNextPageRequested<LoopbackDrug> {});
         spinUntil([&] { return list->count() == 0; });
         QCOMPARE(list->page(), 1);
         QCOMPARE(list->dataCount(), 0);
@@ -167,10 +166,10 @@ private Q_SLOTS:
         held->send(listing(*heldRequest));
         const int before = server.requests().size();
         // A later request proves the held answer has been received and handled.
-        list->add(PaginatedListNextPageRequested<Drug> {});
+        list->add(PaginatedListNextPageRequested<LoopbackDrug> {});
         spinUntil([&] { return list->page() == 2; });
         QVERIFY(server.requests().size() > before);
-        QCOMPARE(std::get<PaginatedListLoaded<Drug>>(list->state()).data.first().name,
+        QCOMPARE(std::get<PaginatedListLoaded<LoopbackDrug>>(list->state()).data.first().name,
             QStringLiteral("ab 0"));
     }
 
@@ -179,8 +178,8 @@ private:
     HttpClient client;
     RecordingErrorHandler dialogs;
     HolderPtr<SearchBloc> search;
-    HolderPtr<DrugsListBloc> list;
+    HolderPtr<LoopbackDrugsList> list;
 };
 
-QTEST_MAIN(PaginatedListLoopbackTest)
+ZQV_TEST_MAIN(PaginatedListLoopbackTest)
 #include "paginated_list_loopback_test.moc"

@@ -1,6 +1,7 @@
 #include "core/services/scanning/barcode_decoder.h"
 #include "core/services/scanning/barcode_frame_scanner.h"
 #include "support/barcode_images.h"
+#include "support/test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -185,5 +186,5 @@ void BarcodeDecoderTest::scannerReportsAHeldCodeOnceAndANewCodeAgain()
     QCOMPARE(codes, (QStringList { "A-1", "B-2", "A-1" }));
 }
 
-QTEST_GUILESS_MAIN(BarcodeDecoderTest)
+ZQV_GUILESS_TEST_MAIN(BarcodeDecoderTest)
 #include "barcode_decoder_test.moc"

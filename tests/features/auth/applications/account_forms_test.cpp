@@ -8,7 +8,9 @@
 #include "support/await_task.h"
 #include "support/close_and_drain.h"
 #include "support/fixture_server.h"
+#include "support/recording_error_handler.h"
 #include "support/sample_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -17,11 +19,7 @@ using namespace zqv::test;
 
 namespace {
 
-class RecordingErrorHandler final : public ErrorHandler {
-public:
-    void handleError(Failure failure) override { shown << failure; }
-    QList<Failure> shown;
-};
+using zqv::test::RecordingErrorHandler;
 
 /// Every state a holder emits, in order.
 template <class Holder> struct Recorder {
@@ -383,5 +381,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountFormsTest)
+ZQV_GUILESS_TEST_MAIN(AccountFormsTest)
 #include "account_forms_test.moc"

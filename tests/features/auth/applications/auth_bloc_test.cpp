@@ -10,6 +10,8 @@
 #include "support/close_and_drain.h"
 #include "support/fixture_server.h"
 #include "support/memory_secure_store.h"
+#include "support/recording_error_handler.h"
+#include "support/test_main.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,11 +22,7 @@ namespace json = boost::json;
 
 namespace {
 
-class RecordingErrorHandler final : public ErrorHandler {
-public:
-    QList<Failure> shown;
-    void handleError(Failure failure) override { shown.append(std::move(failure)); }
-};
+using zqv::test::RecordingErrorHandler;
 
 const QString email = QStringLiteral("ann@x.example");
 const QString protectedPath = QStringLiteral("/api/v1/patients/");
@@ -585,5 +583,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AuthBlocTest)
+ZQV_GUILESS_TEST_MAIN(AuthBlocTest)
 #include "auth_bloc_test.moc"

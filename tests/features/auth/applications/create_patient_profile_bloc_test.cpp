@@ -8,6 +8,7 @@
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
 #include "support/close_and_drain.h"
+#include "support/test_main.h"
 #include "support/test_paths.h"
 
 #include <QTest>
@@ -350,5 +351,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CreatePatientProfileBlocTest)
+ZQV_GUILESS_TEST_MAIN(CreatePatientProfileBlocTest)
 #include "create_patient_profile_bloc_test.moc"

@@ -7,6 +7,7 @@
 #include "features/auth/data/api/auth_client.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -15,7 +16,7 @@ using namespace zqv::test;
 
 namespace {
 
-constexpr auto clinician = "clinician@corvantis.example";
+constexpr auto clinicianEmail = "clinician@corvantis.example";
 constexpr auto clinicianPassword = "Sample-clinician-1";
 
 bool signedInAs(const AuthBloc& bloc, const QString& email)
@@ -59,13 +60,13 @@ private Q_SLOTS:
         AccountsHarness h;
         QVERIFY(h.ok());
         SignIn form(h);
-        form.type(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
+        form.type(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
         QCOMPARE(form.bloc->state().status, FormStatus::valid);
         form.bloc->add(SignInSubmit {});
         form.bloc->add(SignInSubmit {}); // dropped while the first runs
         settle(form.bloc);
         QCOMPARE(form.bloc->state().status, FormStatus::submissionSuccess);
-        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(clinician)); });
+        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(clinicianEmail)); });
         const auto sent = h.server.requestsTo("/api/v1/auth/login/");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body,
@@ -95,7 +96,7 @@ private Q_SLOTS:
             << "a@b.example"
             << "" << QStringList { "email", "password" } << QStringList {};
         QTest::newRow("wrong password")
-            << clinician << "nope" << QStringList { "email", "password" }
+            << clinicianEmail << "nope" << QStringList { "email", "password" }
             << QStringList { "Unable to log in with provided credentials.\n" };
         QTest::newRow("not confirmed")
             << SampleBackend::unconfirmedEmail << SampleBackend::unconfirmedPassword
@@ -134,7 +135,7 @@ private Q_SLOTS:
             FixtureResponse::json(
                 R"({"password":["Too short."],"email":["Unknown.","Really."]})", 400));
         SignIn form(h);
-        form.type(QString::fromLatin1(clinician), QStringLiteral("x"));
+        form.type(QString::fromLatin1(clinicianEmail), QStringLiteral("x"));
         form.bloc->add(SignInSubmit {});
         settle(form.bloc);
         QCOMPARE(form.bloc->state().status, FormStatus::submissionFailure);
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(h.ok());
         h.server.on("POST", "/api/v1/auth/login/", FixtureResponse::json(answer));
         SignIn form(h);
-        form.type(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
+        form.type(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
         form.bloc->add(SignInSubmit {});
         settle(form.bloc);
         QCOMPARE(form.bloc->state().status, FormStatus::submissionFailure);
@@ -169,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(h.ok());
         h.http->setBaseUrl(QStringLiteral("http://127.0.0.1:1"));
         SignIn form(h);
-        form.type(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
+        form.type(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
         form.bloc->add(SignInSubmit {});
         settle(form.bloc);
         QCOMPARE(form.bloc->state().status, FormStatus::submissionFailure);
@@ -251,7 +252,7 @@ private Q_SLOTS:
         QFETCH(bool, replace);
         AccountsHarness h;
         QVERIFY(h.ok());
-        h.signIn(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
+        h.signIn(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
         h.links.opening
             = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
         h.deepLinkBloc->add(DeepLinkStarted {});
@@ -264,15 +265,15 @@ private Q_SLOTS:
         QCOMPARE(textOf(confirm->state()),
             QStringLiteral("EmailConfirmState.signInReplacementAsked(email: %1, currentEmail: %2)")
                 .arg(QString::fromLatin1(SampleBackend::unconfirmedEmail),
-                    QString::fromLatin1(clinician)));
-        QVERIFY(signedInAs(*h.authBloc, QString::fromLatin1(clinician)));
+                    QString::fromLatin1(clinicianEmail)));
+        QVERIFY(signedInAs(*h.authBloc, QString::fromLatin1(clinicianEmail)));
         // Confirmed from the state found at construction: the link is left pending.
         QVERIFY(std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state()));
 
         confirm->add(EmailConfirmReplacementAnswered { replace });
         spinUntil([&] { return std::holds_alternative<EmailConfirmed>(confirm->state()); });
         const QString expected
-            = QString::fromLatin1(replace ? SampleBackend::unconfirmedEmail : clinician);
+            = QString::fromLatin1(replace ? SampleBackend::unconfirmedEmail : clinicianEmail);
         spinUntil([&] { return signedInAs(*h.authBloc, expected); });
         // A second answer has nothing left to decide.
         confirm->add(EmailConfirmReplacementAnswered { true });
@@ -287,10 +288,10 @@ private Q_SLOTS:
         AccountsHarness h;
         QVERIFY(h.ok());
         auto confirm = own(new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get()));
-        h.signIn(QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword));
+        h.signIn(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
         // The link confirms the signed-in user's own address (written in other letter case).
         AuthResult same = awaitTask(h.client->login(
-            QString::fromLatin1(clinician), QString::fromLatin1(clinicianPassword)));
+            QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword)));
         same.user.email = QStringLiteral("Clinician@Corvantis.example");
         h.server.on("GET", "/api/v1/auth/registration/verify-email/clinician-key/",
             FixtureResponse::json(toJsonText(same)));
@@ -312,5 +313,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SignInAndConfirmationTest)
+ZQV_GUILESS_TEST_MAIN(SignInAndConfirmationTest)
 #include "sign_in_and_confirmation_test.moc"

@@ -5,6 +5,7 @@
 #include "features/auth/data/models/refresh_token_result/refresh_token_result.h"
 #include "features/auth/data/models/registration_account/registration_account.h"
 #include "features/auth/data/models/user/user.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -232,5 +233,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountModelsTest)
+ZQV_GUILESS_TEST_MAIN(AccountModelsTest)
 #include "account_models_test.moc"

@@ -3,6 +3,7 @@
 #include "support/auth_backend.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -167,5 +168,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AuthClientTest)
+ZQV_GUILESS_TEST_MAIN(AuthClientTest)
 #include "auth_client_test.moc"

@@ -12,15 +12,14 @@
 #include "support/all_routes.h"
 #include "support/await_task.h"
 #include "support/scene_capture.h"
+#include "support/screen_driver.h"
+#include "support/test_main.h"
 #include "support/test_paths.h"
 
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
@@ -58,77 +57,6 @@ QByteArray scene(const QByteArray& screen, const QByteArray& properties = {})
 QByteArray routedScene()
 {
     return scene("RouterView", "router: Harness.router");
-}
-
-/// The first visible item called `name` anywhere in the window (dialogs included).
-QQuickItem* findShown(QQuickWindow& window, const QString& name)
-{
-    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
-        if (item->objectName() == name && item->isVisible())
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = walk(child))
-                return found;
-        return nullptr;
-    };
-    return walk(window.contentItem());
-}
-
-QString textOfItem(QQuickItem* item)
-{
-    return item ? item->property("text").toString() : QStringLiteral("<not shown>");
-}
-
-void settle()
-{
-    for (int round = 0; round < 5; ++round)
-        QCoreApplication::processEvents();
-}
-
-void click(QQuickWindow& window, QQuickItem* item)
-{
-    QVERIFY2(item, "nothing to click");
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-    settle();
-}
-
-void type(QQuickWindow& window, QObject* field, const QString& text)
-{
-    QVERIFY2(field, "no such field");
-    auto* input = field->property("field").value<QQuickItem*>();
-    QVERIFY(input);
-    input->forceActiveFocus();
-    for (const QChar c : text)
-        QTest::keyClick(&window, c.toLatin1());
-    settle();
-}
-
-/// Waits until no page of the window's stacks is moving.
-void waitForTransitions(QQuickWindow& window)
-{
-    std::function<bool(QQuickItem*)> moving = [&](QQuickItem* item) {
-        if (item->objectName() == u"routerStack" && item->property("busy").toBool())
-            return true;
-        for (QQuickItem* child : item->childItems())
-            if (moving(child))
-                return true;
-        return false;
-    };
-    spinUntil([&] {
-        QCoreApplication::processEvents();
-        return !moving(window.contentItem());
-    });
-}
-
-QQuickItem* waitForShown(QQuickWindow& window, const QString& name)
-{
-    QQuickItem* found = nullptr;
-    spinUntil([&] {
-        QCoreApplication::processEvents();
-        return (found = findShown(window, name)) != nullptr;
-    });
-    return found;
 }
 
 bool signedInAs(const AuthBloc& bloc, const char* email)
@@ -476,5 +404,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AccountScreensTest)
+ZQV_TEST_MAIN(AccountScreensTest)
 #include "account_screens_test.moc"

@@ -7,21 +7,20 @@
 #include "support/all_routes.h"
 #include "support/await_task.h"
 #include "support/scene_capture.h"
+#include "support/screen_driver.h"
+#include "support/test_main.h"
 #include "support/test_paths.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
 
 namespace {
 
-/// What the scene reads of the test (QML singleton `Harness`).
+/// What the profileScene reads of the test (QML singleton `Harness`).
 class ProfileHarnessFace : public QObject {
     Q_OBJECT
     Q_PROPERTY(zqv::BlocBase* authBloc MEMBER authBloc CONSTANT)
@@ -32,116 +31,18 @@ public:
 };
 
 AccountsHarness* currentHarness = nullptr;
-AppRouter* currentRouter = nullptr;
+AppRouter* profileRouter = nullptr;
 
-const QByteArray scene = "import QtQuick\nimport Zqv\nimport ProfileTest\n"
-                         "BlocProvider { bloc: Harness.authBloc\n"
-                         "  RouterView { anchors.fill: parent; router: Harness.router } }\n";
+const QByteArray profileScene = "import QtQuick\nimport Zqv\nimport ProfileTest\n"
+                                "BlocProvider { bloc: Harness.authBloc\n"
+                                "  RouterView { anchors.fill: parent; router: Harness.router } }\n";
 
 const QString newPatient = QString::fromLatin1(SampleBackend::newPatientEmail);
 const QString newPatientPassword = QString::fromLatin1(SampleBackend::newPatientPassword);
 
-/// The first visible item called `name` (or, with `text`, showing that text) in the window.
-QQuickItem* findShown(QQuickWindow& window, const QString& name, const QString& text = {})
-{
-    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
-        if (!item->isVisible())
-            return nullptr;
-        if ((name.isEmpty() || item->objectName() == name)
-            && (text.isEmpty() || item->property("text").toString() == text))
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = walk(child))
-                return found;
-        return nullptr;
-    };
-    return walk(window.contentItem());
-}
-
-/// Whether no popup or page around `item` is still moving in (fading or growing).
-bool settled(QQuickItem* item)
-{
-    for (QQuickItem* up = item; up; up = up->parentItem())
-        if (!qFuzzyCompare(up->opacity(), 1.0) || !qFuzzyCompare(up->scale(), 1.0))
-            return false;
-    return true;
-}
-
-/// The item called `name` (or showing `text`) once it is shown and has stopped moving.
-QQuickItem* waitForShown(QQuickWindow& window, const QString& name, const QString& text = {})
-{
-    QQuickItem* found = nullptr;
-    spinUntil([&] {
-        QCoreApplication::processEvents();
-        found = findShown(window, name, text);
-        return found && settled(found);
-    });
-    return found;
-}
-
-void settle()
-{
-    for (int round = 0; round < 5; ++round)
-        QCoreApplication::processEvents();
-}
-
-void click(QQuickWindow& window, QQuickItem* item)
-{
-    QVERIFY2(item, "nothing to click");
-    // Positioners and layouts place items when the window is drawn: draw until the target
-    // stays where it is (a dialog grows into place over a frame or two).
-    QRectF place;
-    for (int frame = 0; frame < 10; ++frame) {
-        const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        if (frame > 0 && now == place)
-            break;
-        place = now;
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-    settle();
-}
-
 QQuickItem* inputOf(QQuickItem* field)
 {
     return field ? field->property("field").value<QQuickItem*>() : nullptr;
-}
-
-void type(QQuickWindow& window, QQuickItem* field, const QString& text)
-{
-    QQuickItem* input = inputOf(field);
-    QVERIFY2(input, "no such field");
-    input->forceActiveFocus();
-    for (const QChar c : text)
-        QTest::keyClick(&window, c.toLatin1());
-    settle();
-}
-
-/// Waits until no page of the window's stacks is moving.
-void waitForTransitions(QQuickWindow& window)
-{
-    const auto moving = [&] {
-        std::function<bool(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->objectName() == u"routerStack" && item->property("busy").toBool())
-                return true;
-            for (QQuickItem* child : item->childItems())
-                if (walk(child))
-                    return true;
-            return false;
-        };
-        return walk(window.contentItem());
-    };
-    spinUntil([&] {
-        QCoreApplication::processEvents();
-        return !moving();
-    });
-}
-
-QString textOfItem(QQuickItem* item)
-{
-    return item ? item->property("text").toString() : QStringLiteral("<not shown>");
 }
 
 const AuthAuthenticated* signedIn(const AuthBloc& bloc)
@@ -161,7 +62,7 @@ class CreatePatientProfileScreenTest : public QObject {
     /// The signed-in stack with the profile form pushed on its first page.
     std::unique_ptr<SceneCapture> openForm(int width = 400)
     {
-        auto capture = std::make_unique<SceneCapture>(scene, QSize(width, 800));
+        auto capture = std::make_unique<SceneCapture>(profileScene, QSize(width, 800));
         if (!capture->ok())
             return capture;
         signedInRouter->push(CreatePatientProfileRoute());
@@ -189,7 +90,7 @@ private Q_SLOTS:
             "ProfileTest", 1, 0, "Harness", [](QQmlEngine*, QJSEngine*) {
                 auto* face = new ProfileHarnessFace;
                 face->authBloc = currentHarness->authBloc.get();
-                face->router = currentRouter;
+                face->router = profileRouter;
                 return face;
             });
     }
@@ -199,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(h->ok());
         currentHarness = h.get();
         router = std::make_unique<AppRouter>();
-        currentRouter = router.get();
+        profileRouter = router.get();
         router->mainRouter()->setStack({ AuthorizedRoute() });
         signedInRouter = router->mainRouter()->pages().first()->childRouter();
         QVERIFY(signedInRouter);
@@ -208,7 +109,7 @@ private Q_SLOTS:
     void cleanup()
     {
         currentHarness = nullptr;
-        currentRouter = nullptr;
+        profileRouter = nullptr;
         router.reset();
         h.reset();
     }
@@ -385,5 +286,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(CreatePatientProfileScreenTest)
+ZQV_TEST_MAIN(CreatePatientProfileScreenTest)
 #include "create_patient_profile_screen_test.moc"

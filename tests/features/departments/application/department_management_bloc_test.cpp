@@ -4,6 +4,7 @@
 #include "features/departments/application/blocs/department_management/department_management_bloc.h"
 #include "features/departments/data/api/departments_client.h"
 #include "support/loopback_client.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -27,7 +28,7 @@ QByteArray listJson(const QString& diseases)
 }
 
 /// The same notation for a list of the state.
-QString textOf(const QList<DiseaseListModel>& diseases)
+QString compactText(const QList<DiseaseListModel>& diseases)
 {
     QStringList parts;
     for (const DiseaseListModel& d : diseases)
@@ -117,8 +118,8 @@ private Q_SLOTS:
         QFETCH(QString, available);
         QFETCH(int, errorsShown);
         const auto bloc = loadedBloc(all, active);
-        QCOMPARE(textOf(loaded(*bloc).actives), actives);
-        QCOMPARE(textOf(loaded(*bloc).available), available);
+        QCOMPARE(compactText(loaded(*bloc).actives), actives);
+        QCOMPARE(compactText(loaded(*bloc).available), available);
         QCOMPARE(loopback->errors.shown.size(), errorsShown);
         // All first, then the active ones.
         QCOMPARE(loopback->server.requests().size(), 2);
@@ -135,20 +136,20 @@ private Q_SLOTS:
         loopback->server.on("DELETE", bulkPath, FixtureResponse::json("{}"));
 
         bloc->add(DepartmentManagementMadeActive { diseases("9i,4d") });
-        QTRY_COMPARE(textOf(loaded(*bloc).actives), QStringLiteral("5e,9i,4d"));
-        QCOMPARE(textOf(loaded(*bloc).available), QStringLiteral("1a"));
+        QTRY_COMPARE(compactText(loaded(*bloc).actives), QStringLiteral("5e,9i,4d"));
+        QCOMPARE(compactText(loaded(*bloc).available), QStringLiteral("1a"));
         const RecordedRequest put = loopback->server.requests().last();
         QCOMPARE(put.method, QByteArray("PUT"));
         QCOMPARE(put.body, QByteArray(R"({"disease":[9,4]})"));
 
         bloc->add(DepartmentManagementMadeInactive { diseases("5e,4d") });
-        QTRY_COMPARE(textOf(loaded(*bloc).actives), QStringLiteral("9i"));
-        QCOMPARE(textOf(loaded(*bloc).available), QStringLiteral("1a,5e,4d"));
+        QTRY_COMPARE(compactText(loaded(*bloc).actives), QStringLiteral("9i"));
+        QCOMPARE(compactText(loaded(*bloc).available), QStringLiteral("1a,5e,4d"));
         const RecordedRequest remove = loopback->server.requests().last();
         QCOMPARE(remove.method, QByteArray("DELETE"));
         QCOMPARE(remove.path, bulkPath);
         QCOMPARE(remove.body, QByteArray(R"({"disease":[5,4]})"));
-        QCOMPARE(textOf(loaded(*bloc).all), QStringLiteral("4d,9i,1a"));
+        QCOMPARE(compactText(loaded(*bloc).all), QStringLiteral("4d,9i,1a"));
         QVERIFY(loopback->errors.shown.isEmpty());
     }
 
@@ -174,10 +175,10 @@ private Q_SLOTS:
         bloc->add(DepartmentManagementMadeActive { diseases("3c") });
         QTRY_COMPARE(held.size(), 2);
         held.at(1).send(FixtureResponse::json("{}"));
-        QTRY_COMPARE(textOf(loaded(*bloc).actives), QStringLiteral("3c"));
+        QTRY_COMPARE(compactText(loaded(*bloc).actives), QStringLiteral("3c"));
         held.at(0).send(FixtureResponse::json("{}"));
-        QTRY_COMPARE(textOf(loaded(*bloc).actives), QStringLiteral("3c,1a"));
-        QCOMPARE(textOf(loaded(*bloc).available), QStringLiteral("2b"));
+        QTRY_COMPARE(compactText(loaded(*bloc).actives), QStringLiteral("3c,1a"));
+        QCOMPARE(compactText(loaded(*bloc).available), QStringLiteral("2b"));
     }
 
     void movesBeforeTheLoadSendNothing()
@@ -190,5 +191,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DepartmentManagementBlocTest)
+ZQV_GUILESS_TEST_MAIN(DepartmentManagementBlocTest)
 #include "department_management_bloc_test.moc"

@@ -6,7 +6,9 @@
 #include "features/diseases/data/api/disease_client.h"
 #include "features/diseases/presentation/widgets/disease_display.h"
 #include "support/backend_answers.h"
+#include "support/recording_error_handler.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -19,11 +21,7 @@ namespace {
 
 const QString listing = QStringLiteral("/api/v1/mobile/diseases/");
 
-class RecordingErrorHandler : public ErrorHandler {
-public:
-    void handleError(Failure failure) override { shown.append(std::move(failure)); }
-    QList<Failure> shown;
-};
+using zqv::test::RecordingErrorHandler;
 
 } // namespace
 
@@ -193,5 +191,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DiseaseBlocsTest)
+ZQV_TEST_MAIN(DiseaseBlocsTest)
 #include "disease_blocs_test.moc"

@@ -1,6 +1,7 @@
 // What the disease gene page draws from a patient's variants: colour bands, review labels,
 // the allele pairs, the gene list and the count line.
 #include "features/diseases/presentation/screens/disease_details/disease_gene_display.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <cmath>
@@ -109,5 +110,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DiseaseGeneDisplayTest)
+ZQV_GUILESS_TEST_MAIN(DiseaseGeneDisplayTest)
 #include "disease_gene_display_test.moc"

@@ -6,13 +6,11 @@
 #include "support/all_routes.h"
 #include "support/scene_capture.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
@@ -313,5 +311,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BarcodeScanningTest)
+ZQV_TEST_MAIN(BarcodeScanningTest)
 #include "barcode_scanning_test.moc"

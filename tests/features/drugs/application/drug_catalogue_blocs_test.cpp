@@ -9,6 +9,8 @@
 #include "support/close_and_drain.h"
 #include "support/drugs_backend.h"
 #include "support/fixture_server.h"
+#include "support/recording_error_handler.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -17,11 +19,7 @@ using namespace zqv::test;
 
 namespace {
 
-class RecordingErrorHandler final : public ErrorHandler {
-public:
-    void handleError(Failure failure) override { shown.append(std::move(failure)); }
-    QList<Failure> shown;
-};
+using zqv::test::RecordingErrorHandler;
 
 /// Every state a holder emits from now on, in text form.
 template <class H> QStringList* recordStates(H& holder)
@@ -233,5 +231,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DrugCatalogueBlocsTest)
+ZQV_GUILESS_TEST_MAIN(DrugCatalogueBlocsTest)
 #include "drug_catalogue_blocs_test.moc"

@@ -8,7 +8,9 @@
 #include "features/drugs/data/api/drug_products_client.h"
 #include "features/patients/data/api/patients_client.h"
 #include "support/await_task.h"
+#include "support/recording_error_handler.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,11 +20,7 @@ using namespace zqv::test;
 
 namespace {
 
-class RecordingErrorHandler final : public ErrorHandler {
-public:
-    void handleError(Failure failure) override { shown << failure; }
-    QList<Failure> shown;
-};
+using zqv::test::RecordingErrorHandler;
 
 // A product page's holders over the sample back end: the product of the sample's first
 // photos, its vendor and details holders, and the patient whose photos and note they are.
@@ -293,5 +291,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ProductPhotosAndNoteTest)
+ZQV_GUILESS_TEST_MAIN(ProductPhotosAndNoteTest)
 #include "product_photos_and_note_test.moc"

@@ -6,7 +6,9 @@
 #include "features/drugs/application/blocs/drug_vendors/drug_vendors_bloc.h"
 #include "features/drugs/data/api/drug_products_client.h"
 #include "support/await_task.h"
+#include "support/recording_error_handler.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -16,11 +18,7 @@ using namespace zqv::test;
 
 namespace {
 
-class RecordingErrorHandler final : public ErrorHandler {
-public:
-    void handleError(Failure failure) override { shown << failure; }
-    QList<Failure> shown;
-};
+using zqv::test::RecordingErrorHandler;
 
 // The product of the sample catalogue the tests open: one of drug 7 offered by two vendors
 // or more, so that the vendor picks have a product to show for each of its vendors.
@@ -261,5 +259,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ProductStateTest)
+ZQV_GUILESS_TEST_MAIN(ProductStateTest)
 #include "product_state_test.moc"

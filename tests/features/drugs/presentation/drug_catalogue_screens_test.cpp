@@ -8,13 +8,11 @@
 #include "support/accounts_harness.h"
 #include "support/backend_answers.h"
 #include "support/scene_capture.h"
+#include "support/test_main.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
@@ -328,5 +326,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DrugCatalogueScreensTest)
+ZQV_TEST_MAIN(DrugCatalogueScreensTest)
 #include "drug_catalogue_screens_test.moc"

@@ -1,6 +1,7 @@
 // Which view a drug's "Gene" tab shows for the account and the pages that led to the drug,
 // and how a phenotype's diplotype is split.
 #include "features/drugs/presentation/widgets/drug_gene_tab_rules.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -71,5 +72,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DrugGeneTabRulesTest)
+ZQV_GUILESS_TEST_MAIN(DrugGeneTabRulesTest)
 #include "drug_gene_tab_rules_test.moc"

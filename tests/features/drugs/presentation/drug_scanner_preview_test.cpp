@@ -8,13 +8,11 @@
 #include "support/barcode_images.h"
 #include "support/scene_capture.h"
 #include "support/shell_items.h"
+#include "support/test_main.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
@@ -157,5 +155,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DrugScannerPreviewTest)
+ZQV_TEST_MAIN(DrugScannerPreviewTest)
 #include "drug_scanner_preview_test.moc"

@@ -4,6 +4,7 @@
 #include "features/drugs/data/api/drug_products_client.h"
 #include "features/drugs/presentation/screens/product_scan_history/scan_history_rows.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <ctime>
@@ -173,5 +174,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ProductScanHistoryTest)
+ZQV_GUILESS_TEST_MAIN(ProductScanHistoryTest)
 #include "product_scan_history_test.moc"

@@ -1,4 +1,5 @@
 #include "features/drugs/presentation/widgets/product_screens.h"
+#include "support/test_main.h"
 
 #include <QJSEngine>
 #include <QTest>
@@ -186,5 +187,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ProductScreensTest)
+ZQV_GUILESS_TEST_MAIN(ProductScreensTest)
 #include "product_screens_test.moc"

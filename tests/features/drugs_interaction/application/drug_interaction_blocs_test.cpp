@@ -13,6 +13,7 @@
 #include "support/close_and_drain.h"
 #include "support/drugs_backend.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -596,5 +597,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DrugInteractionBlocsTest)
+ZQV_GUILESS_TEST_MAIN(DrugInteractionBlocsTest)
 #include "drug_interaction_blocs_test.moc"

@@ -4,6 +4,7 @@
 #include "features/patients/application/blocs/patient_departments_details/patient_departments_details_bloc.h"
 #include "features/patients/data/api/patients_client.h"
 #include "support/loopback_client.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PatientDepartmentsDetailsBlocTest)
+ZQV_GUILESS_TEST_MAIN(PatientDepartmentsDetailsBlocTest)
 #include "patient_departments_details_bloc_test.moc"

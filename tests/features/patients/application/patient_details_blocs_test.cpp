@@ -14,6 +14,7 @@
 #include "features/patients/data/api/patients_client.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -359,5 +360,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PatientDetailsBlocsTest)
+ZQV_TEST_MAIN(PatientDetailsBlocsTest)
 #include "patient_details_blocs_test.moc"

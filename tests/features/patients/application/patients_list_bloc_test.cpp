@@ -7,7 +7,9 @@
 #include "support/await_task.h"
 #include "support/backend_answers.h"
 #include "support/close_and_drain.h"
+#include "support/patients_search_events.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -20,18 +22,7 @@ using Events = QList<PatientsSearchEvent>;
 using M = PatientFilterMode;
 const QString listPath = QStringLiteral("/api/v1/patients/");
 
-PatientsSearchEvent mode(M m)
-{
-    return PatientsSearchChangeMode { m };
-}
-PatientsSearchEvent search(const char* term)
-{
-    return PatientsSearchSearch { QString::fromUtf8(term) };
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Events)
 
 class PatientsListBlocTest : public QObject {
     Q_OBJECT
@@ -239,5 +230,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PatientsListBlocTest)
+ZQV_TEST_MAIN(PatientsListBlocTest)
 #include "patients_list_bloc_test.moc"

@@ -1,6 +1,8 @@
 // The patient search's rules: which events set, replace or drop the criterion.
 #include "features/patients/application/blocs/patients_search/patients_search_bloc.h"
 #include "support/close_and_drain.h"
+#include "support/patients_search_events.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -13,34 +15,8 @@ using Events = QList<PatientsSearchEvent>;
 using S = PatientsSearchState;
 using M = PatientFilterMode;
 
-PatientsSearchEvent mode(M m)
-{
-    return PatientsSearchChangeMode { m };
-}
-PatientsSearchEvent search(const char* term)
-{
-    return PatientsSearchSearch { QString::fromUtf8(term) };
-}
-PatientsSearchEvent disease(qint64 id)
-{
-    return PatientsSearchDiseaseSelected { id };
-}
-PatientsSearchEvent drug(qint64 id)
-{
-    return PatientsSearchDrugSelected { id };
-}
-PatientsSearchEvent status(AnalysisStatus s)
-{
-    return PatientsSearchStatusSelected { s };
-}
-PatientsSearchEvent clear()
-{
-    return PatientsSearchClear {};
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(Events)
 Q_DECLARE_METATYPE(PatientsSearchState)
 
 class PatientsSearchBlocTest : public QObject {
@@ -130,5 +106,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PatientsSearchBlocTest)
+ZQV_GUILESS_TEST_MAIN(PatientsSearchBlocTest)
 #include "patients_search_bloc_test.moc"

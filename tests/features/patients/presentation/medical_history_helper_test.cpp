@@ -1,6 +1,7 @@
 // The history line of a department's gene record, with the shipped English texts.
 #include "core/services/translations.h"
 #include "features/patients/presentation/utils/medical_history_helper.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -32,5 +33,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(MedicalHistoryHelperTest)
+ZQV_GUILESS_TEST_MAIN(MedicalHistoryHelperTest)
 #include "medical_history_helper_test.moc"

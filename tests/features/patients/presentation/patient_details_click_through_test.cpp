@@ -83,6 +83,8 @@ class PatientDetailsClickThroughTest : public QObject {
     }
 
     /// The paths of the requests recorded so far that read a patient's data.
+    /// The paths of the patient reads so far, sorted: a page asks for several at once, and
+    /// they reach the server in any order.
     QStringList patientReads() const
     {
         QStringList paths;
@@ -92,6 +94,7 @@ class PatientDetailsClickThroughTest : public QObject {
             else if (r.path.contains(u"/patients/") || r.path.contains(u"therapeuticareas")
                 || r.path.contains(u"physicians"))
                 paths.append(r.path);
+        paths.sort();
         return paths;
     }
 

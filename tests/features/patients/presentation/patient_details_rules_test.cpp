@@ -3,6 +3,7 @@
 #include "features/diseases/presentation/screens/disease_details/disease_gene_display.h"
 #include "features/diseases/presentation/widgets/disease_display.h"
 #include "features/patients/presentation/patient_details_rules.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QTest>
@@ -263,5 +264,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PatientDetailsRulesTest)
+ZQV_TEST_MAIN(PatientDetailsRulesTest)
 #include "patient_details_rules_test.moc"

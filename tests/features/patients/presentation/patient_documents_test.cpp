@@ -1,6 +1,7 @@
 // The rows of a patient's documents tab, their date line, and which addresses a tap opens.
 #include "features/patients/data/models/patient/patient.h"
 #include "features/patients/presentation/widgets/patient_documents.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -79,5 +80,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PatientDocumentsTest)
+ZQV_GUILESS_TEST_MAIN(PatientDocumentsTest)
 #include "patient_documents_test.moc"

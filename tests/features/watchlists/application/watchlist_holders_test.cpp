@@ -11,6 +11,7 @@
 #include "support/accounts_harness.h"
 #include "support/close_and_drain.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -623,5 +624,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WatchlistHoldersTest)
+ZQV_GUILESS_TEST_MAIN(WatchlistHoldersTest)
 #include "watchlist_holders_test.moc"

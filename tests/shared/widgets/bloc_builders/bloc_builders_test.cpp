@@ -1,6 +1,7 @@
 #include "core/blocs/bloc_provider.h"
 #include "core/blocs/holder_ptr.h"
 #include "core/blocs/paginated_list/paginated_list_bloc.h"
+#include "support/test_main.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -8,10 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <qcoro/qcorosignal.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 
@@ -335,5 +333,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(BlocBuildersTest)
+ZQV_TEST_MAIN(BlocBuildersTest)
 #include "bloc_builders_test.moc"

@@ -1,13 +1,11 @@
 #include "shared/widgets/dual_list/selected_items.h"
 #include "shared/widgets/dual_list/selected_items_model.h"
 #include "support/scene_capture.h"
+#include "support/test_main.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZqvPlugin)
 
 using namespace zqv;
 using namespace zqv::test;
@@ -263,5 +261,5 @@ DualList { leftItems: ["aspirin", 42]; rightItems: ["<b>warfarin</b>"] }
     }
 };
 
-QTEST_MAIN(DualListTest)
+ZQV_TEST_MAIN(DualListTest)
 #include "dual_list_test.moc"

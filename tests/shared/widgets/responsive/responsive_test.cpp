@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "shared/widgets/responsive/responsive.h"
+#include "support/test_main.h"
 
 using namespace zqv;
 
@@ -61,5 +62,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ResponsiveTest)
+ZQV_GUILESS_TEST_MAIN(ResponsiveTest)
 #include "responsive_test.moc"

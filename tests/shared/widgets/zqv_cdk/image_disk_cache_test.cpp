@@ -13,6 +13,7 @@
 #include "shared/widgets/kit_rules.h"
 #include "shared/widgets/zqv_cdk/cached_image_source.h"
 #include "shared/widgets/zqv_cdk/image_disk_cache.h"
+#include "support/test_main.h"
 
 using namespace zqv;
 
@@ -221,5 +222,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ImageDiskCacheTest)
+ZQV_TEST_MAIN(ImageDiskCacheTest)
 #include "image_disk_cache_test.moc"

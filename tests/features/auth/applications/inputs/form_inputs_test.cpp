@@ -8,6 +8,7 @@
 #include "features/auth/applications/inputs/phone_input.h"
 #include "features/auth/applications/inputs/sex_input.h"
 #include "features/auth/applications/inputs/text_input.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -216,5 +217,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FormInputsTest)
+ZQV_GUILESS_TEST_MAIN(FormInputsTest)
 #include "form_inputs_test.moc"

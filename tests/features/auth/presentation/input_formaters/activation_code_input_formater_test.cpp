@@ -1,4 +1,5 @@
 #include "features/auth/presentation/input_formaters/activation_code_input_formater.h"
+#include "support/test_main.h"
 
 #include <QPoint>
 #include <QTest>
@@ -100,5 +101,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ActivationCodeInputFormaterTest)
+ZQV_GUILESS_TEST_MAIN(ActivationCodeInputFormaterTest)
 #include "activation_code_input_formater_test.moc"

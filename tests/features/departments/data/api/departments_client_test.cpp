@@ -3,6 +3,7 @@
 #include "support/await_task.h"
 #include "support/diseases_backend.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -203,5 +204,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DepartmentsClientTest)
+ZQV_GUILESS_TEST_MAIN(DepartmentsClientTest)
 #include "departments_client_test.moc"

@@ -3,6 +3,7 @@
 #include "support/await_task.h"
 #include "support/diseases_backend.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -227,5 +228,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DiseaseClientTest)
+ZQV_GUILESS_TEST_MAIN(DiseaseClientTest)
 #include "disease_client_test.moc"

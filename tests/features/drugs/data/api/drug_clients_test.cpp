@@ -3,6 +3,7 @@
 #include "features/drugs/data/api/drugs_client.h"
 #include "support/await_task.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QImage>
 #include <QTest>
@@ -368,5 +369,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DrugClientsTest)
+ZQV_GUILESS_TEST_MAIN(DrugClientsTest)
 #include "drug_clients_test.moc"

@@ -9,6 +9,7 @@
 #include "features/drugs/data/models/product_note/product_note.h"
 #include "features/drugs/data/models/scan_history_record/scan_history_record.h"
 #include "support/json_fixture.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -190,5 +191,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DrugCatalogueModelsTest)
+ZQV_GUILESS_TEST_MAIN(DrugCatalogueModelsTest)
 #include "drug_catalogue_models_test.moc"

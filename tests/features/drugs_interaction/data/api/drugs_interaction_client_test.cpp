@@ -2,6 +2,7 @@
 #include "features/drugs_interaction/data/api/drugs_interaction_client.h"
 #include "support/await_task.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QSet>
 #include <QTest>
@@ -269,5 +270,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DrugsInteractionClientTest)
+ZQV_GUILESS_TEST_MAIN(DrugsInteractionClientTest)
 #include "drugs_interaction_client_test.moc"

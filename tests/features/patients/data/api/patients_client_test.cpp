@@ -6,6 +6,7 @@
 #include "support/fixture_server.h"
 #include "support/sample_backend.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -448,5 +449,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PatientsClientTest)
+ZQV_GUILESS_TEST_MAIN(PatientsClientTest)
 #include "patients_client_test.moc"

@@ -1,6 +1,7 @@
 #include "features/patients/data/models/patient_department_details/patient_department_details_response/patient_department_details_response.h"
 #include "features/patients/data/models/patient_departments/patient_department_response/patient_department_response.h"
 #include "support/json_fixture.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -9,7 +10,7 @@ using namespace zqv::test;
 
 namespace {
 
-const boost::json::value& fixture()
+const boost::json::value& departmentsFixture()
 {
     static const boost::json::value value = loadJsonFixture("models/departments.json");
     return value;
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QString, failingPath);
         QFETCH(QString, textHas);
         const QByteArray key = model.toUtf8();
-        const auto answer = withEdit(fixture().at(key.constData()), path, replacement);
+        const auto answer = withEdit(departmentsFixture().at(key.constData()), path, replacement);
         const DecodeOutcome outcome = model == u"PatientDepartmentResponse"
             ? decodeOutcome<PatientDepartmentResponse>(answer)
             : decodeOutcome<PatientDepartmentDetailsResponse>(answer);
@@ -103,14 +104,14 @@ private Q_SLOTS:
 
     void completeAnswersRoundTrip()
     {
-        const auto& summaryAnswer = fixture().at("PatientDepartmentResponse");
+        const auto& summaryAnswer = departmentsFixture().at("PatientDepartmentResponse");
         const auto summary = fromJson<PatientDepartmentResponse>(summaryAnswer);
         QCOMPARE(summary.departments.size(), 2);
         QCOMPARE(summary.departments[0].diseases[1].diseaseCount, 0);
         QCOMPARE(keyOutline(toJson(summary)), keyOutline(summaryAnswer));
         QCOMPARE(fromJson<PatientDepartmentResponse>(toJson(summary)), summary);
 
-        const auto& detailsAnswer = fixture().at("PatientDepartmentDetailsResponse");
+        const auto& detailsAnswer = departmentsFixture().at("PatientDepartmentDetailsResponse");
         const auto details = fromJson<PatientDepartmentDetailsResponse>(detailsAnswer);
         QCOMPARE(details.diseases[0].categories[0].records[0].familyHistory, 1);
         QCOMPARE(keyOutline(toJson(details)), keyOutline(detailsAnswer));
@@ -119,8 +120,8 @@ private Q_SLOTS:
 
     void copyWithChangesOneField()
     {
-        const auto summary
-            = fromJson<PatientDepartmentResponse>(fixture().at("PatientDepartmentResponse"));
+        const auto summary = fromJson<PatientDepartmentResponse>(
+            departmentsFixture().at("PatientDepartmentResponse"));
         const PatientDepartmentDisease original = summary.departments[0].diseases[0];
         PatientDepartmentDisease checked = original;
         checked.isChecked = true;
@@ -132,7 +133,7 @@ private Q_SLOTS:
     void textForm()
     {
         const auto details = fromJson<PatientDepartmentDetailsResponse>(
-            fixture().at("PatientDepartmentDetailsResponse"));
+            departmentsFixture().at("PatientDepartmentDetailsResponse"));
         QCOMPARE(textOf(details.diseases[0].categories[0].records[0]),
             QStringLiteral("PatientDepartmentDetailsRecord(id: 5501, name: long qt syndrome 1, "
                            "gene: KCNQ1, clinicalEvidence: Actionable, "
@@ -141,5 +142,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DepartmentModelsTest)
+ZQV_GUILESS_TEST_MAIN(DepartmentModelsTest)
 #include "department_models_test.moc"

@@ -1,5 +1,6 @@
 #include "features/patients/data/models/patient_drug_search_result/patient_drug_search_result.h"
 #include "support/json_fixture.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -8,7 +9,7 @@ using namespace zqv::test;
 
 namespace {
 
-const boost::json::value& fixture()
+const boost::json::value& searchResultFixture()
 {
     static const boost::json::value value = loadJsonFixture("models/drug_search_result.json");
     return value;
@@ -77,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QString, expectedCase);
         QFETCH(QString, failingPath);
         const QByteArray key = sample.toUtf8();
-        const auto& base = fixture().at(key.constData());
+        const auto& base = searchResultFixture().at(key.constData());
         const auto answer = path.isEmpty() ? base : withEdit(base, path, replacement);
         try {
             const auto result = fromJson<PatientDrugSearchResult>(answer);
@@ -107,7 +108,7 @@ private Q_SLOTS:
         QFETCH(QString, quoted);
         try {
             fromJson<PatientDrugSearchResult>(
-                withEdit(fixture().at("Local"), "found_in", replacement));
+                withEdit(searchResultFixture().at("Local"), "found_in", replacement));
             QFAIL("decoded an unknown tag");
         } catch (const DecodingError& e) {
             QCOMPARE(e.path(), QStringLiteral("found_in"));
@@ -123,7 +124,7 @@ private Q_SLOTS:
     void writesTheCaseKeysWithTheTagLast()
     {
         for (const char* sample : { "Vendor", "Local", "NotFound" }) {
-            const auto& answer = fixture().at(sample);
+            const auto& answer = searchResultFixture().at(sample);
             const auto result = fromJson<PatientDrugSearchResult>(answer);
             const auto written = toJson(result);
             QCOMPARE(keyOutline(written), keyOutline(answer));
@@ -152,16 +153,16 @@ private Q_SLOTS:
     {
         QCOMPARE(textOf(PatientDrugSearchResult { DrugNotFoundSearchResult {} }),
             QStringLiteral("PatientDrugSearchResult.notFound()"));
-        QCOMPARE(textOf(fromJson<PatientDrugSearchResult>(fixture().at("Local"))),
+        QCOMPARE(textOf(fromJson<PatientDrugSearchResult>(searchResultFixture().at("Local"))),
             QStringLiteral("PatientDrugSearchResult.local(id: 900, drugId: 12, drugName: aspirin, "
                            "upc: 0300450449, vendors: [5])"));
         QVERIFY(
-            textOf(fromJson<PatientDrugSearchResult>(fixture().at("Vendor")))
+            textOf(fromJson<PatientDrugSearchResult>(searchResultFixture().at("Vendor")))
                 .startsWith(
                     u"PatientDrugSearchResult.vendor(id: 71, product: DrugVendorProduct(id: 71, "
                     u"product: DrugProductLookup(id: 900, upc: 0300450449, drugId: null), "));
     }
 };
 
-QTEST_GUILESS_MAIN(DrugSearchResultTest)
+ZQV_GUILESS_TEST_MAIN(DrugSearchResultTest)
 #include "drug_search_result_test.moc"

@@ -1,6 +1,7 @@
 #include "features/patients/data/models/patient_disease/patient_disease.h"
 #include "features/patients/data/models/patient_disease_list/patient_disease_list.h"
 #include "support/json_fixture.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -9,7 +10,7 @@ using namespace zqv::test;
 
 namespace {
 
-const boost::json::value& fixture()
+const boost::json::value& patientDiseasesFixture()
 {
     static const boost::json::value value = loadJsonFixture("models/patient_diseases.json");
     return value;
@@ -82,7 +83,8 @@ private Q_SLOTS:
         QFETCH(QString, failingPath);
         QFETCH(QString, textHas);
         const QByteArray key = model.toUtf8();
-        const auto answer = withEdit(fixture().at(key.constData()), path, replacement);
+        const auto answer
+            = withEdit(patientDiseasesFixture().at(key.constData()), path, replacement);
         const DecodeOutcome outcome = model == u"PatientDiseaseList"
             ? decodeOutcome<PatientDiseaseList>(answer)
             : decodeOutcome<PatientDiseaseModel>(answer);
@@ -92,8 +94,8 @@ private Q_SLOTS:
     void everyEvidenceWireStringMaps()
     {
         for (const auto& entry : EnumTraits<DiseaseClinicalEvidence>::values) {
-            const auto answer = withEdit(fixture().at("PatientDiseaseList"), "clinical_evidence",
-                QByteArray("\"") + entry.wire + "\"");
+            const auto answer = withEdit(patientDiseasesFixture().at("PatientDiseaseList"),
+                "clinical_evidence", QByteArray("\"") + entry.wire + "\"");
             QCOMPARE(fromJson<PatientDiseaseList>(answer).clinicalEvidence, entry.value);
         }
         QCOMPARE(enumText(DiseaseClinicalEvidence::notable),
@@ -104,27 +106,28 @@ private Q_SLOTS:
     void evidenceMessages()
     {
         for (const QByteArray missing : { QByteArray("-"), QByteArray("null") }) {
-            const auto outcome = decodeOutcome<PatientDiseaseList>(
-                withEdit(fixture().at("PatientDiseaseList"), "clinical_evidence", missing));
+            const auto outcome = decodeOutcome<PatientDiseaseList>(withEdit(
+                patientDiseasesFixture().at("PatientDiseaseList"), "clinical_evidence", missing));
             QVERIFY2(outcome.error.contains(u": A value must be provided. Supported values: "
                                             u"actionable, significant, notable, exploratory)"),
                 qPrintable(outcome.error));
         }
         const auto unknown = decodeOutcome<PatientDiseaseList>(
-            withEdit(fixture().at("PatientDiseaseList"), "clinical_evidence", R"("Kept private")"));
+            withEdit(patientDiseasesFixture().at("PatientDiseaseList"), "clinical_evidence",
+                R"("Kept private")"));
         QCOMPARE(unknown.failingPath, QStringLiteral("clinical_evidence"));
         QVERIFY2(!unknown.error.contains(u"Kept private"), qPrintable(unknown.error));
     }
 
     void completeAnswersRoundTrip()
     {
-        const auto& rowAnswer = fixture().at("PatientDiseaseList");
+        const auto& rowAnswer = patientDiseasesFixture().at("PatientDiseaseList");
         const auto row = fromJson<PatientDiseaseList>(rowAnswer);
         QCOMPARE(row.clinicalSignificanceScore, 4.5);
         QCOMPARE(keyOutline(toJson(row)), keyOutline(rowAnswer));
         QCOMPARE(fromJson<PatientDiseaseList>(toJson(row)), row);
 
-        const auto& diseaseAnswer = fixture().at("PatientDiseaseModel");
+        const auto& diseaseAnswer = patientDiseasesFixture().at("PatientDiseaseModel");
         const auto disease = fromJson<PatientDiseaseModel>(diseaseAnswer);
         QCOMPARE(disease.variants[0].position, 2583542);
         QCOMPARE(disease.variants[0].medicalHistoryOrder, std::nullopt);
@@ -137,7 +140,8 @@ private Q_SLOTS:
 
     void textForm()
     {
-        const auto row = fromJson<PatientDiseaseList>(fixture().at("PatientDiseaseList"));
+        const auto row
+            = fromJson<PatientDiseaseList>(patientDiseasesFixture().at("PatientDiseaseList"));
         QCOMPARE(textOf(row),
             QStringLiteral("PatientDiseaseList(id: 118, name: long qt syndrome, "
                            "clinicalEvidence: DiseaseClinicalEvidence.actionable, "
@@ -150,5 +154,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PatientDiseaseModelsTest)
+ZQV_GUILESS_TEST_MAIN(PatientDiseaseModelsTest)
 #include "patient_disease_models_test.moc"

@@ -1,6 +1,7 @@
 #include "features/patients/data/models/patient_drug/patient_drug.h"
 #include "features/patients/data/models/patient_drug_list/patient_drug_list.h"
 #include "support/json_fixture.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -9,7 +10,7 @@ using namespace zqv::test;
 
 namespace {
 
-const boost::json::value& fixture()
+const boost::json::value& patientDrugsFixture()
 {
     static const boost::json::value value = loadJsonFixture("models/patient_drugs.json");
     return value;
@@ -79,7 +80,7 @@ private Q_SLOTS:
         QFETCH(QString, failingPath);
         QFETCH(QString, textHas);
         const QByteArray key = model.toUtf8();
-        const auto answer = withEdit(fixture().at(key.constData()), path, replacement);
+        const auto answer = withEdit(patientDrugsFixture().at(key.constData()), path, replacement);
         const DecodeOutcome outcome = model == u"PatientDrugList"
             ? decodeOutcome<PatientDrugList>(answer)
             : decodeOutcome<PatientDrug>(answer);
@@ -88,13 +89,13 @@ private Q_SLOTS:
 
     void completeAnswersRoundTrip()
     {
-        const auto& drugAnswer = fixture().at("PatientDrug");
+        const auto& drugAnswer = patientDrugsFixture().at("PatientDrug");
         const auto drug = fromJson<PatientDrug>(drugAnswer);
         QCOMPARE(drug.drugPhenotypes[0].pharmgkbAnnotations[0].annotations[0].clinicalAnnotationId,
             1447);
         QCOMPARE(keyOutline(toJson(drug)), keyOutline(drugAnswer));
         QCOMPARE(fromJson<PatientDrug>(toJson(drug)), drug);
-        const auto& rowAnswer = fixture().at("PatientDrugList");
+        const auto& rowAnswer = patientDrugsFixture().at("PatientDrugList");
         const auto row = fromJson<PatientDrugList>(rowAnswer);
         QCOMPARE(keyOutline(toJson(row)), keyOutline(rowAnswer));
         QCOMPARE(fromJson<PatientDrugList>(toJson(row)), row);
@@ -128,7 +129,7 @@ private Q_SLOTS:
 
     void textForm()
     {
-        const auto row = fromJson<PatientDrugList>(fixture().at("PatientDrugList"));
+        const auto row = fromJson<PatientDrugList>(patientDrugsFixture().at("PatientDrugList"));
         QCOMPARE(textOf(row),
             QStringLiteral(
                 "PatientDrugList(id: 311, name: ACETAMINOPHEN / codeine, "
@@ -138,5 +139,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PatientDrugModelsTest)
+ZQV_GUILESS_TEST_MAIN(PatientDrugModelsTest)
 #include "patient_drug_models_test.moc"

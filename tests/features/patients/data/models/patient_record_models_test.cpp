@@ -2,6 +2,7 @@
 #include "features/patients/data/models/patient/patient.h"
 #include "features/patients/data/models/patient_physician/patient_physician.h"
 #include "support/json_fixture.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -10,7 +11,7 @@ using namespace zqv::test;
 
 namespace {
 
-const boost::json::value& fixture()
+const boost::json::value& patientRecordFixture()
 {
     static const boost::json::value value = loadJsonFixture("models/patient_record.json");
     return value;
@@ -103,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QString, failingPath);
         QFETCH(QString, textHas);
         const QByteArray key = model.toUtf8();
-        const auto answer = withEdit(fixture().at(key.constData()), path, replacement);
+        const auto answer = withEdit(patientRecordFixture().at(key.constData()), path, replacement);
         const DecodeOutcome outcome = decodeAs(model, answer);
         verifyDecodingRule(outcome, failingPath, textHas);
     }
@@ -139,8 +140,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, replacement);
         QFETCH(QString, message);
         const QByteArray name = model.toUtf8();
-        const DecodeOutcome outcome
-            = decodeAs(model, withEdit(fixture().at(name.constData()), key, replacement));
+        const DecodeOutcome outcome = decodeAs(
+            model, withEdit(patientRecordFixture().at(name.constData()), key, replacement));
         QVERIFY(!outcome.decoded);
         QCOMPARE(outcome.failingPath, key);
         if (message.isEmpty())
@@ -152,7 +153,7 @@ private Q_SLOTS:
 
     void completeRecordDecodesAndWritesBackItsKeys()
     {
-        const auto& source = fixture().at("PatientModel");
+        const auto& source = patientRecordFixture().at("PatientModel");
         const auto patient = fromJson<PatientModel>(source);
         QCOMPARE(patient.lastName, QStringLiteral("Lee"));
         QCOMPARE(patient.zip, QStringLiteral("97201"));
@@ -164,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(questionnaire);
         QCOMPARE(questionnaire->id, 31);
         for (const char* model : { "PatientListModel", "PatientModel", "PatientPhysician" }) {
-            const auto& answer = fixture().at(model);
+            const auto& answer = patientRecordFixture().at(model);
             const auto written = std::string(model) == "PatientListModel"
                 ? toJson(fromJson<PatientListModel>(answer))
                 : std::string(model) == "PatientModel" ? toJson(fromJson<PatientModel>(answer))
@@ -172,18 +173,18 @@ private Q_SLOTS:
             QCOMPARE(keyOutline(written), keyOutline(answer));
         }
         QCOMPARE(fromJson<PatientModel>(toJson(patient)), patient);
-        const auto row = fromJson<PatientListModel>(fixture().at("PatientListModel"));
+        const auto row = fromJson<PatientListModel>(patientRecordFixture().at("PatientListModel"));
         QCOMPARE(fromJson<PatientListModel>(toJson(row)), row);
     }
 
     void caseTagIsKeptButIsNoPartOfTheValue()
     {
-        const auto answer
-            = withEdit(fixture().at("PatientListModel"), "runtimeType", R"("details")");
+        const auto answer = withEdit(
+            patientRecordFixture().at("PatientListModel"), "runtimeType", R"("details")");
         const auto row = fromJson<PatientListModel>(answer);
         QCOMPARE(row.runtimeType.value, QStringLiteral("details"));
         QCOMPARE(toJson(row).as_object().at("runtimeType"), boost::json::value("details"));
-        QCOMPARE(row, fromJson<PatientListModel>(fixture().at("PatientListModel")));
+        QCOMPARE(row, fromJson<PatientListModel>(patientRecordFixture().at("PatientListModel")));
         QVERIFY(!textOf(row).contains(u"runtimeType"));
         // A value built in code writes its own case name, last.
         const auto written = toJson(PatientModel {});
@@ -194,8 +195,8 @@ private Q_SLOTS:
     void everyStatusWireStringMaps()
     {
         for (const auto& entry : EnumTraits<AnalysisStatus>::values) {
-            const auto answer = withEdit(fixture().at("PatientListModel"), "analysis_status",
-                QByteArray("\"") + entry.wire + "\"");
+            const auto answer = withEdit(patientRecordFixture().at("PatientListModel"),
+                "analysis_status", QByteArray("\"") + entry.wire + "\"");
             const auto row = fromJson<PatientListModel>(answer);
             QCOMPARE(row.analysisStatus, entry.value);
             QCOMPARE(row.statusString(), QString::fromUtf8(entry.wire));
@@ -205,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(enumText(PatientFilterMode::drug), QStringLiteral("PatientFilterMode.drug"));
         QCOMPARE(labelKey(PatientFilterMode::status), QStringLiteral("patients.filters.status"));
         QCOMPARE(fromJson<PatientListModel>(
-                     withEdit(fixture().at("PatientListModel"), "gender", R"("male")"))
+                     withEdit(patientRecordFixture().at("PatientListModel"), "gender", R"("male")"))
                      .gender,
             Gender::male);
     }
@@ -228,7 +229,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, sku);
         QFETCH(QString, formattedSku);
         const QByteArray key = caseName.toUtf8();
-        const auto answer = withEdit(fixture().at(key.constData()), "sku", sku);
+        const auto answer = withEdit(patientRecordFixture().at(key.constData()), "sku", sku);
         const Patient patient = caseName == u"PatientModel"
             ? Patient { fromJson<PatientModel>(answer) }
             : Patient { fromJson<PatientListModel>(answer) };
@@ -242,16 +243,16 @@ private Q_SLOTS:
 
     void textForm()
     {
-        const auto row = fromJson<PatientListModel>(fixture().at("PatientListModel"));
+        const auto row = fromJson<PatientListModel>(patientRecordFixture().at("PatientListModel"));
         QCOMPARE(textOf(Patient { row }),
             QStringLiteral("Patient.list(id: 1042, firstName: Ann, lastName: Lee, "
                            "email: ann.lee@example.org, analysisStatus: AnalysisStatus.ready, "
                            "gender: Gender.female, phoneNumber: +1 555 0142, sku: ZQ-7731-AB, "
                            "dateOfBirth: 1980-05-17 00:00:00.000, doctorName: Dr. Maria Okafor)"));
-        QVERIFY(textOf(fromJson<PatientPhysician>(fixture().at("PatientPhysician")))
+        QVERIFY(textOf(fromJson<PatientPhysician>(patientRecordFixture().at("PatientPhysician")))
                     .startsWith(u"PatientPhysician(id: 3, "));
     }
 };
 
-QTEST_GUILESS_MAIN(PatientRecordModelsTest)
+ZQV_GUILESS_TEST_MAIN(PatientRecordModelsTest)
 #include "patient_record_models_test.moc"

@@ -1,4 +1,5 @@
 #include "support/sample_data.h"
+#include "support/test_main.h"
 
 #include <QSet>
 #include <QTest>
@@ -82,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SampleDataTest)
+ZQV_GUILESS_TEST_MAIN(SampleDataTest)
 #include "sample_data_test.moc"

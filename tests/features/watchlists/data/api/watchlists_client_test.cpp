@@ -3,6 +3,7 @@
 #include "features/watchlists/data/api/watchlists_client.h"
 #include "support/await_task.h"
 #include "support/signed_in_backend.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -19,7 +20,7 @@ template <class F> Call call(F f)
     return clientCall<WatchlistsClient>(f);
 }
 
-constexpr qint64 p = PatientsBackend::firstPatientId;
+constexpr qint64 firstPatient = PatientsBackend::firstPatientId;
 
 QList<qint64> idsOf(const auto& records)
 {
@@ -89,29 +90,34 @@ private Q_SLOTS:
         SampleBackend sample(unstarted);
         sample.install();
         const WatchlistsBackend& lists = sample.watchlists();
-        const QList<Watchlist> own = lists.watchlists(p);
+        const QList<Watchlist> own = lists.watchlists(firstPatient);
         QVERIFY(own.size() >= 2);
         const Watchlist first = own.first();
         const qint64 w = first.id;
         const QList<WatchlistItem> items = lists.items(w);
         const QString upc = items.first().upc;
-        const QString base = QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(p);
+        const QString base
+            = QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(firstPatient);
         const QString one = base + QString::number(w) + u'/';
         qint64 nextId = 0;
-        for (qint64 owner = p; owner <= SampleBackend::newPatientId; ++owner)
+        for (qint64 owner = firstPatient; owner <= SampleBackend::newPatientId; ++owner)
             for (const Watchlist& each : lists.watchlists(owner))
                 nextId = std::max(nextId, each.id + 1);
 
         QTest::newRow("getWatchlists, 25 a page")
-            << call([](WatchlistsClient& c) { return c.getWatchlists(p, 25); }) << QByteArray("GET")
-            << base << QByteArray("search=&page_size=25&page=1") << QByteArray()
-            << textOf(PaginatedResult<Watchlist> { own, own.size() });
+            << call([](WatchlistsClient& c) { return c.getWatchlists(firstPatient, 25); })
+            << QByteArray("GET") << base << QByteArray("search=&page_size=25&page=1")
+            << QByteArray() << textOf(PaginatedResult<Watchlist> { own, own.size() });
         QTest::newRow("getWatchlists, page size 0 sent as it is, search")
-            << call([](WatchlistsClient& c) { return c.getWatchlists(p, 0, 1, "hea rt"); })
+            << call([](WatchlistsClient& c) {
+                   return c.getWatchlists(firstPatient, 0, 1, "hea rt");
+               })
             << QByteArray("GET") << base << QByteArray("search=hea+rt&page_size=0&page=1")
             << QByteArray() << textOf(PaginatedResult<Watchlist> {});
         QTest::newRow("createWatchlist")
-            << call([](WatchlistsClient& c) { return c.createWatchlist(p, "Night \"meds\""); })
+            << call([](WatchlistsClient& c) {
+                   return c.createWatchlist(firstPatient, "Night \"meds\"");
+               })
             << QByteArray("POST") << base << QByteArray()
             << QByteArray("{\"patient\":101,\"name\":\"Night \\\"meds\\\"\"}")
             << textOf(Watchlist { nextId, "Night \"meds\"", own.size() + 1 });
@@ -119,7 +125,8 @@ private Q_SLOTS:
         renamed.first().name = "Mornings";
         QTest::newRow("updateWatchlistOrder")
             << call([=](WatchlistsClient& c) {
-                   return c.updateWatchlistOrder(p, { own.at(1).id, w }, renamed.mid(0, 2));
+                   return c.updateWatchlistOrder(
+                       firstPatient, { own.at(1).id, w }, renamed.mid(0, 2));
                })
             << QByteArray("PUT") << base << QByteArray()
             << QByteArray(QStringLiteral(R"({"display_order":[%1,%2],"watchlists":[)"
@@ -132,65 +139,73 @@ private Q_SLOTS:
             << QString();
         // The doubled slashes of the endpoints reach the back end as one.
         QTest::newRow("getWatchlist")
-            << call([=](WatchlistsClient& c) { return c.getWatchlist(p, w); }) << QByteArray("GET")
-            << one << QByteArray() << QByteArray() << textOf(first);
-        QTest::newRow("updateWatchlist")
-            << call([=](WatchlistsClient& c) { return c.updateWatchlist(p, w, "Renamed"); })
-            << QByteArray("PUT") << one << QByteArray() << QByteArray(R"({"name":"Renamed"})")
-            << textOf(Watchlist { w, "Renamed", first.displayOrder });
+            << call([=](WatchlistsClient& c) { return c.getWatchlist(firstPatient, w); })
+            << QByteArray("GET") << one << QByteArray() << QByteArray() << textOf(first);
+        QTest::newRow("updateWatchlist") << call([=](WatchlistsClient& c) {
+            return c.updateWatchlist(firstPatient, w, "Renamed");
+        }) << QByteArray("PUT") << one << QByteArray()
+                                         << QByteArray(R"({"name":"Renamed"})")
+                                         << textOf(Watchlist { w, "Renamed", first.displayOrder });
         QTest::newRow("deleteWatchlist sends {}")
-            << call([=](WatchlistsClient& c) { return c.deleteWatchlist(p, w); })
+            << call([=](WatchlistsClient& c) { return c.deleteWatchlist(firstPatient, w); })
             << QByteArray("DELETE") << one << QByteArray() << QByteArray("{}") << QString();
         QTest::newRow("getItemsForWorklist, page size 0 sent as it is")
-            << call([=](WatchlistsClient& c) { return c.getItemsForWorklist(p, w, 0); })
+            << call([=](WatchlistsClient& c) { return c.getItemsForWorklist(firstPatient, w, 0); })
             << QByteArray("GET") << one + "items/" << QByteArray("search=&page_size=0&page=1")
             << QByteArray() << textOf(PaginatedResult<WatchlistItem> { items, items.size() });
         QTest::newRow("getItemsForWorklist, page 2 of 2 with a search")
-            << call([=](WatchlistsClient& c) { return c.getItemsForWorklist(p, w, 2, 2, "0"); })
+            << call([=](WatchlistsClient& c) {
+                   return c.getItemsForWorklist(firstPatient, w, 2, 2, "0");
+               })
             << QByteArray("GET") << one + "items/" << QByteArray("search=0&page_size=2&page=2")
             << QByteArray()
             << textOf(PaginatedResult<WatchlistItem> { items.mid(2, 2), items.size() });
         const QString outside = sample.patients().data().vendorProduct(77).product.upc;
         QTest::newRow("addItemToWatchlist")
-            << call([=](WatchlistsClient& c) { return c.addItemToWatchlist(p, w, outside); })
+            << call([=](WatchlistsClient& c) {
+                   return c.addItemToWatchlist(firstPatient, w, outside);
+               })
             << QByteArray("PUT") << one + "items/" << QByteArray()
             << QByteArray(QStringLiteral(R"({"upc":"%1"})").arg(outside).toUtf8()) << QString();
         QTest::newRow("removeItemFromWatchlist sends {}") << call([=](WatchlistsClient& c) {
-            return c.removeItemFromWatchlist(p, w, items.last().id);
+            return c.removeItemFromWatchlist(firstPatient, w, items.last().id);
         }) << QByteArray("DELETE") << one + QStringLiteral("items/%1/").arg(items.last().id)
                                                           << QByteArray() << QByteArray("{}")
                                                           << QString();
         // Without a closing slash.
-        QTest::newRow("updateWatchlistDrugsOrder")
-            << call([=](WatchlistsClient& c) {
-                   return c.updateWatchlistDrugsOrder(p, w, { items.at(1).id, items.at(0).id });
-               })
-            << QByteArray("PUT") << base + QString::number(w) + "/order" << QByteArray()
-            << QByteArray(QStringLiteral(R"({"display_order":[%1,%2]})")
-                              .arg(items.at(1).id)
-                              .arg(items.at(0).id)
-                              .toUtf8())
-            << QString();
+        QTest::newRow("updateWatchlistDrugsOrder") << call([=](WatchlistsClient& c) {
+            return c.updateWatchlistDrugsOrder(firstPatient, w, { items.at(1).id, items.at(0).id });
+        }) << QByteArray("PUT") << base + QString::number(w) + "/order"
+                                                   << QByteArray()
+                                                   << QByteArray(QStringLiteral(
+                                                          R"({"display_order":[%1,%2]})")
+                                                                     .arg(items.at(1).id)
+                                                                     .arg(items.at(0).id)
+                                                                     .toUtf8())
+                                                   << QString();
         QList<qint64> holding;
         for (const Watchlist& each : own) {
             if (upcsOf(lists.items(each.id)).contains(upc))
                 holding.append(each.id);
         }
-        QTest::newRow("getWatchlistsForProduct")
-            << call([=](WatchlistsClient& c) { return c.getWatchlistsForProduct(p, upc); })
-            << QByteArray("GET") << base + "product/" + upc + u'/' << QByteArray() << QByteArray()
-            << textOf(holding);
-        QTest::newRow("getWatchlistsForProduct, in none")
-            << call([=](WatchlistsClient& c) { return c.getWatchlistsForProduct(p, outside); })
-            << QByteArray("GET") << base + "product/" + outside + u'/' << QByteArray()
-            << QByteArray() << QStringLiteral("[]");
+        QTest::newRow("getWatchlistsForProduct") << call([=](WatchlistsClient& c) {
+            return c.getWatchlistsForProduct(firstPatient, upc);
+        }) << QByteArray("GET") << base + "product/" + upc + u'/'
+                                                 << QByteArray() << QByteArray() << textOf(holding);
+        QTest::newRow("getWatchlistsForProduct, in none") << call([=](WatchlistsClient& c) {
+            return c.getWatchlistsForProduct(firstPatient, outside);
+        }) << QByteArray("GET") << base + "product/" + outside + u'/'
+                                                          << QByteArray() << QByteArray()
+                                                          << QStringLiteral("[]");
         QTest::newRow("addItemsToWatchlist, none")
-            << call([=](WatchlistsClient& c) { return c.addItemsToWatchlist(p, upc, {}); })
+            << call([=](WatchlistsClient& c) {
+                   return c.addItemsToWatchlist(firstPatient, upc, {});
+               })
             << QByteArray("PUT") << base + "product/" + upc + u'/' << QByteArray()
             << QByteArray(R"({"watchlist_ids":[]})") << QString();
         QTest::newRow("addItemsToWatchlist, two")
             << call([=](WatchlistsClient& c) {
-                   return c.addItemsToWatchlist(p, outside, { own.at(1).id, w });
+                   return c.addItemsToWatchlist(firstPatient, outside, { own.at(1).id, w });
                })
             << QByteArray("PUT") << base + "product/" + outside + u'/' << QByteArray()
             << QByteArray(
@@ -263,63 +278,69 @@ private Q_SLOTS:
         FixtureServer unstarted;
         SampleBackend fresh(unstarted);
         fresh.install();
-        QCOMPARE(stored().watchlists(p), fresh.watchlists().watchlists(p));
+        QCOMPARE(stored().watchlists(firstPatient), fresh.watchlists().watchlists(firstPatient));
     }
 
     void refusedRequestsFail_data()
     {
         QTest::addColumn<Call>("call");
         QTest::addColumn<QString>("code");
-        const qint64 other = p + 1; // a watchlist of another patient is not found
+        const qint64 other = firstPatient + 1; // a watchlist of another patient is not found
         QTest::newRow("another patient's watchlist") << call([=, this](WatchlistsClient& c) {
-            return c.getWatchlist(p, stored().watchlists(other).first().id);
+            return c.getWatchlist(firstPatient, stored().watchlists(other).first().id);
         }) << "404";
         QTest::newRow("unknown watchlist")
-            << call([](WatchlistsClient& c) { return c.deleteWatchlist(p, 999999); }) << "404";
+            << call([](WatchlistsClient& c) { return c.deleteWatchlist(firstPatient, 999999); })
+            << "404";
         QTest::newRow("unknown item") << call([this](WatchlistsClient& c) {
-            return c.removeItemFromWatchlist(p, stored().watchlists(p).first().id, 999999);
+            return c.removeItemFromWatchlist(
+                firstPatient, stored().watchlists(firstPatient).first().id, 999999);
         }) << "404";
         QTest::newRow("blank name")
-            << call([](WatchlistsClient& c) { return c.createWatchlist(p, "  "); }) << "400";
+            << call([](WatchlistsClient& c) { return c.createWatchlist(firstPatient, "  "); })
+            << "400";
         QTest::newRow("unknown product") << call([this](WatchlistsClient& c) {
-            return c.addItemToWatchlist(p, stored().watchlists(p).first().id, "000");
+            return c.addItemToWatchlist(
+                firstPatient, stored().watchlists(firstPatient).first().id, "000");
         }) << "400";
         QTest::newRow("order naming another patient's watchlist") << call(
             [=, this](WatchlistsClient& c) {
-                return c.updateWatchlistOrder(p, { stored().watchlists(other).first().id }, {});
+                return c.updateWatchlistOrder(
+                    firstPatient, { stored().watchlists(other).first().id }, {});
             }) << "400";
         QTest::newRow("page past the last")
-            << call([](WatchlistsClient& c) { return c.getWatchlists(p, 25, 2); }) << "404";
+            << call([](WatchlistsClient& c) { return c.getWatchlists(firstPatient, 25, 2); })
+            << "404";
     }
 
     void refusedRequestsFail()
     {
         QFETCH(Call, call);
         QFETCH(QString, code);
-        const QList<Watchlist> before = stored().watchlists(p);
+        const QList<Watchlist> before = stored().watchlists(firstPatient);
         const Result<QString> result = awaitTask(catchFailure(call(*client), false));
         QVERIFY(!result.has_value());
         QCOMPARE(result.error().code.value_or(QString()), code);
-        QCOMPARE(stored().watchlists(p), before);
+        QCOMPARE(stored().watchlists(firstPatient), before);
     }
 
     void dotUpcIsRefusedBeforeSending()
     {
         for (const QString upc : { QStringLiteral("."), QStringLiteral("..") }) {
             QVERIFY_THROWS_EXCEPTION(
-                RequestError, awaitTask(client->getWatchlistsForProduct(p, upc)));
+                RequestError, awaitTask(client->getWatchlistsForProduct(firstPatient, upc)));
             QVERIFY_THROWS_EXCEPTION(
-                RequestError, awaitTask(client->addItemsToWatchlist(p, upc, {})));
+                RequestError, awaitTask(client->addItemsToWatchlist(firstPatient, upc, {})));
         }
         QCOMPARE(session->server.requests().size(), 0);
     }
 
     void upcIsOnePathSegment()
     {
-        awaitTask(client->getWatchlistsForProduct(p, "0 12/34?#"));
+        awaitTask(client->getWatchlistsForProduct(firstPatient, "0 12/34?#"));
         QCOMPARE(session->server.requests().value(0).path,
             QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/product/0%2012%2F34%3F%23/")
-                .arg(p));
+                .arg(firstPatient));
     }
 
     void records_data()
@@ -345,9 +366,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QString, text);
         session->server.on("GET",
-            QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/3/items/").arg(p),
+            QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/3/items/").arg(firstPatient),
             FixtureResponse::json(answer));
-        QCOMPARE(textOf(awaitTask(client->getItemsForWorklist(p, 3, 0))), text);
+        QCOMPARE(textOf(awaitTask(client->getItemsForWorklist(firstPatient, 3, 0))), text);
     }
 
     void answersOfTheWrongShapeFail_data()
@@ -355,9 +376,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<Call>("call");
-        const QString base = QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(p);
-        const auto items = call([](WatchlistsClient& c) { return c.getItemsForWorklist(p, 3, 0); });
-        const auto one = call([](WatchlistsClient& c) { return c.getWatchlist(p, 3); });
+        const QString base
+            = QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(firstPatient);
+        const auto items
+            = call([](WatchlistsClient& c) { return c.getItemsForWorklist(firstPatient, 3, 0); });
+        const auto one = call([](WatchlistsClient& c) { return c.getWatchlist(firstPatient, 3); });
         QTest::newRow("item without a upc")
             << base + "3/items/"
             << QByteArray(R"({"count":2,"results":[)"
@@ -375,10 +398,12 @@ private Q_SLOTS:
             << base + "3/" << QByteArray(R"({"id":3,"name":null,"display_order":1})") << one;
         QTest::newRow("watchlists of a product as objects")
             << base + "product/0123/" << QByteArray(R"([{"id":3}])")
-            << call([](WatchlistsClient& c) { return c.getWatchlistsForProduct(p, "0123"); });
+            << call([](WatchlistsClient& c) {
+                   return c.getWatchlistsForProduct(firstPatient, "0123");
+               });
         QTest::newRow("created watchlist as a list")
             << base << QByteArray("[]")
-            << call([](WatchlistsClient& c) { return c.createWatchlist(p, "x"); });
+            << call([](WatchlistsClient& c) { return c.createWatchlist(firstPatient, "x"); });
     }
 
     void answersOfTheWrongShapeFail()
@@ -393,11 +418,12 @@ private Q_SLOTS:
 
     void answersWithoutAResultAreNotRead()
     {
-        const QString one = QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/3/").arg(p);
+        const QString one
+            = QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/3/").arg(firstPatient);
         session->server.on("DELETE", one, FixtureResponse::text("gone"));
         session->server.on("PUT", one + "order", FixtureResponse::json("{not json"));
-        awaitTask(client->deleteWatchlist(p, 3));
-        awaitTask(client->updateWatchlistDrugsOrder(p, 3, {}));
+        awaitTask(client->deleteWatchlist(firstPatient, 3));
+        awaitTask(client->updateWatchlistDrugsOrder(firstPatient, 3, {}));
     }
 
     void recordsAreValues()
@@ -415,5 +441,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WatchlistsClientTest)
+ZQV_GUILESS_TEST_MAIN(WatchlistsClientTest)
 #include "watchlists_client_test.moc"
