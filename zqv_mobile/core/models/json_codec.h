@@ -241,12 +241,10 @@ template <class T> T fromJson(const json::value& v)
 /// Parses and decodes JSON text; malformed JSON is a DecodingError too.
 template <class T> T fromJsonText(const QByteArray& text)
 {
-    // The parsed tree lives only until it is decoded: one arena, freed at once, in place of
-    // an allocation per string, array and object.
-    json::monotonic_resource arena;
+    ParseArena arena;
     boost::system::error_code ec;
-    const json::value v
-        = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec, &arena);
+    const json::value v = parseJsonText(
+        std::string_view(text.constData(), std::size_t(text.size())), ec, arena.storage());
     if (ec)
         failDecoding("JSON", JsonPath {}, "malformed JSON");
     return fromJson<T>(v);
