@@ -2,11 +2,23 @@
 // page (page 2) and when it holds 9,975 rows (page 400 of 10,000). The ratio shows whether
 // a page costs the same at any length: pages grow the held list in place and the model
 // hears of the new rows only.
+//
+// Freed memory stays in the process while it runs. Each iteration frees its list; the
+// allocator would give the megabytes of the long one back to the system, so every rebuilt
+// long list would sit on fresh pages and its measured append would pay the first touch of
+// the pages its new rows take (four or five, some 16 µs each on the shared virtual
+// machine, where a first touch is unusually dear), while the short list's rows always land
+// in memory the previous iteration freed. That cost comes from the heap's high-water mark,
+// not from the list's length (an append to a list of 50 pages pays it as much as one to
+// a list of 400), and it would hide what the ratio is for.
 #include "core/blocs/paginated_list/paginated_list_bloc.h"
 #include "ratio_reporter.h"
 
 #include <QCoreApplication>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -82,6 +94,12 @@ BENCHMARK(BM_AppendPage400)->UseManualTime()->Iterations(400)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // No trimming of the heap's top, and no block of its own mapping (freed at once) for
+    // the lists' arrays.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -65,6 +65,38 @@ private Q_SLOTS:
                     reference));
         }
     }
+
+    // A thread's arenas take the blocks that earlier ones let go of: arenas alive at once
+    // never share a block, however they come and go.
+    void arenasAliveAtOnceKeepTheirValues()
+    {
+        const auto arrayOf = [](const char* words) {
+            QByteArray text = "[";
+            for (int i = 0; i < 20000; ++i)
+                text += (i ? ",\"" : "\"") + QByteArray(words) + QByteArray::number(i) + '"';
+            return text + ']';
+        };
+        const QByteArray first = arrayOf("the first document's element ");
+        const QByteArray second = arrayOf("an element of the second document ");
+        const auto view = [](const QByteArray& text) {
+            return std::string_view(text.constData(), std::size_t(text.size()));
+        };
+        const boost::json::value expected = boost::json::parse(view(first));
+        boost::system::error_code ec;
+        for (int round = 0; round < 3; ++round) {
+            ParseArena outer;
+            const auto kept = parseJsonText(view(first), ec, outer.storage());
+            {
+                ParseArena inner;
+                const auto value = parseJsonText(view(second), ec, inner.storage());
+                QCOMPARE(value.as_array().size(), std::size_t(20000));
+            }
+            ParseArena next;
+            const auto value = parseJsonText(view(second), ec, next.storage());
+            QCOMPARE(value.as_array().back(), "an element of the second document 19999");
+            QCOMPARE(kept, expected);
+        }
+    }
 };
 
 ZQV_GUILESS_TEST_MAIN(JsonTextTest)

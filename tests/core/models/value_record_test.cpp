@@ -173,6 +173,29 @@ private Q_SLOTS:
         }
     }
 
+    void keysInAnyOrder_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("in field order") << QByteArray(
+            R"({"id":7,"first_name":"Ada","nickname":"A","colour":"sky","score":2.5})");
+        QTest::newRow("reversed") << QByteArray(
+            R"({"score":2.5,"colour":"sky","nickname":"A","first_name":"Ada","id":7})");
+        QTest::newRow("shuffled, unknown keys between")
+            << QByteArray(R"({"nickname":"A","x":1,"id":7,"score":2.5,"y":{"id":8},)"
+                          R"("first_name":"Ada","colour":"sky"})");
+        QTest::newRow("a key twice, the last counts") << QByteArray(
+            R"({"id":1,"first_name":"Ada","id":7,"nickname":"A","colour":"sky","score":2.5})");
+    }
+
+    void keysInAnyOrder()
+    {
+        QFETCH(QByteArray, json);
+        const Sample expected {
+            .id = 7, .firstName = "Ada", .nickname = "A", .colour = Colour::sky, .score = 2.5
+        };
+        QCOMPARE(fromJsonText<Sample>(json), expected);
+    }
+
     void errorNamesPathButNeverTheValue()
     {
         try {

@@ -37,6 +37,11 @@ double decodeDecimal(const json::value& v, const char* owner, const JsonPath& pa
 bool decodeBoolean(const json::value& v, const char* owner, const JsonPath& path);
 QDateTime decodeDateTime(const json::value& v, const char* owner, const JsonPath& path);
 
+/// The value of `key` in `object`, or null when it has none. Answers mostly give their keys
+/// in the order of the record's fields: `next` is where the key is looked for first, and
+/// is left just after the key found.
+const json::value* findKey(const json::object& object, const char* key, std::size_t& next);
+
 /// ISO-8601: a date alone, or a date and a time with optional fractions and an optional zone
 /// (Z or an offset); with a zone the value is UTC, without one local time.
 std::optional<QDateTime> parseIsoDateTime(QStringView text);
@@ -51,12 +56,13 @@ template <class T> json::value encodeValue(const T& value);
 template <Record T> T decodeRecord(const json::object& object, const JsonPath& path)
 {
     T record {};
+    std::size_t next = 0;
     forEachField<T>([&](const auto& f) {
         using Member = typename std::decay_t<decltype(f)>::MemberType;
         if (!f.key)
             return;
         const JsonPath here = path.child(f.key);
-        const json::value* v = object.if_contains(f.key);
+        const json::value* v = findKey(object, f.key, next);
         if (!v || v->is_null()) {
             switch (f.presence) {
             case Presence::Required:
@@ -235,12 +241,10 @@ template <class T> T fromJson(const json::value& v)
 /// Parses and decodes JSON text; malformed JSON is a DecodingError too.
 template <class T> T fromJsonText(const QByteArray& text)
 {
-    // The parsed tree lives only until it is decoded: one arena, freed at once, in place of
-    // an allocation per string, array and object.
-    json::monotonic_resource arena;
+    ParseArena arena;
     boost::system::error_code ec;
-    const json::value v
-        = parseJsonText(std::string_view(text.constData(), std::size_t(text.size())), ec, &arena);
+    const json::value v = parseJsonText(
+        std::string_view(text.constData(), std::size_t(text.size())), ec, arena.storage());
     if (ec)
         failDecoding("JSON", JsonPath {}, "malformed JSON");
     return fromJson<T>(v);

@@ -4,7 +4,10 @@
 #include <boost/json/error.hpp>
 #include <boost/json/value_stack.hpp>
 #include <charconv>
+#include <cstddef>
+#include <new>
 #include <string>
+#include <vector>
 
 namespace zqv {
 
@@ -105,7 +108,81 @@ struct PreciseHandler {
     bool on_comment(json::string_view, json::error_code&) { return true; }
 };
 
+/// The blocks of this thread's parse arenas. A block that an arena lets go of is kept, up
+/// to `keptAtMost` bytes in all, and handed to the next arena that asks for one of its size
+/// or smaller; the arenas of one thread follow one another, and ask for the same sizes.
+class KeptBlocks final : public json::memory_resource {
+public:
+    static constexpr std::size_t keptAtMost = 8 << 20;
+
+    ~KeptBlocks() override
+    {
+        for (const Block& block : m_kept)
+            ::operator delete(block.start);
+    }
+
+    static KeptBlocks& ofThisThread()
+    {
+        thread_local KeptBlocks blocks;
+        return blocks;
+    }
+
+private:
+    // Each block records its own size ahead of the part handed out: the arena gives a block
+    // back with a size other than the one it asked for.
+    static constexpr std::size_t headerSize = alignof(std::max_align_t);
+    struct Block {
+        void* start;
+        std::size_t size;
+    };
+
+    void* do_allocate(std::size_t n, std::size_t) override
+    {
+        // The smallest kept block that is large enough.
+        auto fit = m_kept.end();
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+            if (it->size >= n && (fit == m_kept.end() || it->size < fit->size))
+                fit = it;
+        }
+        void* start = nullptr;
+        if (fit != m_kept.end()) {
+            start = fit->start;
+            m_keptBytes -= fit->size;
+            m_kept.erase(fit);
+        } else {
+            start = ::operator new(headerSize + n);
+            *static_cast<std::size_t*>(start) = n;
+        }
+        return static_cast<std::byte*>(start) + headerSize;
+    }
+
+    void do_deallocate(void* p, std::size_t, std::size_t) override
+    {
+        void* start = static_cast<std::byte*>(p) - headerSize;
+        const std::size_t size = *static_cast<std::size_t*>(start);
+        if (m_keptBytes + size > keptAtMost) {
+            ::operator delete(start);
+            return;
+        }
+        m_kept.push_back({ start, size });
+        m_keptBytes += size;
+    }
+
+    bool do_is_equal(const json::memory_resource& other) const noexcept override
+    {
+        return this == &other;
+    }
+
+    std::vector<Block> m_kept;
+    std::size_t m_keptBytes = 0;
+};
+
 } // namespace
+
+ParseArena::ParseArena()
+    : m_arena(1024, &KeptBlocks::ofThisThread())
+{
+}
 
 json::value parseJsonText(
     std::string_view text, boost::system::error_code& ec, json::storage_ptr storage)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/value.hpp>
 #include <string_view>
 
@@ -11,5 +12,22 @@ namespace zqv {
 /// lives in `storage` (the default heap when none is given).
 boost::json::value parseJsonText(
     std::string_view text, boost::system::error_code& ec, boost::json::storage_ptr storage = {});
+
+/// Where a parsed value lives that is needed only until it is decoded: one arena, freed at
+/// once, in place of an allocation per string, array and object. Its blocks are kept for
+/// the next arena of the same thread (a few megabytes at most): otherwise the allocator
+/// gives a large answer's blocks back to the system when the arena goes, and the next
+/// large answer is parsed into fresh pages, each of which the system must fault in again.
+class ParseArena {
+public:
+    ParseArena();
+    ParseArena(const ParseArena&) = delete;
+    ParseArena& operator=(const ParseArena&) = delete;
+
+    boost::json::storage_ptr storage() { return &m_arena; }
+
+private:
+    boost::json::monotonic_resource m_arena;
+};
 
 } // namespace zqv

@@ -9,11 +9,24 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <array>
 #include <boost/json.hpp>
 
 namespace zqv {
 
 QVariant jsonToVariant(const boost::json::value& value);
+
+/// The names of a record's fields as the keys of its QML view, made once per type: every
+/// row of a list has a view, and its keys are shared rather than made again for each.
+template <Record T> const auto& viewFieldNames()
+{
+    static const auto names = std::apply(
+        [](const auto&... f) {
+            return std::array<QString, sizeof...(f)> { QString::fromUtf8(f.name)... };
+        },
+        T::fields());
+    return names;
+}
 
 /// What QML reads of a value: a record becomes a map of field names, a sum case the same
 /// map with "case" holding the case name, a list an array, an enumeration the value's
@@ -40,12 +53,17 @@ template <class T> QVariant toVariant(const T& value)
         return list;
     } else if constexpr (Record<T>) {
         QVariantMap map;
-        if constexpr (SumCase<T>)
-            map.insert(QStringLiteral("case"), QString::fromUtf8(T::caseName));
+        if constexpr (SumCase<T>) {
+            static const QString caseName = QString::fromUtf8(T::caseName);
+            map.insert(QStringLiteral("case"), caseName);
+        }
+        const auto& names = viewFieldNames<T>();
+        std::size_t i = 0;
         forEachField<T>([&](const auto& f) {
             using Member = typename std::decay_t<decltype(f)>::MemberType;
             if constexpr (!std::is_same_v<Member, CaseTag>)
-                map.insert(QString::fromUtf8(f.name), toVariant(value.*(f.member)));
+                map.insert(names[i], toVariant(value.*(f.member)));
+            ++i;
         });
         return map;
     } else if constexpr (isVariant<T>) {

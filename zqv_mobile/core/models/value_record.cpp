@@ -57,6 +57,23 @@ bool decodeBoolean(const json::value& v, const char* owner, const JsonPath& path
     return v.get_bool();
 }
 
+const json::value* findKey(const json::object& object, const char* key, std::size_t& next)
+{
+    const json::string_view wanted(key);
+    if (next < object.size()) {
+        const json::key_value_pair& guess = object.begin()[next];
+        if (guess.key() == wanted) {
+            ++next;
+            return &guess.value();
+        }
+    }
+    const auto found = object.find(wanted);
+    if (found == object.end())
+        return nullptr;
+    next = std::size_t(found - object.begin()) + 1;
+    return &found->value();
+}
+
 namespace {
 
 // A hand-written reader of the ISO-8601 forms parseIsoDateTime takes: dates sit in every
