@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code"); // empty: absent
 
         QTest::newRow("cancelled") << int(HttpError::Kind::Cancelled)
-                                   << "Request to API server was cancelled" << cancelled;
+                                   << "Request to API server was cancelled" << QString(cancelled);
         QTest::newRow("connect time-out")
             << int(HttpError::Kind::ConnectTimeout) << "No internet connection"
             << "";

@@ -9,7 +9,7 @@
 namespace zqv {
 
 /// The instance name of the database file's name.
-inline const QString RecordStoreName = QStringLiteral("RecordStoreName");
+inline constexpr QLatin1StringView RecordStoreName { "RecordStoreName" };
 
 // The locator entries of the core services, one function each; the composition root
 // (di_config.cpp) calls them in the registration order.

@@ -13,8 +13,9 @@ namespace zqv {
 class HttpError;
 
 /// The code of a failure made from a cancelled request; no status and no code of the back
-/// end has this form.
-inline const QString cancelled = QStringLiteral("cancelled");
+/// end has this form. A constant, not a QString: every file that includes this header would
+/// otherwise construct (and register the destruction of) its own copy at load time.
+inline constexpr QLatin1StringView cancelled { "cancelled" };
 
 /// The error a failure was made from, kept as it was thrown: an HttpError or any other
 /// exception. Two are equal when they hold the same thrown object.
