@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Zqv
 
-// The application window: the application-wide state holders handed down the tree,
-// the routed pages below them, and the application-wide error dialog.
-ApplicationWindow {
+// The application window. Its first frame is the splash, drawn with Qt Quick alone; the
+// shell (AppShell.qml: the application-wide state holders, the routed pages and dialogs,
+// with the controls and their style) is made once that frame is up, so the window shows as
+// soon as it can. The splash route's page looks the same, so the swap does not show.
+Window {
     id: window
 
     required property ZQVApp app
@@ -14,87 +14,32 @@ ApplicationWindow {
     width: 1200
     height: 800
     visible: false
+    color: AppTheme.background
 
-    Material.theme: Material.Light
-    Material.primary: AppTheme.primary
-    Material.accent: AppTheme.primary
-
-    font.family: AppFonts.family
-
-    BlocProvider {
+    SplashScreen {
         anchors.fill: parent
-        bloc: window.app.environmentBloc
-
-        BlocProvider {
-            anchors.fill: parent
-            bloc: window.app.deepLinkBloc
-
-            BlocProvider {
-                anchors.fill: parent
-                bloc: window.app.authBloc
-
-                // Created at its first read: the version is loaded only when a screen shows it.
-                BlocProvider {
-                    anchors.fill: parent
-                    type: "AppInfoBloc"
-
-                    BlocProvider {
-                        anchors.fill: parent
-                        bloc: window.app.emailConfirmBloc
-
-                        RouterView {
-                            anchors.fill: parent
-                            router: window.app.router
-                        }
-                    }
-                }
-            }
-        }
+        visible: shell.status !== Loader.Ready
     }
 
-    // The keyboard dismisser: a tap anywhere outside the focused field puts the keyboard
-    // away.
-    KeyboardDismisser {
-        window: window
-        onTapped: position => {
-            const focused = window.activeFocusItem;
-            if (focused && focused.contains(focused.mapFromItem(null, position)))
-                return;
-            OnScreenKeyboard.hide();
-        }
+    Loader {
+        id: shell
+
+        property bool requested: false
+
+        anchors.fill: parent
     }
 
-    // A confirmation link while someone else is signed in asks before it signs in.
-    ReplaceSignInDialog {
-        bloc: window.app.emailConfirmBloc
+    function showShell() {
+        AppFonts.load();
+        shell.setSource("AppShell.qml", { app: window.app, window: window });
     }
 
-    ErrorDialogs {
-        id: errorDialogs
-    }
-
-    Component {
-        id: disclaimerDialog
-
-        DisclaimerDialog {
-            onClosed: destroy()
-        }
-    }
-
-    Connections {
-        target: window.app
-
-        function onErrorRaised(text: string) {
-            errorDialogs.show(text)
-        }
-
-        function onDisclaimerRequested() {
-            (disclaimerDialog.createObject(window.contentItem) as DisclaimerDialog).show()
-        }
-    }
-
-    Component.onCompleted: {
-        OnScreenKeyboard.window = window;
-        window.app.windowReady();
+    // Once, after the first frame; from the event loop, not from inside the rendering.
+    onFrameSwapped: {
+        if (shell.requested)
+            return;
+        shell.requested = true;
+        // Qt 6.4 describes Qt.callLater as a property, not as a method.
+        Qt.callLater(showShell) // qmllint disable type
     }
 }

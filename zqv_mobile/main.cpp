@@ -14,7 +14,6 @@
 #include "core/services/window_control.h"
 #include "di_config.h"
 #include "flavors.h"
-#include "styles/app_fonts.h"
 #include "utils/first_frame_line.h"
 
 #include <QGuiApplication>
@@ -106,7 +105,6 @@ void nameApplication()
 void prepareInterface()
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    AppFonts::load();
 }
 
 QCoro::Task<void> startUp(Runtime& runtime, std::optional<QString> link)

@@ -26,7 +26,7 @@ struct Runtime {
 /// application object.
 void nameApplication();
 
-/// The controls' style and the fonts, before any QML is loaded.
+/// The controls' style, before any QML is loaded.
 void prepareInterface();
 
 /// The start-up after the application object is made and named: the link facility, the

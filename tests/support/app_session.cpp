@@ -118,8 +118,9 @@ bool AppSession::signIn(const SampleSignIn& account)
     // A test that stopped half-way left its user signed in.
     if (std::holds_alternative<AuthAuthenticated>(authBloc()->state()) && !signOut())
         return false;
-    if (!waitForTop(QStringLiteral("SignInRoute"))
-        || !typeInto(QStringLiteral("emailField"), account.email)
+    // A stack in a transition takes no taps: the page slides in from the splash.
+    if (!waitForTop(QStringLiteral("SignInRoute")) || !waitForShown(QStringLiteral("emailField"))
+        || !settle() || !typeInto(QStringLiteral("emailField"), account.email)
         || !typeInto(QStringLiteral("passwordField"), account.password)
         || !click(QStringLiteral("loginButton")))
         return false;

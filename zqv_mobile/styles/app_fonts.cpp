@@ -10,23 +10,17 @@ AppFonts::AppFonts(QObject* parent)
 {
 }
 
-QString AppFonts::load()
+void AppFonts::load()
 {
-    static const QString family = [] {
-        QString loaded;
+    static const bool loaded = [] {
         const QDir dir(QStringLiteral(":/assets/fonts"));
         const auto files = dir.entryList({ QStringLiteral("*.ttf") }, QDir::Files, QDir::Name);
-        for (const QString& file : files) {
-            const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
-            if (id < 0 || !loaded.isEmpty())
-                continue;
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (!families.isEmpty())
-                loaded = families.front();
-        }
-        return loaded.isEmpty() ? QStringLiteral("sans-serif") : loaded;
+        for (const QString& file : files)
+            if (QFontDatabase::addApplicationFont(dir.filePath(file)) < 0)
+                qWarning("The font %s could not be loaded", qPrintable(file));
+        return true;
     }();
-    return family;
+    Q_UNUSED(loaded);
 }
 
 } // namespace zqv

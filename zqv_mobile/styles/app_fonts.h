@@ -6,8 +6,9 @@
 
 namespace zqv {
 
-/// The text font of the application. Open Sans ships with the assets; loading it is
-/// idempotent, so the start-up and the theme may both ask for it.
+/// The text font of the application: Open Sans, whose faces ship with the assets (the
+/// controls' configuration names it too). Registering them is idempotent; the window does
+/// it once its first frame, the splash, is up, since the splash draws no text.
 class AppFonts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -17,11 +18,11 @@ class AppFonts : public QObject {
 public:
     explicit AppFonts(QObject* parent = nullptr);
 
-    /// Registers every shipped face with the font database and returns the family name
-    /// (a generic sans-serif family when no face could be loaded).
-    static QString load();
+    /// Registers every shipped face with the font database, once. Where none can be loaded,
+    /// text in the family falls back to the platform's sans-serif.
+    Q_INVOKABLE static void load();
 
-    QString family() const { return load(); }
+    static QString family() { return QStringLiteral("Open Sans"); }
 };
 
 } // namespace zqv

@@ -5,6 +5,7 @@
 #include "core/network/url_forming.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"
+#include "support/query_parameters_metatype.h"
 #include "support/test_certificate.h"
 #include "support/test_main.h"
 
@@ -14,8 +15,6 @@
 
 using namespace zqv;
 using namespace zqv::test;
-
-Q_DECLARE_METATYPE(QList<zqv::QueryParameter>)
 
 namespace {
 

@@ -184,6 +184,12 @@ HttpClient::HttpClient(QObject* parent)
 
 HttpClient::~HttpClient() = default;
 
+void HttpClient::setBaseUrl(const QString& baseUrl)
+{
+    m_options.baseUrl = baseUrl;
+    m_apiOrigin = QUrl(baseUrl);
+}
+
 void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
 {
     if (interceptor)
@@ -247,7 +253,7 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest request)
 
     HttpRequest hop = request;
     // Credentials go to the API's own origin only, whatever an interceptor added.
-    if (!sameOrigin(url, QUrl(m_options.baseUrl)))
+    if (!sameOrigin(url, m_apiOrigin))
         hop.removeHeader("authorization");
 
     QUrl current = url;

@@ -47,7 +47,7 @@ public:
     const HttpOptions& options() const { return m_options; }
     QString baseUrl() const { return m_options.baseUrl; }
     /// Requests composed from now on go to this base URL; composed ones keep theirs.
-    void setBaseUrl(const QString& baseUrl) { m_options.baseUrl = baseUrl; }
+    void setBaseUrl(const QString& baseUrl);
 
     void addInterceptor(std::shared_ptr<HttpInterceptor> interceptor);
 
@@ -65,9 +65,11 @@ public:
     template <class T> QCoro::Task<T> fetch(HttpRequest request)
     {
         request.responseType = responseTypeFor<T>(request.responseType);
-        const HttpResponse response = co_await send(std::move(request));
+        HttpResponse response = co_await send(std::move(request));
         if constexpr (std::is_void_v<T>)
             co_return;
+        else if constexpr (std::is_same_v<T, boost::json::value>)
+            co_return std::move(response.data); // the raw value is the result: no copy
         else
             co_return decodeResult<T>(response);
     }
@@ -80,6 +82,8 @@ private:
     QCoro::Task<HttpResponse> exchange(QUrl url, HttpRequest request);
 
     HttpOptions m_options;
+    /// The base URL parsed once: the origin that alone receives "Authorization".
+    QUrl m_apiOrigin;
     QNetworkAccessManager* m_network;
     std::vector<std::shared_ptr<HttpInterceptor>> m_interceptors;
 };

@@ -22,7 +22,7 @@ public:
     explicit KeyboardDismisser(QObject* parent = nullptr);
     ~KeyboardDismisser() override;
 
-    QQuickWindow* window() const { return m_window; }
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_window.data()); }
     void setWindow(QQuickWindow* window);
 
 Q_SIGNALS:
@@ -34,7 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<QQuickWindow> m_window;
+    /// As a plain window: the filter still sees its events while ~QWindow runs, when it is
+    /// no QQuickWindow any more.
+    QPointer<QWindow> m_window;
     bool m_pressed = false;
     QPointF m_pressPosition;
 };
