@@ -14,7 +14,6 @@ Window {
     width: 1200
     height: 800
     visible: false
-    color: AppTheme.background
 
     SplashScreen {
         anchors.fill: parent

@@ -31,16 +31,17 @@ namespace zqv {
 
 namespace {
 
-void showWindow(QQmlApplicationEngine& engine)
+QQuickWindow* showWindow(QQmlApplicationEngine& engine)
 {
     const auto roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!window)
-        return;
+        return nullptr;
     if (platformTakesWindowOptions())
         showWithOptions(*window, WindowOptions {});
     else
         window->show();
+    return window;
 }
 
 /// A start-up step failed: a plain window says so instead of a splash that never ends.
@@ -111,10 +112,9 @@ QCoro::Task<void> startUp(Runtime& runtime, std::optional<QString> link)
 {
     runtime.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     runtime.links = std::make_unique<DesktopDeepLinkSource>(std::move(link));
-    runtime.links->listen();
 
-    // The desktop has no native splash to keep: the splash route shows until the stored
-    // sign-in is checked.
+    // The desktop has no native splash to keep: the window's first frame is the splash, and
+    // the splash route shows after it until the stored sign-in is checked.
     if (!Translations::instance().load()) {
         showStartupError(runtime, QStringLiteral("The translations could not be loaded."));
         co_return;
@@ -142,7 +142,13 @@ QCoro::Task<void> startUp(Runtime& runtime, std::optional<QString> link)
     runtime.engine.setInitialProperties(
         { { QStringLiteral("app"), QVariant::fromValue(runtime.root.get()) } });
     runtime.engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zqv/App.qml")));
-    showWindow(runtime.engine);
+    // Later starts hand their links over from the first frame on: listening for them does
+    // not hold the window up.
+    if (QQuickWindow* window = showWindow(runtime.engine))
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, runtime.links.get(),
+            [links = runtime.links.get()] { links->listen(); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 int runApplication(int argc, char* argv[])
