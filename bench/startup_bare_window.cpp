@@ -8,27 +8,14 @@
 
 #include "utils/first_frame_line.h"
 
-#include <atomic>
-
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    std::atomic<bool> reported = false;
     QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreated, &app, [&](QObject* object, const QUrl&) {
-            auto* window = qobject_cast<QQuickWindow*>(object);
-            if (!window)
-                return;
-            QObject::connect(
-                window, &QQuickWindow::frameSwapped, &app,
-                [&] {
-                    if (reported.exchange(true))
-                        return;
-                    zqv::printFirstFrameLine(true);
-                    QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
-                },
-                Qt::DirectConnection);
+        &engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject* object, const QUrl&) {
+            if (auto* window = qobject_cast<QQuickWindow*>(object))
+                zqv::quitAtFirstFrame(window, true);
         });
     engine.loadData("import QtQuick\nWindow { width: 1200; height: 800; visible: true }");
     return QCoreApplication::exec();

@@ -22,6 +22,7 @@
 #include "main.h"
 #include "ratio_reporter.h"
 #include "support/private_session.h"
+#include "utils/first_frame_line.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -106,21 +107,16 @@ void copyText(char* target, std::size_t size, const QString& text)
     std::atomic<bool> framed = false;
     std::atomic<Clock::rep> frameAt = 0;
     std::atomic<double> cpuAtFrame = 0;
-    // The render thread, where there is one, swaps the frame: the time is taken there.
     const auto watch = [&](QObject* object, const QUrl&) {
         window = qobject_cast<QQuickWindow*>(object);
         if (!window)
             return;
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, &app,
-            [&] {
-                if (framed.exchange(true))
-                    return;
-                frameAt = Clock::now().time_since_epoch().count();
-                cpuAtFrame = processCpuMilliseconds();
-                QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
-            },
-            Qt::DirectConnection);
+        zqv::onFirstFrame(window, [&] {
+            frameAt = Clock::now().time_since_epoch().count();
+            cpuAtFrame = processCpuMilliseconds();
+            framed = true;
+            QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
     };
     QTimer::singleShot(childPatienceMs, &app, [&] {
         copyText(report.error, sizeof report.error, QStringLiteral("no frame within 60 s"));

@@ -22,7 +22,6 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <atomic>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(ZqvPlugin)
@@ -69,27 +68,12 @@ void reportHolderException(CrashReporter* reporter, const QString& holder, std::
 /// With ZQV_QUIT_AT_FIRST_FRAME set (the start-up benchmark runs the application so), the
 /// application prints one line when its window's first frame is swapped, then quits:
 /// `first frame: ok=1 rss_kib=N cpu_ms=X` (ok=0: the start-up error window's frame).
-void quitAtFirstFrame(QQmlApplicationEngine& engine)
+void quitAtTheWindowsFirstFrame(QQmlApplicationEngine& engine)
 {
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine,
         [](QObject* object, const QUrl& url) {
-            auto* window = qobject_cast<QQuickWindow*>(object);
-            if (!window)
-                return;
-            const bool ok = url.fileName() == QLatin1StringView("App.qml");
-            auto reported = std::make_shared<std::atomic<bool>>(false);
-            // The render thread, where there is one, swaps the frame: the figures are
-            // taken there.
-            QObject::connect(
-                window, &QQuickWindow::frameSwapped, window,
-                [ok, reported] {
-                    if (reported->exchange(true))
-                        return;
-                    printFirstFrameLine(ok);
-                    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                        Qt::QueuedConnection);
-                },
-                Qt::DirectConnection);
+            if (auto* window = qobject_cast<QQuickWindow*>(object))
+                quitAtFirstFrame(window, url.fileName() == QLatin1StringView("App.qml"));
         });
 }
 
@@ -168,7 +152,7 @@ int runApplication(int argc, char* argv[])
         &runtime.engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     if (qEnvironmentVariableIsSet("ZQV_QUIT_AT_FIRST_FRAME"))
-        quitAtFirstFrame(runtime.engine);
+        quitAtTheWindowsFirstFrame(runtime.engine);
     QCoro::Task<void> started = startUp(runtime, link);
     return app.exec();
 }

@@ -5,8 +5,13 @@
 // `first frame: ok=1 rss_kib=N cpu_ms=X`. Header only, so that the bare window program
 // needs nothing of the application's library.
 
+#include <QCoreApplication>
+#include <QQuickWindow>
+
+#include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <unistd.h>
 
 namespace zqv {
@@ -33,6 +38,31 @@ inline void printFirstFrameLine(bool ok)
     std::printf("first frame: ok=%d rss_kib=%ld cpu_ms=%.1f\n", ok ? 1 : 0, residentKibibytes(),
         double(cpu.tv_sec) * 1000.0 + double(cpu.tv_nsec) / 1e6);
     std::fflush(stdout);
+}
+
+/// Calls `firstFrame` once, when `window` has swapped its first frame, on the thread that
+/// swaps it (the render thread, where there is one), so that what it takes is the frame's
+/// own moment.
+template <class Callback> void onFirstFrame(QQuickWindow* window, Callback firstFrame)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [done, firstFrame] {
+            if (!done->exchange(true))
+                firstFrame();
+        },
+        Qt::DirectConnection);
+}
+
+/// At `window`'s first frame, prints the first-frame line and quits the application.
+inline void quitAtFirstFrame(QQuickWindow* window, bool ok)
+{
+    onFirstFrame(window, [ok] {
+        printFirstFrameLine(ok);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    });
 }
 
 } // namespace zqv
