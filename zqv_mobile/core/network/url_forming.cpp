@@ -2,8 +2,6 @@
 
 #include "core/network/request_error.h"
 
-#include <algorithm>
-
 namespace zqv {
 
 namespace {
@@ -26,79 +24,6 @@ void appendEscaped(QString& out, unsigned char byte)
     out += u'%';
     out += QChar::fromLatin1(hex[byte >> 4]);
     out += QChar::fromLatin1(hex[byte & 0xF]);
-}
-
-void appendQueryByte(QString& out, char c)
-{
-    if (isUnreserved(c))
-        out += QChar::fromLatin1(c);
-    else if (c == ' ')
-        out += u'+';
-    else
-        appendEscaped(out, static_cast<unsigned char>(c));
-}
-
-/// Appends what encodeQueryComponent gives for `value`.
-void appendQueryComponent(QString& out, QStringView value)
-{
-    // ASCII text is its own UTF-8; other text goes through the UTF-8 encoder, surrogates and
-    // all.
-    if (std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-        for (QChar c : value)
-            appendQueryByte(out, char(c.unicode()));
-    } else {
-        const QByteArray utf8 = value.toUtf8();
-        for (char c : utf8)
-            appendQueryByte(out, c);
-    }
-}
-
-/// RFC 3986 section 5.2.4 in place on the `size` characters at `chars`; returns the size of
-/// the result. The output never outgrows the input read so far, so both share the buffer.
-qsizetype resolveDotSegments(QChar* chars, qsizetype size)
-{
-    const auto at = [&](qsizetype i, char16_t c) { return i < size && chars[i] == c; };
-    qsizetype read = 0;
-    qsizetype write = 0;
-    // Before the first "/": leading "../" and "./" go, a lone "." or ".." too; any other
-    // first segment is kept as it is.
-    while (read < size && chars[read] != u'/') {
-        if (at(read, u'.') && at(read + 1, u'.') && at(read + 2, u'/')) {
-            read += 3;
-        } else if (at(read, u'.') && at(read + 1, u'/')) {
-            read += 2;
-        } else if (size - read <= 2 && at(read, u'.') && (size - read == 1 || at(read + 1, u'.'))) {
-            read = size;
-        } else {
-            while (read < size && chars[read] != u'/')
-                chars[write++] = chars[read++];
-        }
-    }
-    // From here on the rest starts with "/": "/." and "/.." segments are resolved, others
-    // copied.
-    while (read < size) {
-        qsizetype next = read + 1;
-        while (next < size && chars[next] != u'/')
-            ++next;
-        const qsizetype length = next - read - 1;
-        const bool dot = length == 1 && chars[read + 1] == u'.';
-        const bool dotDot = length == 2 && chars[read + 1] == u'.' && chars[read + 2] == u'.';
-        if (dot || dotDot) {
-            if (dotDot) { // drops the last output segment with its "/"
-                while (write > 0 && chars[write - 1] != u'/')
-                    --write;
-                if (write > 0)
-                    --write;
-            }
-            if (next == size) // a final "/." or "/.." leaves its "/"
-                chars[write++] = u'/';
-        } else {
-            while (read < next)
-                chars[write++] = chars[read++];
-        }
-        read = next;
-    }
-    return write;
 }
 
 } // namespace
@@ -133,17 +58,47 @@ QString pathSegment(qint64 value)
 
 QString encodeQueryComponent(QStringView value)
 {
+    const QByteArray utf8 = value.toUtf8();
     QString out;
-    out.reserve(value.size());
-    appendQueryComponent(out, value);
+    out.reserve(utf8.size());
+    for (char c : utf8) {
+        if (isUnreserved(c))
+            out += QChar::fromLatin1(c);
+        else if (c == ' ')
+            out += u'+';
+        else
+            appendEscaped(out, static_cast<unsigned char>(c));
+    }
     return out;
 }
 
 QString removeDotSegments(const QString& path)
 {
-    QString out = path;
-    out.truncate(resolveDotSegments(out.data(), out.size()));
-    return out;
+    QString input = path;
+    QString output;
+    while (!input.isEmpty()) {
+        if (input.startsWith(u"../")) {
+            input.remove(0, 3);
+        } else if (input.startsWith(u"./")) {
+            input.remove(0, 2);
+        } else if (input.startsWith(u"/./")) {
+            input.remove(0, 2);
+        } else if (input == u"/.") {
+            input = QStringLiteral("/");
+        } else if (input.startsWith(u"/../") || input == u"/..") {
+            input = input.size() == 3 ? QStringLiteral("/") : input.mid(3);
+            const qsizetype cut = output.lastIndexOf(u'/');
+            output.truncate(cut < 0 ? 0 : cut);
+        } else if (input == u"." || input == u"..") {
+            input.clear();
+        } else {
+            const qsizetype next = input.indexOf(u'/', input.startsWith(u'/') ? 1 : 0);
+            const qsizetype length = next < 0 ? input.size() : next;
+            output += input.left(length);
+            input.remove(0, length);
+        }
+    }
+    return output;
 }
 
 QString formUrl(const HttpRequest& request)
@@ -153,54 +108,35 @@ QString formUrl(const HttpRequest& request)
         || request.path.startsWith(u"https:", Qt::CaseInsensitive)) {
         url = request.path;
     } else {
-        url.reserve(request.baseUrl.size() + request.path.size() + 32);
-        url += request.baseUrl;
-        url += request.path;
-        // Only a URL with a single ":/" is touched: every "//" after it becomes "/", pairs
-        // taken from the left ("///" gives "//").
-        const qsizetype scheme = url.indexOf(u":/");
-        if (scheme >= 0 && url.indexOf(u":/", scheme + 2) < 0) {
-            qsizetype read = url.indexOf(u"//", scheme + 2);
-            if (read >= 0) {
-                QChar* const chars = url.data();
-                const qsizetype size = url.size();
-                qsizetype write = read;
-                while (read < size) {
-                    const QChar c = chars[read++];
-                    chars[write++] = c;
-                    if (c == u'/' && read < size && chars[read] == u'/')
-                        ++read;
-                }
-                url.truncate(write);
-            }
-        }
+        url = request.baseUrl + request.path;
+        const QStringList parts = url.split(QStringLiteral(":/"));
+        if (parts.size() == 2)
+            url = parts[0] + QStringLiteral(":/")
+                + QString(parts[1]).replace(QStringLiteral("//"), QStringLiteral("/"));
     }
 
-    bool first = true;
-    const bool hasQuery = url.contains(u'?');
+    QStringList pairs;
     for (const QueryParameter& parameter : request.query) {
-        for (const QString& text : parameter.value.texts()) {
-            url += first ? (hasQuery ? u'&' : u'?') : u'&';
-            first = false;
-            appendQueryComponent(url, parameter.key);
-            url += u'=';
-            appendQueryComponent(url, text);
-        }
+        const QString key = encodeQueryComponent(parameter.key);
+        for (const QString& text : parameter.value.texts())
+            pairs.append(key + u'=' + encodeQueryComponent(text));
     }
+    if (!pairs.isEmpty())
+        url += (url.contains(u'?') ? u'&' : u'?') + pairs.join(u'&');
 
     // Only the path takes part in dot-segment resolution: find where it starts and ends.
-    const qsizetype scheme = url.indexOf(u"://");
+    const qsizetype scheme = url.indexOf(QStringLiteral("://"));
     const qsizetype pathStart = scheme < 0 ? 0 : url.indexOf(u'/', scheme + 3);
     if (pathStart < 0)
         return url;
-    qsizetype pathEnd = pathStart;
-    while (pathEnd < url.size() && url[pathEnd] != u'?' && url[pathEnd] != u'#')
-        ++pathEnd;
-    const qsizetype pathSize = pathEnd - pathStart;
-    const qsizetype resolved = resolveDotSegments(url.data() + pathStart, pathSize);
-    if (resolved < pathSize)
-        url.remove(pathStart + resolved, pathSize - resolved);
-    return url;
+    qsizetype pathEnd = url.size();
+    for (QChar stop : { u'?', u'#' }) {
+        const qsizetype at = url.indexOf(stop, pathStart);
+        if (at >= 0 && at < pathEnd)
+            pathEnd = at;
+    }
+    return url.left(pathStart) + removeDotSegments(url.mid(pathStart, pathEnd - pathStart))
+        + url.mid(pathEnd);
 }
 
 bool sameOrigin(const QUrl& a, const QUrl& b)
