@@ -8,6 +8,7 @@
 #include "support/shell_items.h"
 
 #include <QDesktopServices>
+#include <QMediaCaptureSession>
 #include <QQmlProperty>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,8 +182,10 @@ private Q_SLOTS:
         QVERIFY(pickVendorTab(QStringLiteral("All")));
         QVERIFY(app.waitForShown(QStringLiteral("productName")));
 
-        // A new photo through the picker and the cropper.
+        // A new photo through the picker and the cropper. Until its camera page opens, the
+        // product page runs no capture session (no pipeline, no made-up test picture).
         QVERIFY(app.waitForShown(QStringLiteral("photoStrip")));
+        QCOMPARE(app.window()->findChildren<QMediaCaptureSession*>().size(), 0);
         const int before = int(app.backend().patients().images(patientId(), upc).size());
         QVERIFY(clickInView(QStringLiteral("galleryButton")));
         QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().images(patientId(), upc).size(),

@@ -20,6 +20,7 @@ ZqvModalPopup {
     background: Rectangle { color: "#000000" }
 
     MediaDevices { id: devices }
+    readonly property bool hasCamera: devices.videoInputs.length > 0
 
     Page {
         anchors.fill: parent
@@ -44,18 +45,27 @@ ZqvModalPopup {
             }
         }
 
-        CaptureSession {
-            camera: Camera {
-                active: root.opened && devices.videoInputs.length > 0
-            }
-            imageCapture: ImageCapture {
-                id: still
-                onImageSaved: (requestId, path) => {
-                    root.close();
-                    root.taken(path);
+        // The capture pipeline exists only while the page shows and there is a camera:
+        // without one, Qt runs a made-up test picture, and a pipeline torn down while it
+        // still starts can lock up. The camera stops as the page starts closing; the
+        // session goes once the page is hidden.
+        Loader {
+            id: capture
+            active: root.visible && root.hasCamera
+            sourceComponent: CaptureSession {
+                camera: Camera {
+                    active: root.opened // qmllint disable unqualified
                 }
+                imageCapture: ImageCapture {
+                    onImageSaved: (requestId, path) => {
+                        root.close(); // qmllint disable unqualified
+                        root.taken(path); // qmllint disable unqualified
+                    }
+                }
+                videoOutput: output // qmllint disable unqualified
             }
-            videoOutput: output
+            // The session's still capture (a QImageCapture, which QML cannot name as such).
+            readonly property var still: item ? (item as CaptureSession).imageCapture : null
         }
         VideoOutput {
             id: output
@@ -64,7 +74,7 @@ ZqvModalPopup {
         }
         Text {
             anchors.centerIn: parent
-            visible: devices.videoInputs.length === 0
+            visible: !root.hasCamera
             text: "No camera was found."
             textFormat: Text.PlainText
             font: AppTheme.bodyLarge
@@ -77,8 +87,8 @@ ZqvModalPopup {
             anchors.bottomMargin: 24
             width: 64
             height: 64
-            enabled: still.readyForCapture
-            onClicked: still.captureToFile(PhotoCaptures.newPictureFile())
+            enabled: capture.still !== null && capture.still.readyForCapture
+            onClicked: capture.still.captureToFile(PhotoCaptures.newPictureFile())
         }
     }
 }
