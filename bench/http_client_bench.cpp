@@ -1,6 +1,8 @@
 // One GET through HttpClient with a chain of interceptors, against a bare
-// QNetworkAccessManager GET of the same loopback endpoint. The ratio is the client's own
-// overhead (URL forming, hooks, decoding) on top of Qt's.
+// QNetworkAccessManager GET of the same loopback endpoint. The first ratio is the client's
+// whole overhead on top of Qt's; the other two split it into what the one-pass body (which
+// keeps a request at most once) costs in Qt, and the client's own work (URL forming, hooks,
+// decoding) over a bare GET with that body.
 //
 // The two run in interleaved rounds (client, bare, client, bare, ...) of a fixed short time
 // each, and the figure is the median of the rounds' ratios: on a busy machine the load
@@ -77,6 +79,45 @@ void BM_BareNetworkManager(benchmark::State& state)
     server->clearRequests();
 }
 
+/// The empty body that can be read once, as the client sends with a GET so that Qt cannot
+/// send the request a second time by itself.
+class EmptyOnePassBody final : public QIODevice {
+public:
+    EmptyOnePassBody() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return 0; }
+
+protected:
+    qint64 readData(char*, qint64) override { return 0; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+/// A bare GET with the client's empty one-pass body: what keeping a request at most once
+/// costs in Qt, apart from the client's own work.
+void BM_BareOnePassBody(benchmark::State& state)
+{
+    QNetworkAccessManager network;
+    const QUrl url(server->baseUrl() + QStringLiteral("/api/v1/ping/?search=a+b"));
+    for (auto _ : state) {
+        QNetworkRequest request(url);
+        request.setRawHeader("content-type", "application/json");
+        auto* body = new EmptyOnePassBody;
+        request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        QNetworkReply* reply = network.sendCustomRequest(request, "GET", body);
+        body->setParent(reply);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        auto answer = reply->readAll();
+        benchmark::DoNotOptimize(answer);
+        reply->deleteLater();
+    }
+    server->clearRequests();
+}
+
 constexpr double roundSeconds = 0.1;
 
 /// Takes `--rounds=N` out of the arguments; the default when it is not there.
@@ -114,12 +155,19 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("BM_BareNetworkManager", BM_BareNetworkManager)
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(roundSeconds);
+        benchmark::RegisterBenchmark("BM_BareOnePassBody", BM_BareOnePassBody)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(roundSeconds);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio(
         "BM_HttpClientWithInterceptors/min_time:0.100", "BM_BareNetworkManager/min_time:0.100");
+    reporter.printRatio(
+        "BM_BareOnePassBody/min_time:0.100", "BM_BareNetworkManager/min_time:0.100");
+    reporter.printRatio(
+        "BM_HttpClientWithInterceptors/min_time:0.100", "BM_BareOnePassBody/min_time:0.100");
     benchmark::Shutdown();
     return 0;
 }
