@@ -125,6 +125,14 @@ Item {
             compare(secret.field.passwordCharacter, "•")
         }
 
+        function shownEntries(menu) {
+            const texts = []
+            for (let i = 0; i < menu.count; ++i)
+                if (menu.itemAt(i).visible)
+                    texts.push(menu.itemAt(i).text)
+            return texts
+        }
+
         // The menu is made at the first right click, then follows the field's hiding.
         function test_menuOnRightClick() {
             const field = createTemporaryObject(textField, page, { text: "hello" })
@@ -132,12 +140,15 @@ Item {
             mouseClick(field.field, 10, 10, Qt.RightButton)
             verify(field.menu)
             tryCompare(field.menu, "opened", true)
-            compare(field.menu.actions, field.menuActions)
+            compare(shownEntries(field.menu), ["Copy", "Cut", "Paste", "Select all"])
             field.menu.itemAt(3).triggered()
             compare(field.field.selectedText, "hello")
             field.menu.close()
+            tryCompare(field.menu, "visible", false)
             field.obscureText = true
-            compare(field.menu.actions, ["paste", "selectAll"])
+            mouseClick(field.field, 10, 10, Qt.RightButton)
+            tryCompare(field.menu, "opened", true)
+            compare(shownEntries(field.menu), ["Paste", "Select all"])
         }
 
         function test_selectAllOnTap() {

@@ -1,17 +1,15 @@
 import QtQuick.Controls
 
-// The selection menu of a text field: copy, cut, paste and select-all, or, for a hidden
-// password, paste and select-all only.
+// The selection menu of a text field: the entries named in `actions`, of copy, cut, paste
+// and select-all, in that order.
 Menu {
     id: root
 
     required property TextField field
-    property bool obscured: false
+    property list<string> actions: ["copy", "cut", "paste", "selectAll"]
 
-    readonly property list<string> actions: obscured ? ["paste", "selectAll"] : ["copy", "cut", "paste", "selectAll"]
-
-    MenuItem { text: qsTr("Copy"); visible: !root.obscured; height: visible ? implicitHeight : 0; onTriggered: root.field.copy() }
-    MenuItem { text: qsTr("Cut"); visible: !root.obscured; height: visible ? implicitHeight : 0; onTriggered: root.field.cut() }
-    MenuItem { text: qsTr("Paste"); onTriggered: root.field.paste() }
-    MenuItem { text: qsTr("Select all"); onTriggered: root.field.selectAll() }
+    MenuItem { text: qsTr("Copy"); visible: root.actions.includes("copy"); height: visible ? implicitHeight : 0; onTriggered: root.field.copy() }
+    MenuItem { text: qsTr("Cut"); visible: root.actions.includes("cut"); height: visible ? implicitHeight : 0; onTriggered: root.field.cut() }
+    MenuItem { text: qsTr("Paste"); visible: root.actions.includes("paste"); height: visible ? implicitHeight : 0; onTriggered: root.field.paste() }
+    MenuItem { text: qsTr("Select all"); visible: root.actions.includes("selectAll"); height: visible ? implicitHeight : 0; onTriggered: root.field.selectAll() }
 }

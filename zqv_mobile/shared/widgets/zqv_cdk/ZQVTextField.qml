@@ -29,7 +29,8 @@ Item {
     property alias validator: input.validator
     property int enterKeyType: Qt.EnterKeyDefault
     readonly property alias field: input
-    /// What the selection menu offers (its `actions`), known before the menu is made.
+    /// What the selection menu offers: a hidden password can be pasted over and selected,
+    /// never copied or cut. Known before the menu is made.
     readonly property list<string> menuActions: obscureText ? ["paste", "selectAll"] : ["copy", "cut", "paste", "selectAll"]
     readonly property bool focused: input.activeFocus
     /// The selection menu, made the first time it is asked for: a form shows many fields,
@@ -124,7 +125,7 @@ Item {
     function popupMenu() {
         if (!menu) {
             menu = menuComponent.createObject(root, {field: input}) as TextFieldMenu
-            menu.obscured = Qt.binding(() => root.obscureText)
+            menu.actions = Qt.binding(() => root.menuActions)
         }
         menu.popup()
     }
