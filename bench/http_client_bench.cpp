@@ -9,6 +9,7 @@
 // changes within seconds, and a round of each kind side by side sees about the same load.
 // `--rounds=N` sets the count (default 45).
 #include "core/network/http_client.h"
+#include "core/network/one_pass_body.h"
 #include "ratio_reporter.h"
 #include "support/await_task.h"
 #include "support/fixture_server.h"
@@ -60,14 +61,15 @@ void BM_HttpClientWithInterceptors(benchmark::State& state)
     server->clearRequests();
 }
 
-void BM_BareNetworkManager(benchmark::State& state)
+/// Bare GETs of the ping endpoint: each is sent by `send` and waited for in a local loop.
+template <class Send> void runBareGets(benchmark::State& state, Send send)
 {
     QNetworkAccessManager network;
     const QUrl url(server->baseUrl() + QStringLiteral("/api/v1/ping/?search=a+b"));
     for (auto _ : state) {
         QNetworkRequest request(url);
         request.setRawHeader("content-type", "application/json");
-        QNetworkReply* reply = network.get(request);
+        QNetworkReply* reply = send(network, request);
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         if (!reply->isFinished())
@@ -79,43 +81,25 @@ void BM_BareNetworkManager(benchmark::State& state)
     server->clearRequests();
 }
 
-/// The empty body that can be read once, as the client sends with a GET so that Qt cannot
-/// send the request a second time by itself.
-class EmptyOnePassBody final : public QIODevice {
-public:
-    EmptyOnePassBody() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return 0; }
-
-protected:
-    qint64 readData(char*, qint64) override { return 0; }
-    qint64 writeData(const char*, qint64) override { return -1; }
-};
+void BM_BareNetworkManager(benchmark::State& state)
+{
+    runBareGets(state, [](QNetworkAccessManager& network, const QNetworkRequest& request) {
+        return network.get(request);
+    });
+}
 
 /// A bare GET with the client's empty one-pass body: what keeping a request at most once
 /// costs in Qt, apart from the client's own work.
 void BM_BareOnePassBody(benchmark::State& state)
 {
-    QNetworkAccessManager network;
-    const QUrl url(server->baseUrl() + QStringLiteral("/api/v1/ping/?search=a+b"));
-    for (auto _ : state) {
-        QNetworkRequest request(url);
-        request.setRawHeader("content-type", "application/json");
-        auto* body = new EmptyOnePassBody;
+    runBareGets(state, [](QNetworkAccessManager& network, QNetworkRequest request) {
+        auto* body = new OnePassBody(QByteArray());
         request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         QNetworkReply* reply = network.sendCustomRequest(request, "GET", body);
         body->setParent(reply);
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
-            loop.exec();
-        auto answer = reply->readAll();
-        benchmark::DoNotOptimize(answer);
-        reply->deleteLater();
-    }
-    server->clearRequests();
+        return reply;
+    });
 }
 
 constexpr double roundSeconds = 0.1;

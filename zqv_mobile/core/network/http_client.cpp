@@ -1,17 +1,15 @@
 #include "core/network/http_client.h"
 
+#include "core/network/one_pass_body.h"
 #include "core/network/request_error.h"
 #include "core/network/url_forming.h"
 
 #include <QCoroNetworkReply>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QUuid>
-
-#include <cstring>
 
 namespace zqv {
 
@@ -62,64 +60,6 @@ QString fileNameOf(const QString& path)
 #endif
     return path.section(separator, -1);
 }
-
-/// A request body that can be read once, front to back: bytes, then optionally a file's
-/// first `fileLength` bytes, then more bytes. Qt sends a request a second time on its own
-/// when a kept-alive connection it reused is closed under it (a sign-in would reach the back
-/// end twice); it can only do that by rewinding the body, and this one refuses, so such a
-/// request fails instead.
-class OnePassBody final : public QIODevice {
-public:
-    explicit OnePassBody(QByteArray head, std::unique_ptr<QFile> file = {}, qint64 fileLength = 0,
-        QByteArray tail = {})
-        : m_head(std::move(head))
-        , m_file(std::move(file))
-        , m_fileLength(m_file ? fileLength : 0)
-        , m_tail(std::move(tail))
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    qint64 length() const { return m_head.size() + m_fileLength + m_tail.size(); }
-
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return length() - m_offset; }
-
-protected:
-    qint64 readData(char* out, qint64 max) override
-    {
-        const qint64 fileEnd = m_head.size() + m_fileLength;
-        qint64 done = 0;
-        while (done < max && m_offset < length()) {
-            qint64 n = 0;
-            if (m_offset < m_head.size()) {
-                n = std::min(max - done, m_head.size() - m_offset);
-                std::memcpy(out + done, m_head.constData() + m_offset, std::size_t(n));
-            } else if (m_offset < fileEnd) {
-                n = m_file->read(out + done, std::min(max - done, fileEnd - m_offset));
-                if (n <= 0) // the file shrank or broke while being sent
-                    return done > 0 ? done : -1;
-            } else {
-                const qint64 at = m_offset - fileEnd;
-                n = std::min(max - done, m_tail.size() - at);
-                std::memcpy(out + done, m_tail.constData() + at, std::size_t(n));
-            }
-            done += n;
-            m_offset += n;
-        }
-        return done;
-    }
-
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_head;
-    std::unique_ptr<QFile> m_file;
-    qint64 m_fileLength;
-    QByteArray m_tail;
-    qint64 m_offset = 0;
-};
 
 /// A multipart form (RFC 7578) with the one file part, and its content type naming the
 /// boundary unquoted. The file's length is taken now; its bytes are read as they are sent.
