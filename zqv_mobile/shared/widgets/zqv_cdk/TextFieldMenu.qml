@@ -6,7 +6,7 @@ Menu {
     id: root
 
     required property TextField field
-    property list<string> actions: ["copy", "cut", "paste", "selectAll"]
+    required property list<string> actions
 
     MenuItem { text: qsTr("Copy"); visible: root.actions.includes("copy"); height: visible ? implicitHeight : 0; onTriggered: root.field.copy() }
     MenuItem { text: qsTr("Cut"); visible: root.actions.includes("cut"); height: visible ? implicitHeight : 0; onTriggered: root.field.cut() }

@@ -124,7 +124,7 @@ Item {
 
     function popupMenu() {
         if (!menu) {
-            menu = menuComponent.createObject(root, {field: input}) as TextFieldMenu
+            menu = menuComponent.createObject(root, {field: input, actions: root.menuActions}) as TextFieldMenu
             menu.actions = Qt.binding(() => root.menuActions)
         }
         menu.popup()
