@@ -34,6 +34,9 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::optional<zqv::PackageInfo>)
+Q_DECLARE_METATYPE(zqv::AppInfoState)
+
 class AppInfoBlocTest : public QObject {
     Q_OBJECT
 
@@ -83,9 +86,6 @@ private Q_SLOTS:
         QVERIFY(!info.version.isEmpty());
     }
 };
-
-Q_DECLARE_METATYPE(std::optional<zqv::PackageInfo>)
-Q_DECLARE_METATYPE(zqv::AppInfoState)
 
 ZQV_GUILESS_TEST_MAIN(AppInfoBlocTest)
 #include "app_info_bloc_test.moc"
