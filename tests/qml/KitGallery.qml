@@ -119,9 +119,9 @@ Rectangle {
                     ZQVDialogActionButton { text: "Apply" }
                     ZQVDialogCloseButton {}
                     ZQVDialogCloseTextButton { label: "Cancel" }
-                    ZQVIconElevatedButton { iconName: "settings" }
+                    ZQVIconButton { elevated: true; iconName: "settings" }
                     ZQVCloseButton {}
-                    ZQVIconTextButton { iconName: "settings"; anchors.verticalCenter: undefined }
+                    ZQVIconButton { iconName: "settings"; anchors.verticalCenter: undefined }
                     ZQVLabeledRadioButton { label: "Production"; value: "production"; groupValue: "production" }
                     ZQVLabeledRadioButton { label: "Demo"; value: "demo"; groupValue: "production" }
                 }

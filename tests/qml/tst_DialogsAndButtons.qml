@@ -23,7 +23,7 @@ Item {
     Component { id: disclaimer; DisclaimerDialog {} }
     Component { id: radio; ZQVLabeledRadioButton { label: "Demo"; value: "demo"; groupValue: "production" } }
     Component { id: closePage; ZQVCloseButton {} }
-    Component { id: iconText; ZQVIconTextButton { iconName: "settings" } }
+    Component { id: iconText; ZQVIconButton { iconName: "settings" } }
     Component { id: imageDialog; ProductImageDialog { viewer: Component { Item { property int initialIndex: -1; property var productImages: null } } } }
     Component { id: formMessage; FormMessageDialog { message: "Wrong code" } }
     Component { id: kitActivated; KitActivatedDialog {} }
@@ -33,7 +33,7 @@ Item {
     Component { id: actionButton; ZQVDialogActionButton { text: "Go" } }
     Component { id: submitButton; AuthSubmitButton { label: "Login" } }
     Component { id: authTextButton; AuthTextButton { text: "Sign in" } }
-    Component { id: iconElevated; ZQVIconElevatedButton { iconName: "settings" } }
+    Component { id: iconElevated; ZQVIconButton { elevated: true; iconName: "settings" } }
     Component { id: scanner; ZQVBarcodeScannerButton {} }
     Component { id: chips; ZqvTabsSection { width: 400; items: ["One", "Two", "Three"]; enabledItems: ["One", "Three"] } }
     Component { id: spy; SignalSpy {} }

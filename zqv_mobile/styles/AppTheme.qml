@@ -60,11 +60,6 @@ QtObject {
     readonly property color inputFocusedBorder: "#1E65BA"
     readonly property color inputErrorBorder: "#F44336"
 
-    // The dark search boxes.
-    readonly property color searchFieldFill: "#274F8D"
-    readonly property real searchFieldHorizontalPadding: 10
-    readonly property real searchFieldVerticalPadding: 5
-
     /// The border colour of an input in the given state.
     function inputBorderColor(focused: bool, hasError: bool): color {
         if (focused)

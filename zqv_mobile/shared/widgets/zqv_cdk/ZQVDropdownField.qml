@@ -21,11 +21,9 @@ SuggestionField {
     placeholderText: hint
     placeholderTextColor: AppTheme.hintColor
     onPressed: if (clearOnTap) clear()
-    background: Rectangle {
-        radius: AppTheme.inputRadius
-        color: AppTheme.inputFill
-        border.width: 1
-        border.color: AppTheme.inputBorderColor(root.activeFocus, false)
+    background: ZQVInputBorder {
+        fillColor: AppTheme.inputFill
+        color: AppTheme.inputBorderColor(root.activeFocus, false)
         Item {
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
             width: 48

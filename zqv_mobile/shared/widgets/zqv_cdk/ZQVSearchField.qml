@@ -17,10 +17,10 @@ TextField {
     }
 
     implicitWidth: 280
-    leftPadding: AppTheme.searchFieldHorizontalPadding
-    rightPadding: AppTheme.searchFieldHorizontalPadding + 30
-    topPadding: AppTheme.searchFieldVerticalPadding + 4
-    bottomPadding: AppTheme.searchFieldVerticalPadding + 4
+    leftPadding: InputStyles.searchFieldHorizontalPadding
+    rightPadding: InputStyles.searchFieldHorizontalPadding + 30
+    topPadding: InputStyles.searchFieldVerticalPadding + 4
+    bottomPadding: InputStyles.searchFieldVerticalPadding + 4
     font: AppTheme.bodyMedium
     color: "#FFFFFF"
     selectionColor: AppTheme.secondary
@@ -32,11 +32,9 @@ TextField {
         width: 2
         color: "#FFFFFF"
     }
-    background: Rectangle {
-        radius: AppTheme.inputRadius
-        color: AppTheme.searchFieldFill
-        border.width: 1
-        border.color: root.activeFocus ? AppTheme.inputFocusedBorder : AppTheme.inputBorder
+    background: ZQVInputBorder {
+        fillColor: InputStyles.searchFieldFill
+        color: root.activeFocus ? AppTheme.inputFocusedBorder : AppTheme.inputBorder
         ZqvIcon {
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
             width: 22

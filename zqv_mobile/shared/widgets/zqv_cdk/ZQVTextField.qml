@@ -25,6 +25,8 @@ Item {
     property alias text: input.text
     property bool selectAllOnTap: false
     property bool withShadow: true
+    /// The border's colour while the field has the focus.
+    property color focusedBorderColor: AppTheme.inputFocusedBorder
     property bool autofocus: false
     property alias validator: input.validator
     property int enterKeyType: Qt.EnterKeyDefault
@@ -46,7 +48,7 @@ Item {
     implicitWidth: 280
     implicitHeight: box.height + (errorLine.visible ? errorLine.implicitHeight + 4 : 0)
 
-    ShadowBox {
+    Shadows {
         id: box
         width: parent.width
         height: input.implicitHeight
@@ -78,11 +80,11 @@ Item {
             cursorDelegate: ZqvCursor {
                 color: AppTheme.primary
             }
-            background: Rectangle {
-                radius: AppTheme.inputRadius
-                color: "transparent"
-                border.width: input.activeFocus ? 2 : 1
-                border.color: AppTheme.inputBorderColor(input.activeFocus, root.errorMessage !== "")
+            background: ZQVInputBorder {
+                objectName: "inputBorder"
+                sideWidth: input.activeFocus ? 2 : 1
+                color: input.activeFocus ? root.focusedBorderColor
+                                         : AppTheme.inputBorderColor(false, root.errorMessage !== "")
             }
             // Qt 6.4 describes Qt.callLater as a property, not as a method.
             onReleased: if (root.selectAllOnTap) Qt.callLater(selectAll) // qmllint disable type

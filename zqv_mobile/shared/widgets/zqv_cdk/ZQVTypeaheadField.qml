@@ -8,10 +8,10 @@ SuggestionField {
     property string hint
 
     fillOnSelect: true
-    leftPadding: AppTheme.searchFieldHorizontalPadding
-    rightPadding: AppTheme.searchFieldHorizontalPadding
-    topPadding: AppTheme.searchFieldVerticalPadding + 4
-    bottomPadding: AppTheme.searchFieldVerticalPadding + 4
+    leftPadding: InputStyles.searchFieldHorizontalPadding
+    rightPadding: InputStyles.searchFieldHorizontalPadding
+    topPadding: InputStyles.searchFieldVerticalPadding + 4
+    bottomPadding: InputStyles.searchFieldVerticalPadding + 4
     color: "#FFFFFF"
     placeholderText: hint
     placeholderTextColor: "#FFFFFF"
@@ -19,11 +19,9 @@ SuggestionField {
         width: 2
         color: "#FFFFFF"
     }
-    background: Rectangle {
-        radius: AppTheme.inputRadius
-        color: AppTheme.searchFieldFill
-        border.width: 1
-        border.color: root.activeFocus ? AppTheme.inputFocusedBorder : AppTheme.inputBorder
+    background: ZQVInputBorder {
+        fillColor: InputStyles.searchFieldFill
+        color: root.activeFocus ? AppTheme.inputFocusedBorder : AppTheme.inputBorder
     }
     noItemsFound: Component {
         Text {

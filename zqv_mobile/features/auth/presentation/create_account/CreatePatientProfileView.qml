@@ -256,11 +256,9 @@ AuthFormPage {
             font: AppTheme.bodyMedium
             model: ["Male", "Female"]
             currentIndex: -1
-            background: Rectangle {
-                radius: 5
-                color: AppTheme.inputFill
-                border.width: 1
-                border.color: sexBox.activeFocus ? AppTheme.inputFocusedBorder : AppTheme.inputBorder
+            background: ZQVInputBorder {
+                fillColor: AppTheme.inputFill
+                color: sexBox.activeFocus ? AppTheme.inputFocusedBorder : AppTheme.inputBorder
             }
             onActivated: index => view.send("sexChanged", {
                     sex: sexBox.textAt(index)

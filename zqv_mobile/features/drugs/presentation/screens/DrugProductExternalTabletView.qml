@@ -13,28 +13,11 @@ BlocProvider {
     onCreated: created => created.send("refreshRequested", {})
 
     ProductPageHolders {
-        id: holders
         anchors.fill: parent
         upc: view.upc
 
-        BarcodeScannerLoader {
+        DrugProductExternalView {
             anchors.fill: parent
-            navigation: ProductPages.replaceProductPage
-
-            Rectangle {
-                readonly property var detailsState: holders.bloc ? holders.bloc.state : undefined
-                readonly property bool loaded: !!detailsState && detailsState["case"] === "loaded"
-                anchors.fill: parent
-                color: AppTheme.background
-                CenteredLoader {
-                    anchors.fill: parent
-                    visible: !parent.loaded
-                }
-                DrugProductDetails {
-                    anchors.fill: parent
-                    visible: parent.loaded
-                }
-            }
         }
     }
 }

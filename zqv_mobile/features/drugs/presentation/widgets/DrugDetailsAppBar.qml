@@ -33,7 +33,7 @@ ZQVAppBar {
             font: AppTheme.titleLarge
             color: "#FFFFFF"
         }
-        ZQVIconTextButton {
+        ZQVIconButton {
             objectName: "drugSearchButton"
             Layout.rightMargin: 12
             iconName: "search"

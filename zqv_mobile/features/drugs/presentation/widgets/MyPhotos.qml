@@ -43,13 +43,15 @@ Column {
         Row {
             anchors.right: parent.right
             spacing: 10
-            ZQVIconElevatedButton {
+            ZQVIconButton {
+                elevated: true
                 objectName: "cameraButton"
                 iconName: "photo_camera"
                 Accessible.name: "Take a photo"
                 onClicked: capture.capture("camera")
             }
-            ZQVIconElevatedButton {
+            ZQVIconButton {
+                elevated: true
                 objectName: "galleryButton"
                 iconName: "photo_library"
                 Accessible.name: "Add a photo from the gallery"

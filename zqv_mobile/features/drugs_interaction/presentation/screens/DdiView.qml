@@ -106,7 +106,7 @@ Item {
                     Layout.fillWidth: true
                     hint: "Drug name"
                     textColor: "#FFFFFF"
-                    fillColor: AppTheme.searchFieldFill
+                    fillColor: InputStyles.searchFieldFill
                     hintColor: "#FFFFFF"
                     enterKeyType: Qt.EnterKeySearch
                     selectAllOnTap: true
@@ -116,7 +116,7 @@ Item {
                     onFocusLost: if (!ZqvKit.onDroppedPage(field)) view.sendTerm(field.text)
                 }
 
-                ZQVIconTextButton {
+                ZQVIconButton {
                     objectName: "searchButton"
                     iconName: "search"
                     iconColor: "#FFFFFF"

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Zqv
 
@@ -15,7 +14,7 @@ ColumnLayout {
     readonly property bool scrolls: PatientDetailsRules.tabsScroll(tabs.length, Window.width)
     readonly property bool fixedWidths: PatientDetailsRules.tabsFixedWidth(tabs.length)
     property alias currentIndex: bar.currentIndex
-    readonly property alias tabBar: bar
+    readonly property alias tabBar: bar.tabBar
     /// The page of each tab that has one.
     readonly property var pages: ({
         "departments": "PatientDetailsDepartmentsTab.qml",
@@ -26,58 +25,14 @@ ColumnLayout {
 
     spacing: 0
 
-    DecoratedTabBar {
+    PatientDetailsTabBar {
+        id: bar
         Layout.fillWidth: true
         Layout.preferredHeight: 60
-        tabBar: TabBar {
-            id: bar
-            objectName: "patientDetailsTabBar"
-            background: null
-            spacing: 0
-            Repeater {
-                model: root.tabs
-                TabButton {
-                    id: tab
-                    required property string modelData
-                    required property int index
-                    objectName: "patientTab_" + modelData
-                    height: bar.height
-                    // Scrolls sideways only when the tabs are wider than the bar; otherwise
-                    // no width of its own, so the bar shares its width among the tabs.
-                    width: root.fixedWidths ? root.tabWidths[index]
-                         : root.scrolls ? implicitWidth : undefined
-                    padding: 15
-                    text: Translations.translate("patients.details.tabs." + modelData)
-                    contentItem: Text {
-                        text: tab.text
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        font.family: AppTheme.bodyLarge.family
-                        font.pixelSize: AppTheme.bodyLarge.pixelSize
-                        font.weight: tab.checked ? Font.Bold : Font.Normal
-                        color: "#000000"
-                    }
-                    background: Rectangle {
-                        color: tab.checked ? "#FFFFFF" : "transparent"
-                        Rectangle {
-                            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                            width: 1
-                            color: AppColors.hairline
-                        }
-                        Rectangle {
-                            visible: tab.index === 0
-                            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                            width: 1
-                            color: AppColors.hairline
-                        }
-                    }
-                    // On the tab's edge: the tabs stand side by side.
-                    ZqvFocusRing { outset: 0 }
-                }
-            }
-        }
+        tabs: root.tabs
+        tabWidths: root.tabWidths
+        scrolls: root.scrolls
+        fixedWidths: root.fixedWidths
     }
 
     StackLayout {

@@ -106,11 +106,14 @@ Page {
                     objectName: "manageNameField"
                     Layout.fillWidth: true
                     errorText: manageRow.input.status === "invalid" ? "Watchlist name is required" : undefined
+                    // An empty name is marked while it is being typed, too.
+                    focusedBorderColor: manageRow.input.status === "invalid" ? AppTheme.inputErrorBorder
+                                                                             : AppTheme.inputFocusedBorder
                     onEdited: text => root.bloc.send("updateWatchListName", { name: text, id: manageRow.rowKey })
                     // The text the row was built with; later it is the user's.
                     Component.onCompleted: text = manageRow.input.value ?? ""
                 }
-                ZQVIconTextButton {
+                ZQVIconButton {
                     objectName: "deleteWatchlistButton"
                     iconName: "close"
                     iconColor: "red"

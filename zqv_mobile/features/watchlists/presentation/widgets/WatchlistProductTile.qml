@@ -27,7 +27,7 @@ Item {
             font: AppTheme.labelLarge
             color: AppTheme.textColor
         }
-        ZQVIconTextButton {
+        ZQVIconButton {
             objectName: "removeProductButton"
             iconName: "close"
             iconColor: "red"

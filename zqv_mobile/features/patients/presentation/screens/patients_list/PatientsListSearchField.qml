@@ -42,10 +42,10 @@ Item {
         TextField {
             id: nameField
             objectName: "patientSearchByName"
-            leftPadding: AppTheme.searchFieldHorizontalPadding
-            rightPadding: AppTheme.searchFieldHorizontalPadding
-            topPadding: AppTheme.searchFieldVerticalPadding + 4
-            bottomPadding: AppTheme.searchFieldVerticalPadding + 4
+            leftPadding: InputStyles.searchFieldHorizontalPadding
+            rightPadding: InputStyles.searchFieldHorizontalPadding
+            topPadding: InputStyles.searchFieldVerticalPadding + 4
+            bottomPadding: InputStyles.searchFieldVerticalPadding + 4
             font: AppTheme.bodyMedium
             color: "#FFFFFF"
             selectionColor: AppTheme.secondary
@@ -54,11 +54,9 @@ Item {
             inputMethodHints: Qt.ImhNoAutoUppercase
             EnterKey.type: Qt.EnterKeySearch
             cursorDelegate: ZqvCursor { width: 2; color: "#FFFFFF" }
-            background: Rectangle {
-                radius: AppTheme.inputRadius
-                color: AppTheme.searchFieldFill
-                border.width: 1
-                border.color: nameField.activeFocus ? AppTheme.inputFocusedBorder : AppTheme.inputBorder
+            background: ZQVInputBorder {
+                fillColor: InputStyles.searchFieldFill
+                color: nameField.activeFocus ? AppTheme.inputFocusedBorder : AppTheme.inputBorder
             }
             onAccepted: root.send("search", { term: text }) // qmllint disable unqualified
             onActiveFocusChanged: {

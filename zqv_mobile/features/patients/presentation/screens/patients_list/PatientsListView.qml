@@ -55,7 +55,7 @@ Page {
                 font: AppTheme.titleLarge
                 color: "#FFFFFF"
             }
-            ZQVIconTextButton {
+            ZQVIconButton {
                 objectName: "searchButton"
                 Layout.rightMargin: 16
                 iconName: "search"
@@ -114,14 +114,14 @@ Page {
                 PatientsListSearchField {
                     Layout.fillWidth: true
                 }
-                ZQVIconTextButton {
+                ZQVIconButton {
                     objectName: "filterButton"
                     iconName: "filter_list"
                     iconColor: "#FFFFFF"
                     onClicked: view.filtersShown = !view.filtersShown // qmllint disable unqualified
                 }
                 // Shows the view it switches to.
-                ZQVIconTextButton {
+                ZQVIconButton {
                     objectName: "viewChangeButton"
                     readonly property string other: view.viewType === "list" ? "grid" : "list" // qmllint disable unqualified
                     iconName: other === "grid" ? "grid_view" : "view_list"
