@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
-"""Writes one seed file per sample answer of the model fixtures: a byte naming the model
-(its index in MODELS of model_decoding_fuzz.cpp) followed by the answer's JSON text."""
-import json
+"""Writes the seed corpus of the all-models fuzz run: one file per answer of corpus/NAME/,
+a byte naming the model (its index in decodedModels of decoded_models.h) followed by the
+answer's text."""
 import pathlib
 import re
 import sys
 
 source, target = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-fuzz_source = pathlib.Path(__file__).with_name("model_decoding_fuzz.cpp").read_text()
-models = re.findall(r'^\s+MODEL\(([\w<>]+)\),', fuzz_source, re.M)
+table = pathlib.Path(__file__).with_name("decoded_models.h").read_text()
+models = re.findall(r'^\s+\{ "(\w+)", &decodeAnswer<', table, re.M)
 target.mkdir(parents=True, exist_ok=True)
-for fixture in sorted(source.glob("*.json")):
-    for name, answer in json.loads(fixture.read_text()).items():
-        model = "PatientDrugSearchResult" if fixture.stem == "drug_search_result" else name
-        if model in models:
-            data = bytes([models.index(model)]) + json.dumps(answer).encode()
-            (target / f"{fixture.stem}-{name}").write_bytes(data)
+for folder in sorted(p for p in source.iterdir() if p.is_dir()):
+    if folder.name not in models:
+        sys.exit(f"{folder}: no model of that name in decoded_models.h")
+    for answer in sorted(folder.iterdir()):
+        data = bytes([models.index(folder.name)]) + answer.read_bytes()
+        (target / f"{folder.name}-{answer.name}").write_bytes(data)
