@@ -1,5 +1,6 @@
 #include "core/di/modules/record_store_module.h"
 #include "core/errors/database_error.h"
+#include "core/errors/failure.h"
 #include "core/services/record_store_service.h"
 #include "support/await_task.h"
 #include "support/test_main.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,6 +112,59 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("zqv.db"));
         QVERIFY(QDir().mkpath(path));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, LocalDatabase::open(path));
+    }
+
+    // What a failure says reaches the crash report: the file is named from "~" on, so the
+    // account's name in the home directory's path stays on the machine.
+    void failuresNameTheFileWithoutTheHome_data()
+    {
+        QTest::addColumn<QString>("failing"); // "file", "record" or "folder"
+        QTest::newRow("not a database") << "file";
+        QTest::newRow("damaged record") << "record";
+        QTest::newRow("folder cannot be made") << "folder";
+    }
+    void failuresNameTheFileWithoutTheHome()
+    {
+        QFETCH(QString, failing);
+        QTemporaryDir machine;
+        const QString home = machine.filePath(QStringLiteral("home/alice.hartmann"));
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray homeBefore = qgetenv("HOME");
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("ZqvTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("records"));
+        const QString folder = home + QStringLiteral("/.local/share/ZqvTest/records");
+        const QString path = folder + QStringLiteral("/zqv.db");
+
+        QString reported;
+        try {
+            if (failing == u"folder") {
+                QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+                QFile inTheWay(folder);
+                QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+            } else {
+                QVERIFY(QDir().mkpath(folder));
+                if (failing == u"file") {
+                    QFile file(path);
+                    QVERIFY(file.open(QIODevice::WriteOnly));
+                    file.write("this is a text file, not a database\n");
+                }
+            }
+            const auto db
+                = test::awaitTask(RecordStoreModule().provideDb(QStringLiteral("zqv.db")));
+            db->setValue(StoreRef::main(), QStringLiteral("User"), "{\"id\": 1");
+            test::awaitTask(RecordStoreService(StoreRef::main(), db).get());
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.path(), path);
+            reported = CaughtError::from(std::current_exception()).textForm();
+        }
+        qputenv("HOME", homeBefore);
+        qunsetenv("XDG_DATA_HOME");
+        QVERIFY2(
+            reported.startsWith(QStringLiteral("Database ~/.local/share/ZqvTest/records/zqv.db: ")),
+            qPrintable(reported));
+        QVERIFY2(!reported.contains(u"alice"), qPrintable(reported));
     }
 
     void damagedRecordIsAnError()

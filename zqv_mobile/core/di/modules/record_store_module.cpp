@@ -23,7 +23,7 @@ QCoro::Task<std::shared_ptr<LocalDatabase>> RecordStoreModule::provideDb(QString
         throw DatabaseError(fileName, QStringLiteral("no application data directory"));
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir))
-        throw DatabaseError(path, QStringLiteral("cannot create the folder %1").arg(dir));
+        throw DatabaseError(path, QStringLiteral("cannot create its folder"));
     co_return LocalDatabase::open(path);
 }
 
