@@ -27,7 +27,7 @@ RootAuth rootAuthOf(const AuthState& state)
                           [](const AuthInitial&) { return RootAuth {}; },
                           [](const AuthAuthenticated& s) {
                               return RootAuth { RootAuth::Status::signedIn, s.account.userType,
-                                  !s.account.patients.isEmpty() };
+                                  !s.account.patients.isEmpty(), s.account.id };
                           },
                           [](const AuthUnauthenticated&) {
                               return RootAuth { RootAuth::Status::signedOut, {}, false };

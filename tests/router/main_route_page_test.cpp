@@ -130,6 +130,12 @@ private Q_SLOTS:
         QTest::newRow("clinician") << QList<RootAuth> { checking, signedOut, doctor } << 0;
         QTest::newRow("signs in twice")
             << QList<RootAuth> { checking, signedOut, patient, signedOut, patient } << 2;
+        const RootAuth clinicianOne { S::signedIn, "Doctor", true, 1 };
+        const RootAuth patientTwo { S::signedIn, "Patient", true, 2 };
+        QTest::newRow("patient signs in over a clinician")
+            << QList<RootAuth> { checking, clinicianOne, patientTwo } << 1;
+        QTest::newRow("clinician signs in over a patient")
+            << QList<RootAuth> { checking, patientTwo, clinicianOne } << 0;
     }
 
     void theDisclaimerIsForAPatientSigningIn()
@@ -158,16 +164,26 @@ private Q_SLOTS:
         QVERIFY(!root.splash.shown);
     }
 
-    void aSignedInStackSurvivesSignedInChanges()
+    void aSignedInStackSurvivesChangesOfItsOwnAccountOnly()
     {
         Root root;
-        root.controller.setAuth(doctor);
+        root.controller.setAuth(RootAuth { S::signedIn, "Doctor", true, 1 });
+        const QString landing = root.inner()->pages().first()->name();
         root.inner()->push(SettingsRoute());
         root.router.mainRouter()->push(PdfPreviewRoute());
-        root.controller.setAuth(RootAuth { S::signedIn, "Doctor", false }); // account reload
+        const int firstAccountsPage = root.router.mainRouter()->pages().first()->key();
+        root.controller.setAuth(RootAuth { S::signedIn, "Doctor", false, 1 }); // account reload
         root.controller.setDeepLink(ForgotPasswordRequested { "t", "1" });
         QCOMPARE(root.stack(), (QStringList { "AuthorizedRoute()", "PdfPreviewRoute()" }));
         QCOMPARE(root.inner()->pages().size(), 2);
+
+        // Another account signed in over it (a confirmation link's "Switch account") starts
+        // on new pages at its landing page: none of the first account's stays.
+        root.controller.setAuth(RootAuth { S::signedIn, "Patient", true, 2 });
+        QCOMPARE(root.stack(), QStringList { "AuthorizedRoute()" });
+        QVERIFY(root.router.mainRouter()->pages().first()->key() != firstAccountsPage);
+        QCOMPARE(root.inner()->pages().size(), 1);
+        QCOMPARE(root.inner()->pages().first()->name(), landing);
 
         // Signing out starts the signed-out stack afresh, here on the pending reset.
         root.controller.setAuth(signedOut);

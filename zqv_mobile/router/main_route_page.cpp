@@ -27,11 +27,18 @@ Route mainRouteFor(const RootAuth& auth, const DeepLinkState& link)
     return NonAuthorizedRoute();
 }
 
+bool switchesAccount(const RootAuth& previous, const RootAuth& next)
+{
+    return previous.status == RootAuth::Status::signedIn
+        && next.status == RootAuth::Status::signedIn && previous.account != next.account;
+}
+
 bool showsDisclaimer(const RootAuth& previous, const RootAuth& next)
 {
-    return previous.status == RootAuth::Status::signedOut
-        && next.status == RootAuth::Status::signedIn && next.userType == QLatin1String("Patient")
-        && next.hasPatients;
+    const bool signsIn = (previous.status == RootAuth::Status::signedOut
+                             && next.status == RootAuth::Status::signedIn)
+        || switchesAccount(previous, next);
+    return signsIn && next.userType == QLatin1String("Patient") && next.hasPatients;
 }
 
 MainRoutePageController::Scheduler MainRoutePageController::oneSecondLater()
@@ -87,13 +94,16 @@ void MainRoutePageController::follow(DeepLinkBloc* bloc)
 void MainRoutePageController::rebuild()
 {
     Route route = mainRouteFor(m_auth, m_link);
-    // Only a change of the computed route touches the stack: a token refresh or an account
-    // reload keeps the signed-in stack, and whatever was opened above it, as it is.
-    if (m_shown && *m_shown == route)
+    // Only a change of the computed route or of the signed-in account touches the stack: a
+    // token refresh or an account reload keeps the signed-in stack, and whatever was opened
+    // above it, as it is. Another account gets a stack of new pages, as after a sign-out:
+    // nothing of the previous account's pages and their holders stays.
+    if (m_shown && *m_shown == route && m_shownAccount == m_auth.account)
         return;
     m_shown = route;
+    m_shownAccount = m_auth.account;
     if (m_router)
-        m_router->setStack({ std::move(route) });
+        m_router->replaceStack({ std::move(route) });
 }
 
 } // namespace zqv

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 namespace zqv {
 
@@ -14,13 +15,15 @@ class SplashControl;
 class StackRouter;
 
 /// What the root page needs of the authentication state. The application fills it from
-/// `AuthState`: initial → checking; authenticated → signedIn with the account's user type
-/// and whether its patient list is non-empty; unauthenticated → signedOut.
+/// `AuthState`: initial → checking; authenticated → signedIn with the account's user type,
+/// whether its patient list is non-empty and its id; unauthenticated → signedOut.
 struct RootAuth {
     enum class Status { checking, signedIn, signedOut };
     Status status = Status::checking;
     QString userType;
     bool hasPatients = false;
+    /// The signed-in account; none unless signed in.
+    std::optional<qint64> account;
     bool operator==(const RootAuth&) const = default;
 };
 
@@ -29,9 +32,12 @@ struct RootAuth {
 /// when signed out, else the signed-out stack.
 Route mainRouteFor(const RootAuth& auth, const DeepLinkState& link);
 
-/// Whether a change of the authentication state shows the disclaimer: only a sign-in from
-/// the signed-out state, of a patient with a patient record.
+/// Whether a change of the authentication state shows the disclaimer: only a sign-in of a
+/// patient with a patient record, from the signed-out state or over another account.
 bool showsDisclaimer(const RootAuth& previous, const RootAuth& next);
+
+/// Whether `next` signs in another account over the signed-in one of `previous`.
+bool switchesAccount(const RootAuth& previous, const RootAuth& next);
 
 /// Drives the root page's nested stack from the authentication and link states, removes
 /// the native splash a second after the authentication state settles, and shows the
@@ -71,6 +77,8 @@ private:
     RootAuth m_auth;
     DeepLinkState m_link;
     std::optional<Route> m_shown;
+    /// The account whose pages the stack shows.
+    std::optional<qint64> m_shownAccount;
     Subscription m_linkSubscription;
 };
 

@@ -278,6 +278,16 @@ void StackRouter::navigate(Route route)
 
 void StackRouter::setStack(QList<Route> routes)
 {
+    setStack(std::move(routes), true);
+}
+
+void StackRouter::replaceStack(QList<Route> routes)
+{
+    setStack(std::move(routes), false);
+}
+
+void StackRouter::setStack(QList<Route> routes, bool keepUnchanged)
+{
     // Routes this level does not know cannot be shown; they are left out.
     routes.removeIf([&](const Route& r) {
         if (findEntry(*m_entries, r.name))
@@ -286,7 +296,8 @@ void StackRouter::setStack(QList<Route> routes)
         return true;
     });
     qsizetype keep = 0;
-    while (keep < m_pages.size() && keep < routes.size() && m_pages[keep]->route() == routes[keep])
+    while (keepUnchanged && keep < m_pages.size() && keep < routes.size()
+        && m_pages[keep]->route() == routes[keep])
         ++keep;
     if (keep == m_pages.size() && keep == routes.size())
         return;

@@ -122,6 +122,9 @@ public:
     /// Sets the whole stack: pages whose route value is unchanged from the bottom up are
     /// kept (with their nested stacks), the rest are replaced.
     void setStack(QList<Route> routes);
+    /// Sets the whole stack with new pages only: none is kept, not even one whose route value
+    /// is unchanged.
+    void replaceStack(QList<Route> routes);
     /// Matches a path against this router's level and sets the stack to the match.
     bool setPath(QStringView path);
     /// The system back action: pops in the innermost router on top that can pop.
@@ -156,6 +159,9 @@ Q_SIGNALS:
 private:
     StackRouter(const QList<RouteEntry>& entries, std::shared_ptr<Shared> shared, RoutePage* host);
     RoutePage* createPage(Route route);
+    /// Sets the stack to `routes`; with `keepUnchanged`, the bottom pages whose route value
+    /// is unchanged stay.
+    void setStack(QList<Route> routes, bool keepUnchanged);
     void openNested(RoutePage* page);
     void dropPage(RoutePage* page);
     const Route* routeBelowTop() const;

@@ -1,0 +1,98 @@
+// "Switch account" in the real application: a clinician is signed in with a patient's page
+// open when the confirmation link of another account reaches the application (as a later
+// start hands it over); after "Switch account" none of the clinician's pages or holders is
+// left, nothing more is asked for the clinician's patient, and the new account starts on its
+// own landing page.
+#include "core/services/desktop_deep_link_source.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "router/stack_router.h"
+#include "support/app_session.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+constexpr qint64 clinicianPatient = 103;
+
+/// The names of every page of `router` and of the routers nested in them.
+QStringList allPages(const StackRouter* router)
+{
+    QStringList names;
+    for (const RoutePage* page : router->pages()) {
+        names << page->name();
+        if (page->childRouter())
+            names << allPages(page->childRouter());
+    }
+    return names;
+}
+
+} // namespace
+
+class SwitchAccountClickThroughTest : public QObject {
+    Q_OBJECT
+
+    AppSession app;
+
+    QString signedInEmail() const
+    {
+        const auto* state = std::get_if<AuthAuthenticated>(&app.authBloc()->state());
+        return state ? state->user.email : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { ZQV_START_APP(app); }
+
+    void aConfirmationLinkSwitchesToAFreshStack()
+    {
+        app.resize(700, 800);
+        QVERIFY(app.signIn(QStringLiteral("Doctor")));
+        QVERIFY(app.chooseInDrawer(QStringLiteral("drawer.patient")));
+        QVERIFY(app.waitForRoute(QStringLiteral("PatientsRouter")));
+        RoutePage* section = app.innerRouter()->pages().last();
+        QVERIFY(section->childRouter()->pushNamed(QStringLiteral("PatientDetailsRouter"), {},
+            { QVariantMap { { "name", QStringLiteral("PatientDetailsRoute") },
+                { "fields", QVariantMap { { "patientId", clinicianPatient } } } } }));
+        QVERIFY(app.waitForRoute(QStringLiteral("PatientDetailsRoute")));
+        const QPointer<RoutePage> clinicianStack = app.mainRouter()->pages().first();
+        const QPointer<RoutePage> patientPage = section;
+        app.shot(QStringLiteral("switch_account_before_700"));
+
+        QVERIFY(DesktopDeepLinkSource::handOver(
+            QStringLiteral("https://api.corvantis.example/api/v1/accounts/confirm-email/%1/")
+                .arg(QString::fromLatin1(SampleBackend::unconfirmedKey))));
+        QVERIFY(app.waitForShown(QStringLiteral("replaceSignInMessage")));
+        app.shot(QStringLiteral("switch_account_asked_700"));
+        app.server().clearRequests();
+        QVERIFY(app.click(QStringLiteral("replaceSignInButton")));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return signedInEmail() == QLatin1String(SampleBackend::unconfirmedEmail)
+                    && app.mainRouter()->pages().first() != clinicianStack.data();
+            },
+            AppSession::patience));
+        QVERIFY(app.settle());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return clinicianStack.isNull() && patientPage.isNull(); }, AppSession::patience));
+        app.shot(QStringLiteral("switch_account_after_700"));
+
+        QCOMPARE(app.mainRouter()->pages().size(), 1);
+        QCOMPARE(app.mainRouter()->pages().first()->name(), QStringLiteral("AuthorizedRoute"));
+        const QStringList pages = allPages(app.mainRouter());
+        QVERIFY2(!pages.contains(u"PatientsRouter") && !pages.contains(u"PatientDetailsRoute"),
+            qPrintable(pages.join(u' ')));
+        QCOMPARE(app.innerRouter()->pages().size(), 1); // the new account's landing page
+        for (const RecordedRequest& request : app.server().requests())
+            QVERIFY2(!request.path.contains(QStringLiteral("/%1/").arg(clinicianPatient)),
+                qPrintable(request.path));
+
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
+};
+
+ZQV_APP_SESSION_MAIN(SwitchAccountClickThroughTest)
+
+#include "switch_account_click_through_test.moc"
