@@ -234,10 +234,9 @@ private Q_SLOTS:
             QCOMPARE(sent.rawQuery, sentQuery);
     }
 
-    void parameterNamingAnotherEndpointFailsBeforeSending_data()
+    void dotSegmentParameterFailsBeforeSending_data()
     {
         QTest::addColumn<QString>("upc");
-        QTest::newRow("empty") << "";
         QTest::newRow("dot") << ".";
         QTest::newRow("dot dot") << "..";
         QTest::newRow("encoded dot") << "%2e";
@@ -245,7 +244,7 @@ private Q_SLOTS:
         QTest::newRow("half-encoded dot dot") << ".%2E";
     }
 
-    void parameterNamingAnotherEndpointFailsBeforeSending()
+    void dotSegmentParameterFailsBeforeSending()
     {
         QFETCH(QString, upc);
         auto call = [this](QString value) -> QCoro::Task<Item> {

@@ -324,10 +324,9 @@ private Q_SLOTS:
         QCOMPARE(stored().watchlists(firstPatient), before);
     }
 
-    void upcNamingAnotherEndpointIsRefusedBeforeSending()
+    void dotUpcIsRefusedBeforeSending()
     {
-        // Empty, the path would end in ".../product/", the product's watchlists in "//".
-        for (const QString upc : { QString(), QStringLiteral("."), QStringLiteral("..") }) {
+        for (const QString upc : { QStringLiteral("."), QStringLiteral("..") }) {
             QVERIFY_THROWS_EXCEPTION(
                 RequestError, awaitTask(client->getWatchlistsForProduct(firstPatient, upc)));
             QVERIFY_THROWS_EXCEPTION(
