@@ -234,9 +234,10 @@ private Q_SLOTS:
             QCOMPARE(sent.rawQuery, sentQuery);
     }
 
-    void dotSegmentParameterFailsBeforeSending_data()
+    void parameterNamingAnotherEndpointFailsBeforeSending_data()
     {
         QTest::addColumn<QString>("upc");
+        QTest::newRow("empty") << "";
         QTest::newRow("dot") << ".";
         QTest::newRow("dot dot") << "..";
         QTest::newRow("encoded dot") << "%2e";
@@ -244,7 +245,7 @@ private Q_SLOTS:
         QTest::newRow("half-encoded dot dot") << ".%2E";
     }
 
-    void dotSegmentParameterFailsBeforeSending()
+    void parameterNamingAnotherEndpointFailsBeforeSending()
     {
         QFETCH(QString, upc);
         auto call = [this](QString value) -> QCoro::Task<Item> {

@@ -44,6 +44,10 @@ QString encodePathSegment(QStringView value)
 
 QString pathSegment(const QString& value)
 {
+    // Joined with the slashes around it, an empty segment is collapsed into the path of
+    // another endpoint.
+    if (value.isEmpty())
+        throw RequestError(QStringLiteral("a path parameter must not be empty"));
     // The encoded forms too: a server or proxy that decodes twice would resolve them.
     const QString decoded = QUrl::fromPercentEncoding(value.toUtf8());
     if (decoded == u"." || decoded == u"..")

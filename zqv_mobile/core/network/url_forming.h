@@ -8,9 +8,9 @@
 namespace zqv {
 
 /// A path parameter as one RFC 3986 path segment: unreserved characters, sub-delimiters,
-/// ":" and "@" stay, every other UTF-8 byte becomes %XX (upper-case hex). A value that is "."
-/// or ".." (plain or percent-encoded) would change the path once dot segments are resolved,
-/// so it throws RequestError.
+/// ":" and "@" stay, every other UTF-8 byte becomes %XX (upper-case hex). A value that would
+/// make the path another endpoint's throws RequestError: the empty text (its "//" is
+/// collapsed) and "." or ".." (plain or percent-encoded, resolved as dot segments).
 QString pathSegment(const QString& value);
 QString pathSegment(qint64 value);
 

@@ -324,9 +324,10 @@ private Q_SLOTS:
         QCOMPARE(stored().watchlists(firstPatient), before);
     }
 
-    void dotUpcIsRefusedBeforeSending()
+    void upcNamingAnotherEndpointIsRefusedBeforeSending()
     {
-        for (const QString upc : { QStringLiteral("."), QStringLiteral("..") }) {
+        // Empty, the path would end in ".../product/", the product's watchlists in "//".
+        for (const QString upc : { QString(), QStringLiteral("."), QStringLiteral("..") }) {
             QVERIFY_THROWS_EXCEPTION(
                 RequestError, awaitTask(client->getWatchlistsForProduct(firstPatient, upc)));
             QVERIFY_THROWS_EXCEPTION(

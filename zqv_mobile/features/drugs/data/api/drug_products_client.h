@@ -19,7 +19,7 @@ class HttpClient;
 /// listings and the signed-in user's scan history (which the bearer token alone selects).
 ///
 /// Every operation throws HttpError, DecodingError or RequestError (nothing was sent: a
-/// product code that is a dot segment, plain or percent-encoded).
+/// product code that is empty or a dot segment, plain or percent-encoded).
 class DrugProductsClient {
 public:
     virtual ~DrugProductsClient() = default;

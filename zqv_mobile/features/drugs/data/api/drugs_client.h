@@ -19,7 +19,7 @@ class HttpClient;
 ///
 /// Every operation throws HttpError (status outside 2xx, no connection), DecodingError (an
 /// answer that does not fit the result) or RequestError (nothing was sent: a product code
-/// that is a dot segment, plain or percent-encoded).
+/// that is empty or a dot segment, plain or percent-encoded).
 class DrugsClient {
 public:
     virtual ~DrugsClient() = default;

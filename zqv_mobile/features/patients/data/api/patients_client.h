@@ -37,7 +37,7 @@ struct PatientListQuery {
 ///
 /// Every operation throws HttpError (status outside 2xx, no connection), DecodingError (an
 /// answer that does not fit the result) or RequestError (nothing was sent: a upc that is a
-/// dot segment, an unsafe document path, an upload file that cannot be read).
+/// dot segment or empty, an unsafe document path, an upload file that cannot be read).
 class PatientsClient {
 public:
     virtual ~PatientsClient() = default;

@@ -17,7 +17,7 @@ class HttpClient;
 /// is sent as it is: how many rows such a page holds is the back end's.
 ///
 /// Every operation throws HttpError (status outside 2xx, no connection), DecodingError (an
-/// answer that does not fit the result) or RequestError (a UPC that is a dot segment:
+/// answer that does not fit the result) or RequestError (a UPC that is empty or a dot segment:
 /// nothing was sent). Operations without a result do not read the answer.
 class WatchlistsClient {
 public:
