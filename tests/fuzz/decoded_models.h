@@ -1,8 +1,10 @@
 #pragma once
 
-// Every answer type the application decodes from the back end, each under the name of its
-// corpus folder (tests/fuzz/corpus/NAME). The fuzz target and the corpus replay test share
-// this table, so a model added here is fuzzed and replayed alike.
+// Every answer type the application decodes from the back end, and the answer of a failing
+// request, each under the name of its corpus folder (tests/fuzz/corpus/NAME). The fuzz target
+// and the corpus replay test share this table, so a model added here is fuzzed and replayed
+// alike.
+#include "core/errors/network_error_extensions.h"
 #include "core/models/paginated_result.h"
 #include "core/network/http_error.h"
 #include "core/network/response_decoding.h"
@@ -46,14 +48,22 @@ public:
 
 enum class Decoding { Decoded, Refused };
 
+/// A JSON answer with `body` as the HTTP client receives it.
+inline HttpResponse answerOf(int status, const QByteArray& body)
+{
+    HttpResponse response;
+    response.status = status;
+    response.headers = { { "Content-Type", "application/json" } };
+    response.rawBody = body;
+    response.data = decodeBody(body, response.header("content-type"), ResponseType::Json);
+    return response;
+}
+
 /// Decodes `body` as the HTTP client decodes a JSON answer declared as T. A refusal is a
 /// DecodingError; anything else that goes wrong escapes (ModelFault, or the sanitizers).
 template <class T> Decoding decodeAnswer(const QByteArray& body)
 {
-    HttpResponse response;
-    response.status = 200;
-    response.rawBody = body;
-    response.data = decodeBody(body, "application/json", ResponseType::Json);
+    const HttpResponse response = answerOf(200, body);
     T value;
     try {
         value = decodeResult<T>(response);
@@ -71,6 +81,19 @@ template <class T> Decoding decodeAnswer(const QByteArray& body)
     }
     if (!(again == value))
         throw ModelFault("reads back different: " + written.toStdString());
+    return Decoding::Decoded;
+}
+
+/// Reads `body` as the answer of a failing request into the failure the error dialogs show.
+/// Any body gives one: it counts as decoded.
+inline Decoding readErrorAnswer(const QByteArray& body)
+{
+    const HttpError error(
+        HttpError::Kind::Response, QStringLiteral("Received status code 400"), answerOf(400, body));
+    const Failure failure = toFailure(error);
+    if (!failure.code)
+        throw ModelFault("a failure of an answer without a code");
+    (void)textOf(failure);
     return Decoding::Decoded;
 }
 
@@ -114,6 +137,7 @@ inline const DecodedModel decodedModels[] = {
     { "account", &decodeAnswer<Account> },
     { "auth_result", &decodeAnswer<AuthResult> },
     { "refresh_token_result", &decodeAnswer<RefreshTokenResult> },
+    { "error_answer", &readErrorAnswer },
 };
 
 } // namespace zqv::fuzz

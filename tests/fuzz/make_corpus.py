@@ -8,7 +8,7 @@ import sys
 
 source, target = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
 table = pathlib.Path(__file__).with_name("decoded_models.h").read_text()
-models = re.findall(r'^\s+\{ "(\w+)", &decodeAnswer<', table, re.M)
+models = re.findall(r'^\s+\{ "(\w+)", &\w+', table, re.M)
 target.mkdir(parents=True, exist_ok=True)
 for folder in sorted(p for p in source.iterdir() if p.is_dir()):
     if folder.name not in models:
