@@ -104,11 +104,35 @@ HttpError::Kind transportKind(QNetworkReply::NetworkError error)
     }
 }
 
-/// Network-layer errors (connection, TLS, proxy); the other ranges restate a status.
-bool isTransportError(QNetworkReply::NetworkError error)
+/// Network-layer errors (connection, TLS, proxy); the other ranges restate a status, so an
+/// error of theirs with a success status is the transport's too (a body that could not be
+/// read, a request that would have had to be sent again).
+bool isTransportError(QNetworkReply::NetworkError error, int status)
 {
     const int code = int(error);
-    return code >= 1 && code < 200;
+    return (code >= 1 && code < 200)
+        || (error != QNetworkReply::NoError && status >= 200 && status < 300);
+}
+
+/// Whether the connection ended before the whole answer had arrived. Qt finishes some such
+/// replies without an error (a connection that closes as its last bytes are read, one the
+/// answer declares to be closed), with the body cut short of its declared length.
+bool cutShort(const QNetworkReply& reply, int status, qsizetype received)
+{
+    // Without a length the body ends where the connection does; these two statuses declare
+    // the length of a body they never carry.
+    if (!reply.hasRawHeader("content-length") || status == 204 || status == 304)
+        return false;
+    bool valid = false;
+    const qint64 declared = reply.rawHeader("content-length").trimmed().toLongLong(&valid);
+    return !valid || received < declared;
+}
+
+/// Whether the body is in a content coding other than the identity the request asked for.
+bool encoded(const QNetworkReply& reply)
+{
+    const QByteArray coding = reply.rawHeader("content-encoding").trimmed().toLower();
+    return !coding.isEmpty() && coding != "identity";
 }
 
 } // namespace
@@ -246,6 +270,9 @@ QCoro::Task<HttpResponse> HttpClient::exchange(QUrl url, HttpRequest request)
     if (!formType.isEmpty())
         outgoing.setRawHeader("Content-Type", formType);
     outgoing.setHeader(QNetworkRequest::ContentLengthHeader, body->length());
+    // The body as it is sent, with its declared length: Qt would hide the length of a
+    // compressed one, and with it an answer cut short.
+    outgoing.setRawHeader("Accept-Encoding", "identity");
     // Qt may neither copy the body (the copy could be sent again) nor wait for a redirect.
     outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     outgoing.setAttribute(
@@ -275,7 +302,7 @@ QCoro::Task<HttpResponse> HttpClient::exchange(QUrl url, HttpRequest request)
             QStringLiteral("The answer is larger than %1 MB").arg(maxAnswerBytes >> 20),
             std::nullopt, std::move(request));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isTransportError(reply->error()))
+    if (!status.isValid() || isTransportError(reply->error(), status.toInt()))
         throw HttpError(
             transportKind(reply->error()), reply->errorString(), std::nullopt, std::move(request));
 
@@ -283,6 +310,14 @@ QCoro::Task<HttpResponse> HttpClient::exchange(QUrl url, HttpRequest request)
     response.status = status.toInt();
     response.headers = reply->rawHeaderPairs();
     response.rawBody = reply->readAll();
+    if (cutShort(*reply, response.status, response.rawBody.size()))
+        throw HttpError(HttpError::Kind::Other,
+            QStringLiteral("The connection closed before the whole answer had arrived"),
+            std::nullopt, std::move(request));
+    if (encoded(*reply))
+        throw HttpError(HttpError::Kind::Other,
+            QStringLiteral("The answer is in a content coding that was not asked for"),
+            std::nullopt, std::move(request));
     co_return response;
 }
 
