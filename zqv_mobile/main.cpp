@@ -13,6 +13,7 @@
 #include "core/services/translations.h"
 #include "core/services/window_control.h"
 #include "di_config.h"
+#include "features/drugs/data/files/captured_photos.h"
 #include "flavors.h"
 #include "utils/first_frame_line.h"
 
@@ -96,6 +97,8 @@ QCoro::Task<void> startUp(Runtime& runtime, std::optional<QString> link)
 {
     runtime.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     runtime.links = std::make_unique<DesktopDeepLinkSource>(std::move(link));
+    // Patient photos that runs ended by a crash or a kill left in the temporary directory.
+    CapturedPhotos::removeLeftovers();
 
     // The desktop has no native splash to keep: the window's first frame is the splash, and
     // the splash route shows after it until the stored sign-in is checked.

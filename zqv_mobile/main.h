@@ -30,11 +30,12 @@ void nameApplication();
 void prepareInterface();
 
 /// The start-up after the application object is made and named: the link facility, the
-/// translations, the settings, the service locator, the crash-reporting client, then the
-/// root component and App.qml, its window shown; from the window's first frame on, the link
-/// facility listens for the links of later starts. A step that fails shows the start-up
-/// error window instead. The window is the engine's root object once it is made (which
-/// may be after this returns: the locator's awaited entries can suspend it).
+/// removal of the captured photos that earlier runs left behind, the translations, the settings,
+/// the service locator, the crash-reporting client, then the root component and App.qml, its window
+/// shown; from the window's first frame on, the link facility listens for the links of later
+/// starts. A step that fails shows the start-up error window instead. The window is the engine's
+/// root object once it is made (which may be after this returns: the locator's awaited entries can
+/// suspend it).
 QCoro::Task<void> startUp(Runtime& runtime, std::optional<QString> link);
 
 /// The start-up: UI binding, translations, service locator, desktop window, crash

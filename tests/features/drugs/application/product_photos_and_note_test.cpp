@@ -6,6 +6,7 @@
 #include "features/drugs/application/blocs/product_images/product_images_bloc.h"
 #include "features/drugs/application/blocs/product_note/product_note_bloc.h"
 #include "features/drugs/data/api/drug_products_client.h"
+#include "features/drugs/data/files/captured_photos.h"
 #include "features/patients/data/api/patients_client.h"
 #include "support/await_task.h"
 #include "support/recording_error_handler.h"
@@ -198,6 +199,71 @@ private Q_SLOTS:
         QCOMPARE(m_errors.shown.size(), 1);
         QCOMPARE(m_errors.shown.first().messages, QList<QString> { "The picture is too large." });
         QCOMPARE(imagesOf(photos->state()).size(), 2);
+    }
+
+    // A camera picture's file goes once its upload has ended, whatever the back end said; a
+    // picture the user picked from their own files stays.
+    void aCapturedPhotosFileGoesOnceItsUploadHasEnded_data()
+    {
+        QTest::addColumn<int>("refusedWith"); // 0: accepted
+        QTest::newRow("accepted") << 0;
+        QTest::newRow("refused") << 413;
+    }
+    void aCapturedPhotosFileGoesOnceItsUploadHasEnded()
+    {
+        QFETCH(int, refusedWith);
+        ProductPage page;
+        QVERIFY(page.session.ok());
+        page.loadProduct(page.upc);
+        const auto photos = own(
+            new ProductImagesBloc(page.patientId, page.patients, page.details.get(), page.upc));
+        spinUntil([&] { return holds<ProductImagesLoaded>(photos->state()); });
+        if (refusedWith)
+            page.session.server.on("POST", page.photosPath(),
+                FixtureResponse::json(R"({"detail":"Not now."})", refusedWith));
+
+        const QString captured = CapturedPhotos::shared().newFile(QStringLiteral("png"));
+        QFile file(captured);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("photo");
+        file.close();
+        photos->add(ProductImagesAddImage { captured });
+        spinUntil([&] { return page.session.server.requestsTo(page.photosPath()).size() == 3; });
+        spinUntil([&] { return holds<ProductImagesLoaded>(photos->state()); });
+        QCOMPARE(page.session.server.requestsTo(page.photosPath()).at(1).method, "POST");
+        QVERIFY(!QFile::exists(captured));
+
+        const QString picked = pictureFile("picked");
+        photos->add(ProductImagesAddImage { picked });
+        spinUntil([&] { return page.session.server.requestsTo(page.photosPath()).size() == 5; });
+        spinUntil([&] { return holds<ProductImagesLoaded>(photos->state()); });
+        QVERIFY(QFile::exists(picked));
+    }
+
+    void aCapturedPhotoDroppedUnsentGoesToo()
+    {
+        ProductPage page;
+        QVERIFY(page.session.ok());
+        std::optional<FixtureReply> held;
+        page.session.server.onDeferred("GET", page.photosPath(),
+            [&](const RecordedRequest&, FixtureReply reply) { held = reply; });
+        auto photos = own(
+            new ProductImagesBloc(page.patientId, page.patients, page.details.get(), page.upc));
+        page.loadProduct(page.upc);
+        spinUntil([&] { return held.has_value(); });
+
+        // Waiting for the read when its page closes.
+        const QString captured = CapturedPhotos::shared().newFile(QStringLiteral("jpg"));
+        QFile file(captured);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        photos->add(ProductImagesAddImage { captured });
+        QCoreApplication::processEvents();
+        QVERIFY(QFile::exists(captured));
+        photos.reset();
+        QVERIFY(!QFile::exists(captured));
+        held->send(FixtureResponse::json("[]"));
+        QCOMPARE(page.session.server.requestsTo(page.photosPath()).size(), 1);
     }
 
     void aMissingNoteIsEmptyAndTheFirstSaveStoresIt()

@@ -55,5 +55,7 @@ Item {
     CropperPage {
         id: cropper
         onCropped: file => root.captured(file)
+        // The camera's picture is of no use once cropped or given up.
+        onClosed: PhotoCaptures.discard(cropper.file)
     }
 }

@@ -1,9 +1,10 @@
 #include "features/drugs/presentation/widgets/photo_capture.h"
 
+#include "features/drugs/data/files/captured_photos.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QUrl>
-#include <QUuid>
 
 namespace zqv {
 
@@ -21,11 +22,15 @@ QList<PhotoCaptures*>& liveFaces()
     return faces;
 }
 
+QString localPathOf(const QString& file)
+{
+    return file.startsWith(u"file:") ? QUrl(file).toLocalFile() : file;
+}
+
 } // namespace
 
 PhotoCaptures::PhotoCaptures(QObject* parent)
     : QObject(parent)
-    , m_files(std::make_unique<QTemporaryDir>())
 {
     liveFaces().append(this);
 }
@@ -49,8 +54,12 @@ void PhotoCaptures::install(PhotoCapture* capture)
 
 QString PhotoCaptures::newPictureFile() const
 {
-    return m_files->filePath(
-        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg"));
+    return CapturedPhotos::shared().newFile(QStringLiteral("jpg"));
+}
+
+void PhotoCaptures::discard(const QString& file) const
+{
+    CapturedPhotos::shared().remove(localPathOf(file));
 }
 
 QString PhotoCaptures::localPath(const QUrl& url) const
@@ -60,11 +69,10 @@ QString PhotoCaptures::localPath(const QUrl& url) const
 
 QString PhotoCaptures::cropToFile(const QString& file, const QRectF& area) const
 {
-    const QString path = file.startsWith(u"file:") ? QUrl(file).toLocalFile() : file;
-    QImageReader reader(path);
+    QImageReader reader(localPathOf(file));
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
-    if (picture.isNull() || !m_files->isValid())
+    if (picture.isNull())
         return {};
     const QRectF whole(0, 0, 1, 1);
     const QRectF part = area.isValid() ? area.intersected(whole) : whole;
@@ -74,9 +82,8 @@ QString PhotoCaptures::cropToFile(const QString& file, const QRectF& area) const
                              .intersected(picture.rect());
     if (pixels.isEmpty())
         return {};
-    const QString out = m_files->filePath(
-        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
-    return picture.copy(pixels).save(out, "PNG") ? out : QString();
+    const QString out = CapturedPhotos::shared().newFile(QStringLiteral("png"));
+    return !out.isEmpty() && picture.copy(pixels).save(out, "PNG") ? out : QString();
 }
 
 } // namespace zqv

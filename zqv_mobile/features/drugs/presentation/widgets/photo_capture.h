@@ -4,10 +4,8 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
 
 namespace zqv {
 
@@ -47,21 +45,21 @@ public:
     /// Uses `capture` (not owned) from now on; null goes back to the screens' own.
     static void install(PhotoCapture* capture);
 
-    /// A new file for a camera picture, in a folder of the run's own that is removed when
-    /// the application ends, so no patient photo stays behind on disk.
+    /// A new file for a camera picture, among the captured photos (CapturedPhotos), so no
+    /// patient photo stays behind on disk.
     Q_INVOKABLE QString newPictureFile() const;
     /// Writes the part `area` (in fractions of the picture's width and height) of the
-    /// picture `file` (a path or a file: URL) to a new file of that folder; empty when the
-    /// picture cannot be read or written.
+    /// picture `file` (a path or a file: URL) to a new file among the captured photos;
+    /// empty when the picture cannot be read or written.
     Q_INVOKABLE QString cropToFile(const QString& file, const QRectF& area) const;
+    /// Removes `file` (a path or a file: URL) once it is of no more use, when it is a
+    /// captured photo; a picture the user picked stays.
+    Q_INVOKABLE void discard(const QString& file) const;
     /// A local path for a file: URL that a file dialog gives.
     Q_INVOKABLE QString localPath(const QUrl& url) const;
 
 Q_SIGNALS:
     void installedChanged();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_files;
 };
 
 } // namespace zqv

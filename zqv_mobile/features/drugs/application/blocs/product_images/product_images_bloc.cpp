@@ -3,6 +3,7 @@
 #include "core/errors/future_extensions.h"
 #include "features/drugs/application/blocs/drug_product_details/drug_product_details_bloc.h"
 #include "features/drugs/application/blocs/unread_answer.h"
+#include "features/drugs/data/files/captured_photos.h"
 #include "features/patients/data/api/patients_client.h"
 
 namespace zqv {
@@ -53,12 +54,22 @@ QCoro::Task<void> ProductImagesBloc::addImage(QString file, ProductImagesState s
         m_waiting.append(std::move(file));
         co_return;
     }
-    if (!std::holds_alternative<ProductImagesLoaded>(seen))
+    if (!std::holds_alternative<ProductImagesLoaded>(seen)) {
+        CapturedPhotos::shared().remove(file);
         co_return;
+    }
     emit(ProductImagesInProgress {});
-    // A failure has been shown; the list is read again either way.
-    co_await catchFailure(m_client->createImage(m_patientId, m_upc, std::move(file)));
+    // A failure has been shown; the list is read again either way. The photo's file is of
+    // no more use once its upload has ended.
+    co_await catchFailure(m_client->createImage(m_patientId, m_upc, file));
+    CapturedPhotos::shared().remove(file);
     add(ProductImagesRefresh {});
+}
+
+void ProductImagesBloc::closing()
+{
+    for (const QString& file : std::exchange(m_waiting, {}))
+        CapturedPhotos::shared().remove(file);
 }
 
 QCoro::Task<void> ProductImagesBloc::deleteImage(qint64 imageId, ProductImagesState seen)

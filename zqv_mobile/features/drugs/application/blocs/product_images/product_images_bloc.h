@@ -15,7 +15,8 @@ class PatientsClient;
 /// product details, uploaded and deleted on the back end.
 ///
 /// A photo added while the photos are being read is not lost: it is uploaded as soon as
-/// the read has ended.
+/// the read has ended. A captured photo's file (CapturedPhotos) is removed once its upload
+/// has ended, or when it is dropped unsent.
 class ProductImagesBloc
     : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<ProductImagesEvent, ProductImagesState>) {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
         DrugProductDetailsBloc* details, QString upc);
 
 private:
+    void closing() override;
     QCoro::Task<void> refresh();
     QCoro::Task<void> addImage(QString file, ProductImagesState seen);
     QCoro::Task<void> deleteImage(qint64 imageId, ProductImagesState seen);
