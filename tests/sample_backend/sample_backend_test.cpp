@@ -215,8 +215,13 @@ private Q_SLOTS:
                     const Drug catalogued = awaitTask(world.drugs.get(row.id));
                     QCOMPARE(catalogued.name, row.name);
                     QCOMPARE(catalogued.drugClass, std::optional(row.drugClass));
-                    QCOMPARE(awaitTask(world.patients.getDrug(patientId, row.id)).drugInfo.name,
-                        row.name);
+                    const PatientDrug drug = awaitTask(world.patients.getDrug(patientId, row.id));
+                    QCOMPARE(drug.drugInfo.name, row.name);
+                    for (const PatientDrugInteraction& interaction : drug.drugInteractions) {
+                        QCOMPARE(interaction.drugId1, row.id);
+                        QCOMPARE(awaitTask(world.drugs.get(*interaction.drugId2)).name,
+                            interaction.drugName2);
+                    }
                     const auto products
                         = awaitTask(world.products.getProductsForDrug(row.id, 1, {}));
                     QVERIFY2(products.count > 0, qPrintable(row.name));
@@ -403,6 +408,24 @@ private Q_SLOTS:
             QCOMPARE(read.size(), 1);
             QCOMPARE(read.first().rawValue, std::optional(code));
         }
+    }
+
+    // A signed-in user's lookup shows first in that user's history; a guest's nowhere.
+    void aSignedInScanShowsInTheHistory()
+    {
+        World world;
+        const QString code = world.backend.barcodes().vendorProductOfDrug;
+        awaitTask(world.drugs.getBarcodeData(code));
+        world.signIn(world.backend.signIns().first().email);
+        const qint64 before = awaitTask(world.products.getScanHistory(1)).count;
+        awaitTask(world.drugs.getBarcodeData(code));
+        const auto history = awaitTask(world.products.getScanHistory(1));
+        QCOMPARE(history.count, before + 1);
+        const ScanHistoryRecord& scan = history.results.first();
+        QCOMPARE(scan.upc, code);
+        QCOMPARE(
+            scan.name, std::optional(awaitTask(world.drugs.getProduct(code)).vendorProduct.name));
+        QCOMPARE(scan.drugId, awaitTask(world.drugs.getProduct(code)).drugId);
     }
 
     void photosAndNotesShowWhereTheyWereMade()
