@@ -45,7 +45,7 @@ AppSession::~AppSession()
     m_runtime.reset();
 }
 
-QString AppSession::start()
+QString AppSession::start(const std::function<void()>& beforeTheStart)
 {
     try {
         KeychainSecureStore probe(QStringLiteral("zqv-app-session-probe"));
@@ -59,6 +59,8 @@ QString AppSession::start()
     m_backend.install();
 
     nameApplication();
+    if (beforeTheStart)
+        beforeTheStart();
     prepareInterface();
     m_runtime = std::make_unique<Runtime>();
     m_context = std::make_unique<QObject>();
@@ -289,6 +291,11 @@ bool AppSession::clickText(const QString& text)
 
 bool AppSession::typeInto(const QString& name, const QString& text)
 {
+    return typeInto(name, text, text);
+}
+
+bool AppSession::typeInto(const QString& name, const QString& text, const QString& expected)
+{
     if (!waitForShown(name))
         return false;
     QQuickItem* item = shown(name);
@@ -302,9 +309,9 @@ bool AppSession::typeInto(const QString& name, const QString& text)
     QTest::keyClick(m_window, Qt::Key_Backspace);
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, m_window, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    return waitFor([&] { return item->property("text").toString() == text; },
+    return waitFor([&] { return item->property("text").toString() == expected; },
         QStringLiteral("%1 holds \"%2\", not \"%3\"")
-            .arg(name, item->property("text").toString(), text));
+            .arg(name, item->property("text").toString(), expected));
 }
 
 void AppSession::key(Qt::Key key, Qt::KeyboardModifiers modifiers)

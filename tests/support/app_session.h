@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,8 +47,9 @@ public:
 
     /// Starts the sample back end and the application; waits for the sign-in page.
     /// Empty on success, else why not; a text starting with "skip: " means this machine has
-    /// no secret service (the start-up needs one).
-    QString start();
+    /// no secret service (the start-up needs one). `beforeTheStart` runs once the back end
+    /// answers and the application is named (its data folder known), before it starts.
+    QString start(const std::function<void()>& beforeTheStart = {});
 
     FixtureServer& server() { return m_server; }
     const FixtureServer& server() const { return m_server; }
@@ -101,6 +103,8 @@ public:
     /// Gives the field (an item called `name`, or the input in its `field` property) the
     /// focus, clears it and types `text` key by key, as a user does.
     bool typeInto(const QString& name, const QString& text);
+    /// As above, into a field that reshapes what is typed: waits until it holds `expected`.
+    bool typeInto(const QString& name, const QString& text, const QString& expected);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     /// Opens the drawer with the bar's leading button; null when none opens.
@@ -146,9 +150,9 @@ int runAppSessionTest(int argc, char** argv, QObject* (*makeTest)());
 
 /// Starts the session in initTestCase: skips the test where the machine has no secret
 /// service, fails it where the application does not start.
-#define ZQV_START_APP(session)                                                                     \
+#define ZQV_START_APP(session, ...)                                                                \
     do {                                                                                           \
-        const QString zqvWhy = (session).start();                                                  \
+        const QString zqvWhy = (session).start(__VA_ARGS__);                                       \
         if (zqvWhy.startsWith(QLatin1String("skip: ")))                                            \
             QSKIP(qPrintable(zqvWhy));                                                             \
         QVERIFY2(zqvWhy.isEmpty(), qPrintable(zqvWhy));                                            \

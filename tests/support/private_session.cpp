@@ -29,7 +29,7 @@ void useHome(const QString& path)
 
 } // namespace
 
-PrivateSession::PrivateSession(int argc, char** argv)
+PrivateSession::PrivateSession(int argc, char** argv, LoginKeyring keyring)
 {
     if (qEnvironmentVariableIsSet(homeMark))
         return;
@@ -49,9 +49,13 @@ PrivateSession::PrivateSession(int argc, char** argv)
             useHome(home.path());
             qputenv(homeMark, QDir(home.path()).absolutePath().toLocal8Bit());
 
-            // Unlocking with a password on a fresh home creates the login keyring, unlocked.
-            const QByteArray script
-                = "printf pw | \"$1\" --unlock --daemonize --components=secrets >/dev/null"
+            // Unlocking with a password on a fresh home creates the login keyring, unlocked;
+            // started without one, the daemon makes no keyring.
+            const QByteArray unlock = keyring == LoginKeyring::unlocked
+                ? QByteArray("printf ") + keyringPassword + " | \"$1\" --unlock"
+                : QByteArray("\"$1\"");
+            const QByteArray script = unlock
+                + " --daemonize --components=secrets >/dev/null"
                   " || echo 'gnome-keyring-daemon failed to start' >&2; shift; exec \"$@\"";
             const QByteArray runner = dbusRunSession.toLocal8Bit();
             const QByteArray daemon = keyringDaemon.toLocal8Bit();

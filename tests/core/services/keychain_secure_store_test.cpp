@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "support/await_task.h"
+#include "support/login_keyring.h"
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,26 @@ private Q_SLOTS:
             awaitTask(store.read(QStringLiteral("RefreshToken"))), QStringLiteral("refresh-ü-1"));
         // Removing what is not there is no error.
         awaitTask(store.remove(QStringLiteral("AccessToken")));
+    }
+
+    // A locked keyring is never read as "no entry": the read asks for the keyring's
+    // password, and when it is not given the entry counts as locked. Whoever waits for the
+    // keyring hears once it opens, by whatever means, and the entry reads again.
+    void aLockedEntryIsLockedUntilTheKeyringOpens()
+    {
+        KeychainSecureStore store(QStringLiteral("zqv-test-lock"));
+        awaitTask(store.write(QStringLiteral("RefreshToken"), QStringLiteral("kept")));
+        int opened = 0;
+        const Subscription watch = store.watchUnlocked([&] { ++opened; });
+        QVERIFY(zqv::test::lockLoginKeyring());
+        QVERIFY_THROWS_EXCEPTION(
+            SecureStoreLocked, awaitTask(store.read(QStringLiteral("RefreshToken"))));
+        // An entry that does not exist asks for nothing and is simply missing.
+        QCOMPARE(awaitTask(store.read(QStringLiteral("AccessToken"))), std::nullopt);
+        QCOMPARE(opened, 0);
+        QVERIFY(zqv::test::unlockLoginKeyring());
+        QTRY_COMPARE(opened, 1);
+        QCOMPARE(awaitTask(store.read(QStringLiteral("RefreshToken"))), QStringLiteral("kept"));
     }
 
     void servicesAreSeparate()

@@ -45,11 +45,18 @@ QCoro::Task<void> run(QKeychain::Job* job)
 
 KeychainSecureStore::KeychainSecureStore(QString service)
     : m_service(std::move(service))
+    , m_lock(m_service)
 {
 }
 
 QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
 {
+    // A locked entry would read as missing.
+    auto unlock = m_lock.unlock(key);
+    const bool open = co_await std::move(unlock);
+    if (!open)
+        throw SecureStoreLocked(
+            QStringLiteral("Secure store: reading of %1 failed: the keyring is locked").arg(key));
     auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
     co_await run(job.get());
     if (job->error() == QKeychain::EntryNotFound)
@@ -66,6 +73,11 @@ QCoro::Task<void> KeychainSecureStore::write(QString key, QString value)
     co_await run(job.get());
     if (job->error() != QKeychain::NoError)
         fail("writing", key, *job);
+}
+
+Subscription KeychainSecureStore::watchUnlocked(std::function<void()> unlocked)
+{
+    return m_lock.watchUnlocked(std::move(unlocked));
 }
 
 QCoro::Task<void> KeychainSecureStore::remove(QString key)

@@ -1,7 +1,10 @@
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 
+#include "core/errors/error_services.h"
 #include "core/errors/future_extensions.h"
 #include "core/network/http_client.h"
+#include "core/services/secure_store.h"
+#include "core/services/translations.h"
 #include "features/auth/applications/blocs/auth/auth_interceptor.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/applications/blocs/auth/session_credentials.h"
@@ -53,14 +56,47 @@ void AuthBloc::endSession()
     writeCredentials();
 }
 
+void AuthBloc::closing()
+{
+    m_unlockWatch.cancel();
+}
+
+QCoro::Task<std::optional<AuthResult>> AuthBloc::storedAuthUnlessLocked(bool& locked)
+{
+    try {
+        auto read = m_storage->getAuth();
+        co_return co_await std::move(read);
+    } catch (const SecureStoreLocked&) {
+        locked = true;
+        co_return std::nullopt;
+    }
+}
+
+void AuthBloc::restoreWhenUnlocked()
+{
+    m_unlockWatch = m_storage->watchUnlocked([this] {
+        m_unlockWatch.cancel();
+        if (std::holds_alternative<AuthUnauthenticated>(state()))
+            add(AuthCheckAuthRequested {});
+    });
+}
+
 QCoro::Task<void> AuthBloc::checkAuthRequested()
 {
     // Nothing is emitted before the last step: the state stays what it was meanwhile.
-    auto read = catchFailure(m_storage->getAuth());
+    bool locked = false;
+    auto read = catchFailure(storedAuthUnlessLocked(locked));
     auto stored = co_await std::move(read);
     if (!stored) {
         // The credential store refused (shown above): nobody can be signed in.
         emit(AuthUnauthenticated {});
+        co_return;
+    }
+    if (locked) {
+        // The keyring's password was not given: the sign-in page shows meanwhile, and the
+        // stored sign-in is read once the keyring opens.
+        emit(AuthUnauthenticated {});
+        restoreWhenUnlocked();
         co_return;
     }
     std::optional<AuthResult> auth = std::move(*stored);
@@ -100,9 +136,16 @@ QCoro::Task<void> AuthBloc::checkAuthRequested()
 
 QCoro::Task<void> AuthBloc::authChanged(AuthChanged event)
 {
-    // A store that refuses is shown, but the sign-in still holds for this run.
-    auto store = catchFailure(m_storage->storeAuth(event.authResult));
-    co_await std::move(store);
+    m_unlockWatch.cancel(); // this sign-in replaces the stored one
+    // A store that refuses is said in plain words (its own text goes to the crash
+    // report), and the sign-in still holds for this run.
+    auto store = catchFailure(m_storage->storeAuth(event.authResult), false);
+    const Result<void> stored = co_await std::move(store);
+    if (!stored) {
+        if (ErrorHandler* handler = resolveFailureServices().errorHandler)
+            handler->handleError(Failure::message(
+                translate(QStringLiteral("auth.sign_in_not_saved")), stored.error().error));
+    }
     auto load
         = catchFailure(m_client->myAccount(bearerAuthorization(event.authResult.accessToken)));
     auto account = co_await std::move(load);
@@ -115,6 +158,7 @@ QCoro::Task<void> AuthBloc::authChanged(AuthChanged event)
 
 QCoro::Task<void> AuthBloc::logoutRequested()
 {
+    m_unlockWatch.cancel();
     // The session ends now, not once the store is cleared (two keychain entries and a
     // record may take a while): meanwhile requests carry no token and start no refresh.
     endSession();

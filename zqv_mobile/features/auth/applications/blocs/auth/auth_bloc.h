@@ -20,7 +20,8 @@ class SessionCredentials;
 /// shared HTTP client (it stays installed after close()): while a user is signed in every
 /// request carries the bearer token, and a request rejected for an expired token is sent once
 /// more with a refreshed one. Every waiting request shares one refresh. A sign-out ends the
-/// session at once: from its start requests carry no token and no refresh starts.
+/// session at once: from its start requests carry no token and no refresh starts. A stored
+/// sign-in behind a keyring that stays locked at start is restored once the keyring opens.
 class AuthBloc : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<AuthEvent, AuthState>) {
     Q_OBJECT
     QML_ELEMENT
@@ -42,11 +43,17 @@ public:
 
 private:
     void stateEmitted(const AuthState& previous, const AuthState& current) override;
+    void closing() override;
     /// The credentials from the state: the access token while signed in and not ending.
     void writeCredentials();
     void endSession();
 
     QCoro::Task<void> checkAuthRequested();
+    /// The stored sign-in; none, with `locked` set, while the credential store stays locked.
+    QCoro::Task<std::optional<AuthResult>> storedAuthUnlessLocked(bool& locked);
+    /// Restores the stored sign-in once the locked credential store opens, unless somebody
+    /// has signed in by then.
+    void restoreWhenUnlocked();
     QCoro::Task<void> authChanged(AuthChanged event);
     QCoro::Task<void> logoutRequested();
     QCoro::Task<void> tokenRefreshed(AuthTokenRefreshed event);
@@ -63,6 +70,8 @@ private:
     SharedCall<RefreshTokenResult> m_refresh;
     SharedCall<std::optional<QString>> m_requestRefresh;
     int m_waiting = 0;
+    /// Set while a stored sign-in waits for the credential store to open.
+    Subscription m_unlockWatch;
 };
 
 } // namespace zqv

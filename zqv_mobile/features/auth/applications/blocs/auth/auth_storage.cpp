@@ -78,6 +78,11 @@ QCoro::Task<void> AuthStorage::storeAuth(AuthResult auth)
     co_await std::move(writeUser);
 }
 
+Subscription AuthStorage::watchUnlocked(std::function<void()> unlocked)
+{
+    return m_secure->watchUnlocked(std::move(unlocked));
+}
+
 QCoro::Task<void> AuthStorage::clear()
 {
     std::exception_ptr first;

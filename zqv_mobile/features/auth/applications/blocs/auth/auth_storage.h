@@ -22,7 +22,8 @@ public:
         std::shared_ptr<SecureStore> secureStore, std::shared_ptr<RecordStoreService> records);
 
     /// The user record, then the refresh token, then the access token; none when any is
-    /// missing. A user record that does not decode counts as missing.
+    /// missing. A user record that does not decode counts as missing. Throws
+    /// SecureStoreLocked while the credential store stays locked.
     QCoro::Task<std::optional<AuthResult>> getAuth();
     QCoro::Task<std::optional<User>> getUser();
     QCoro::Task<std::optional<QString>> accessToken();
@@ -34,6 +35,10 @@ public:
     /// Removes "AccessToken", "RefreshToken" and the user record, in that order. Every removal
     /// is tried even when an earlier one fails; the first failure is then rethrown.
     QCoro::Task<void> clear();
+
+    /// Calls `unlocked` each time the locked credential store opens, until the subscription
+    /// ends.
+    Subscription watchUnlocked(std::function<void()> unlocked);
 
 private:
     std::shared_ptr<SecureStore> m_secure;

@@ -1,0 +1,94 @@
+// A sign-in where the secret service has no keyring to keep it in (no default collection),
+// against the real gnome-keyring of a private session that holds no keyring: the desktop
+// cannot show the prompt that would create one here. The user is told in plain words and
+// stays signed in for the run.
+#include "core/errors/error_services.h"
+#include "core/network/http_client.h"
+#include "core/services/keychain_secure_store.h"
+#include "core/services/record_store_service.h"
+#include "core/services/translations.h"
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/auth/applications/blocs/auth/auth_storage.h"
+#include "features/auth/data/api/auth_client.h"
+#include "support/auth_backend.h"
+#include "support/await_task.h"
+#include "support/close_and_drain.h"
+#include "support/fixture_server.h"
+#include "support/private_session.h"
+#include "support/recording_error_handler.h"
+#include "support/test_main.h"
+#include "support/test_paths.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zqv;
+using namespace zqv::test;
+
+namespace {
+
+QString noKeyringSkip;
+
+const QString keylessEmail = QStringLiteral("kim@x.example");
+
+} // namespace
+
+class AuthBlocWithoutKeyringTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    FixtureServer server;
+    HttpClient http;
+    AuthBackend backend { server };
+    RecordingErrorHandler errors;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!noKeyringSkip.isEmpty())
+            QSKIP(qPrintable(noKeyringSkip));
+        Translations::instance().load(
+            QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
+        QVERIFY(server.start());
+        http.setBaseUrl(server.baseUrl());
+        backend.addAccount({ keylessEmail, QStringLiteral("pw-2"),
+            User { .pk = 7, .email = keylessEmail, .firstName = "Kim", .lastName = "Roe" },
+            Account { .id = 7, .accountStatus = AccountStatus::active, .userType = "Doctor" } });
+        backend.install();
+        provideFailureServices({ &errors, nullptr });
+    }
+
+    void aSignInThatCannotBeKeptSaysSoAndHoldsForTheRun()
+    {
+        auto secure = std::make_shared<KeychainSecureStore>(QStringLiteral("zqv-test-keyless"));
+        // The service answers, but has nowhere to write.
+        QVERIFY_THROWS_EXCEPTION(SecureStoreError,
+            awaitTask(secure->write(QStringLiteral("probe"), QStringLiteral("1"))));
+        auto records = std::make_shared<RecordStoreService>(
+            StoreRef::main(), LocalDatabase::open(dir.filePath("zqv.db")));
+        auto client = std::make_shared<AuthClientImpl>(&http);
+        HolderPtr<AuthBloc> bloc
+            = own(new AuthBloc(std::make_shared<AuthStorage>(secure, records), client, &http));
+
+        const AuthResult result = awaitTask(client->login(keylessEmail, QStringLiteral("pw-2")));
+        bloc->add(AuthChanged { result });
+        QTRY_VERIFY(std::holds_alternative<AuthAuthenticated>(bloc->state()));
+        QCOMPARE(errors.shown.size(), 1);
+        QCOMPARE(errors.shown.first().messages,
+            QList<QString> { QStringLiteral(
+                "Your sign-in could not be saved on this device, so you will have to sign in "
+                "again the next time you open Corvantis. Until then you stay signed in.") });
+        closeAndDrain(bloc);
+    }
+};
+
+ZQV_TEST_MAIN_FUNCTION(int argc, char** argv)
+{
+    PrivateSession session(argc, argv, LoginKeyring::none);
+    noKeyringSkip = session.missingService();
+    QCoreApplication app(argc, argv);
+    AuthBlocWithoutKeyringTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "auth_bloc_without_keyring_test.moc"
