@@ -61,6 +61,10 @@ private Q_SLOTS:
 
             photos.remove(camera);
             photos.remove(picked); // the user's own picture is not the store's to remove
+            const QString beside = parent.filePath(QStringLiteral("beside.jpg"));
+            QFile(beside).open(QIODevice::WriteOnly);
+            photos.remove(photos.folder() + QStringLiteral("/../beside.jpg"));
+            QVERIFY(QFile::exists(beside));
             QVERIFY(!QFile::exists(camera));
             QVERIFY(QFile::exists(picked));
             QVERIFY(QFile::exists(crop));

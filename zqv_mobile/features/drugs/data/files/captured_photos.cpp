@@ -89,11 +89,11 @@ void CapturedPhotos::remove(const QString& path)
 {
     if (!m_folder || path.isEmpty())
         return;
-    const QFileInfo file(path);
-    if (file.absolutePath() != QFileInfo(m_folder->path()).absoluteFilePath()
+    const QFileInfo file(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (file.path() != QDir::cleanPath(QFileInfo(m_folder->path()).absoluteFilePath())
         || file.fileName() == lockName())
         return;
-    QFile::remove(file.absoluteFilePath());
+    QFile::remove(file.filePath());
 }
 
 void CapturedPhotos::clear()
