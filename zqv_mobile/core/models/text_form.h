@@ -20,6 +20,8 @@ concept HasTextForm = requires(const T& value)
         } -> std::convertible_to<QString>;
 };
 
+/// The number in plain decimal digits, the shortest that read back the same value, with a
+/// decimal point: "12.0", "12.5", "100.0", "0.0000001"; never in exponent form.
 QString decimalText(double value);
 /// "2024-05-01 10:00:00.000Z" for UTC, without the Z for local time.
 QString dateTimeText(const QDateTime& value);

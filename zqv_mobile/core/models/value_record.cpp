@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 #include <QTimeZone>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace zqv {
@@ -225,17 +227,15 @@ QString dateTimeText(const QDateTime& value)
 
 QString decimalText(double value)
 {
-    QString text = QString::number(value, 'g', 17);
-    // Shortest form that reads back the same value, and always a decimal point ("1.0").
-    for (int precision = 1; precision <= 17; ++precision) {
-        const QString candidate = QString::number(value, 'g', precision);
-        if (candidate.toDouble() == value) {
-            text = candidate;
-            break;
-        }
-    }
-    if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u"inf")
-        && !text.contains(u"nan"))
+    if (!std::isfinite(value))
+        return QString::number(value); // "inf", "-inf", "nan"
+    // The shortest digits that read back the same value, written out in full, never in
+    // exponent form ("100.0", not "1e+02"), and always with a decimal point ("12.0").
+    char buffer[400]; // the longest fixed form of a double is some 330 characters
+    const char* end
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    QString text = QString::fromLatin1(buffer, end - buffer);
+    if (!text.contains(u'.'))
         text += QStringLiteral(".0");
     return text;
 }

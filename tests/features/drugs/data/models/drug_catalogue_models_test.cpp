@@ -179,6 +179,33 @@ private Q_SLOTS:
             QDateTime(QDate(2024, 3, 9), QTime(22, 30), Qt::LocalTime));
     }
 
+    // The value as the back end may write it, exponents included: shown in plain digits.
+    void displayPriceOfAWrittenValue_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("exponent") << QByteArray(R"({"value": 1e2})") << QStringLiteral("$100.0");
+        QTest::newRow("exponent, fraction")
+            << QByteArray(R"({"value": 1.25e1})") << QStringLiteral("$12.5");
+        QTest::newRow("whole, three digits")
+            << QByteArray(R"({"value": 120})") << QStringLiteral("$120.0");
+        QTest::newRow("whole, written as real")
+            << QByteArray(R"({"value": 120.0})") << QStringLiteral("$120.0");
+        QTest::newRow("large") << QByteArray(R"({"value": 1E21})")
+                               << QStringLiteral("$1000000000000000000000.0");
+        QTest::newRow("small") << QByteArray(R"({"value": 1e-7})") << QStringLiteral("$0.0000001");
+        QTest::newRow("cents") << QByteArray(R"({"value": 1234.56})") << QStringLiteral("$1234.56");
+        QTest::newRow("negative exponent, whole")
+            << QByteArray(R"({"value": 25000e-2})") << QStringLiteral("$250.0");
+    }
+    void displayPriceOfAWrittenValue()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, shown);
+        const auto price = fromJson<DrugProductPrice>(boost::json::parse(json.toStdString()));
+        QCOMPARE(price.displayPrice(), shown);
+    }
+
     void textForm()
     {
         QCOMPARE(textOf(fromJson<DrugProduct>(fixture().at("DrugProduct"))),

@@ -9,7 +9,8 @@ struct DrugProductPrice {
     std::optional<double> value;
     std::optional<QString> formatted;
 
-    /// "$" and the formatted amount, else "$" and the value ("$12.0"), else none.
+    /// "$" and the formatted amount, else "$" and the value in plain decimal digits ("$12.0",
+    /// "$100.0" for 1e2), else none.
     std::optional<QString> displayPrice() const
     {
         if (formatted)
