@@ -14,6 +14,7 @@
 #include "features/patients/data/api/patients_client.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
+#include "support/backend_answers.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -202,6 +203,57 @@ private Q_SLOTS:
         bloc->add(PatientDiseaseDetailsDiseaseRequested { 999 });
         spinUntil(
             [&] { return std::holds_alternative<PatientDiseaseDetailsNotFound>(bloc->state()); });
+        QVERIFY(h->errors.shown.isEmpty());
+    }
+
+    // Two quick choices: the disease chosen last is shown, also when the answer to the first
+    // arrives after it; a missing disease counts as an answer like any other.
+    void diseaseDetailsShowTheLastChoiceWhateverAnswersLast_data()
+    {
+        // The patient's first and second disease, or one the patient does not have.
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<int>("secondRow");
+        constexpr int missing = -1;
+        QTest::newRow("an older disease answers last") << 0 << 1;
+        QTest::newRow("an older missing disease answers last") << missing << 1;
+        QTest::newRow("an older disease answers after a missing one") << 0 << missing;
+    }
+    void diseaseDetailsShowTheLastChoiceWhateverAnswersLast()
+    {
+        QFETCH(int, firstRow);
+        QFETCH(int, secondRow);
+        const QList<PatientDiseaseList> rows = h->backend.patients().diseaseRows(patientId);
+        QVERIFY(rows.size() >= 2);
+        const auto idOfRow = [&](int row) { return row < 0 ? qint64(999) : rows.at(row).id; };
+        const qint64 first = idOfRow(firstRow);
+        const qint64 second = idOfRow(secondRow);
+        QHash<qint64, FixtureReply> held;
+        h->server.onDeferred("GET", mobilePath("diseases/*"),
+            [&](const RecordedRequest& request, FixtureReply reply) {
+                held.insert(idOf(pathSegments(request.path).value(6)).value_or(0), reply);
+            });
+        const auto answer = [&](qint64 diseaseId) {
+            held.constFind(diseaseId)->send(diseaseId == 999
+                    ? notFound()
+                    : jsonOf(h->backend.patients().disease(patientId, diseaseId)));
+        };
+        auto bloc = own(new PatientDiseaseDetailsBloc(patientId, h->patients));
+        bloc->add(PatientDiseaseDetailsDiseaseRequested { first });
+        QTRY_VERIFY(held.contains(first));
+        bloc->add(PatientDiseaseDetailsDiseaseRequested { second });
+        QTRY_VERIFY(held.contains(second));
+
+        answer(second);
+        QTRY_VERIFY(!std::holds_alternative<PatientDiseaseDetailsLoading>(bloc->state()));
+        const PatientDiseaseDetailsState shown = bloc->state();
+        answer(first);
+        QTRY_COMPARE(bloc->runningCount(), 0);
+        QCOMPARE(bloc->state(), shown);
+        if (second == 999)
+            QVERIFY(std::holds_alternative<PatientDiseaseDetailsNotFound>(shown));
+        else
+            QCOMPARE(std::get<PatientDiseaseDetailsLoaded>(shown).disease,
+                h->backend.patients().disease(patientId, second));
         QVERIFY(h->errors.shown.isEmpty());
     }
 

@@ -18,9 +18,13 @@ PatientDiseaseDetailsBloc::PatientDiseaseDetailsBloc(
 QCoro::Task<void> PatientDiseaseDetailsBloc::_refreshRequested(
     PatientDiseaseDetailsDiseaseRequested event)
 {
+    const quint64 request = ++m_latestRequest;
     emit(PatientDiseaseDetailsLoading {});
     Result<PatientDiseaseModel> answer
         = co_await catchFailure(m_client->getDisease(m_patientId, event.diseaseId), false);
+    // Only the disease chosen last is shown, whichever answer arrives last.
+    if (request != m_latestRequest)
+        co_return;
     if (answer) {
         emit(PatientDiseaseDetailsLoaded { std::move(*answer) });
         co_return;

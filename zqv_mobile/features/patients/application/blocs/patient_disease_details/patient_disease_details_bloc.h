@@ -11,7 +11,9 @@ namespace zqv {
 class PatientsClient;
 
 /// One disease of one patient with the patient's variants. A 404 becomes notFound without a
-/// dialog; other failures are not reported here and leave the state loading.
+/// dialog; other failures are not reported here and leave the state loading. Of several
+/// diseases asked for in quick succession, the one asked for last is shown, whichever answer
+/// arrives last.
 class PatientDiseaseDetailsBloc
     : ZQV_HOLDER_BASE(zqv::BlocBase, Bloc<PatientDiseaseDetailsEvent, PatientDiseaseDetailsState>) {
     Q_OBJECT
@@ -26,6 +28,7 @@ private:
 
     qint64 m_patientId;
     std::shared_ptr<PatientsClient> m_client;
+    quint64 m_latestRequest = 0;
 };
 
 } // namespace zqv
