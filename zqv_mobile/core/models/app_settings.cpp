@@ -1,22 +1,14 @@
 #include "core/models/app_settings.h"
 
 #include "core/errors/settings_error.h"
+#include "core/network/web_address.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QUrl>
 
 namespace zqv {
 
 namespace {
-
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 enum class Shape { Origin, Page, WithUserInfo };
 
@@ -27,11 +19,7 @@ bool isAllowedWebAddress(const QString& text, Shape shape)
     if (text.isEmpty() || text.trimmed() != text)
         return false;
     const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme();
-    if (scheme != QLatin1String("https")
-        && !(scheme == QLatin1String("http") && isLoopbackHost(url.host())))
+    if (!isPrivateWebAddress(url))
         return false;
     if (shape != Shape::WithUserInfo && !url.userInfo().isEmpty())
         return false;

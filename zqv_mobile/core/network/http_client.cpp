@@ -1,28 +1,18 @@
 #include "core/network/http_client.h"
 
+#include "core/network/no_cookie_jar.h"
 #include "core/network/one_pass_body.h"
 #include "core/network/request_error.h"
 #include "core/network/url_forming.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QUuid>
 
 namespace zqv {
 
 namespace {
-
-/// The API authenticates with the bearer token alone; a session cookie sent back could make
-/// the back end apply its cookie rules (CSRF) to our requests.
-class NoCookieJar : public QNetworkCookieJar {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
-    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
-};
 
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }

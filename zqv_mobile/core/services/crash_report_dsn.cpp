@@ -1,30 +1,17 @@
 #include "core/services/crash_report_dsn.h"
 
-#include <QHostAddress>
+#include "core/network/web_address.h"
+
 #include <QRegularExpression>
 
 namespace zqv {
 
-namespace {
-
-bool isLoopback(const QString& host)
-{
-    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-} // namespace
-
 std::optional<CrashReportDsn> CrashReportDsn::parse(const QString& dsn)
 {
     const QUrl url(dsn.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || url.userName().isEmpty())
+    if (!isPrivateWebAddress(url) || url.userName().isEmpty())
         return std::nullopt;
     const QString scheme = url.scheme().toLower();
-    if (scheme != u"https" && !(scheme == u"http" && isLoopback(url.host())))
-        return std::nullopt;
 
     QString path = url.path();
     while (path.endsWith(u'/'))

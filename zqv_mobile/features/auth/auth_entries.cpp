@@ -5,6 +5,7 @@
 #include "core/network/http_client.h"
 #include "core/services/keychain_secure_store.h"
 #include "core/services/record_store_service.h"
+#include "features/auth/applications/blocs/auth/account_end.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/applications/blocs/create_account/create_account_bloc.h"
@@ -13,7 +14,9 @@
 #include "features/auth/applications/blocs/forgot_password_confirm/forgot_password_confirm_bloc.h"
 #include "features/auth/applications/blocs/sign_in/sign_in_bloc.h"
 #include "features/auth/data/api/auth_client.h"
+#include "features/drugs/data/files/captured_photos.h"
 #include "features/patients/data/api/patients_client.h"
+#include "shared/widgets/zqv_cdk/image_disk_cache.h"
 
 namespace zqv {
 
@@ -35,8 +38,13 @@ void registerAuthStorage(ServiceLocator& l)
 void registerAuthBloc(ServiceLocator& l)
 {
     registerHolderSingleton<AuthBloc>(l, [](L& l) {
-        return own(
+        auto bloc = own(
             new AuthBloc(l.get<AuthStorage>(), l.get<AuthClient>(), l.get<HttpClient>().get()));
+        // The pictures a user viewed do not stay for the next one.
+        whenAnAccountEnds(*bloc, [] { ImageDiskCache::shared().clear(); });
+        // Nor do the files of the photos they took.
+        whenAnAccountEnds(*bloc, [] { CapturedPhotos::shared().clear(); });
+        return bloc;
     });
 }
 

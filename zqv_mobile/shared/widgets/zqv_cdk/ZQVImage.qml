@@ -1,15 +1,18 @@
 import QtQuick
 import Zqv
 
-// A network image from the disk cache that fades in; an empty URL, one that is not http or
-// https (addresses come from the back end), or a failure shows the fallback box.
-// `cacheKey` (the URL without its query) is the key the cache files it under.
+// A network image from the disk cache that fades in, decoded at the size it is shown; an
+// empty URL, one that is not http or https (addresses come from the back end), or a failure
+// shows the fallback box. `cacheKey` (the URL without its query) is the key the cache files
+// it under.
 Item {
     id: root
 
     property string url
-    /// Off for pictures that must not be written to disk (a patient's own photos).
+    /// Off for a patient's own photos: never written to disk, fetched over https only.
     property bool persistent: true
+    /// How many times its size the picture may be drawn (a zoomed one): decoded that larger.
+    property real detail: 1
     readonly property string cacheKey: ZqvKit.cacheKey(url)
     readonly property bool showsFallback: url === "" || cached.failed || image.status === Image.Error
 
@@ -17,6 +20,8 @@ Item {
         id: cached
         url: ZqvKit.isNetworkImage(root.url) ? root.url : ""
         persistent: root.persistent
+        decodeSize: Qt.size(root.width * root.detail * Screen.devicePixelRatio,
+                            root.height * root.detail * Screen.devicePixelRatio)
     }
 
     implicitWidth: 100
@@ -26,7 +31,9 @@ Item {
         id: image
         anchors.fill: parent
         source: cached.source
-        asynchronous: true
+        // Decoded already, off this thread: held in memory, and no second copy in Qt's cache.
+        asynchronous: false
+        cache: false
         fillMode: Image.PreserveAspectFit
         visible: !root.showsFallback
         opacity: status === Image.Ready ? 1 : 0

@@ -21,6 +21,8 @@ Flickable {
         height: root.height
         url: root.url
         persistent: root.persistent
+        // Sharp when zoomed, decoded again only at each doubling of the zoom.
+        detail: Math.pow(2, Math.ceil(Math.log(scale) / Math.LN2))
         transformOrigin: Item.TopLeft
         PinchHandler {
             target: null
