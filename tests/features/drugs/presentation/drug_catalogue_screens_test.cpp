@@ -281,6 +281,43 @@ private Q_SLOTS:
         QCOMPARE(links.opened.size(), opens ? 1 : 0);
     }
 
+    // The guideline link comes from the back end: only a web address with a host opens.
+    void theGuidelineLinkOpensOnlyAWebAddress_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a page") << "https://cpicpgx.org/guidelines/x/" << true;
+        QTest::newRow("the scheme alone") << "https://" << false;
+        QTest::newRow("no host before the path") << "https:///guidelines/x/" << false;
+        QTest::newRow("plain http without a host") << "http://" << false;
+    }
+    void theGuidelineLinkOpensOnlyAWebAddress()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        const QByteArray genes = R"(
+import QtQuick
+import Zqv
+DrugGenesView {
+    property string link
+    blocState: ({ drug: { drugInfo: { name: "warfarin", cpicGuidelineLink: link },
+                          drugPhenotypes: [] } })
+}
+)";
+        LinkRecorder links;
+        for (const char* scheme : { "https", "http" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
+        SceneCapture scene(genes, QSize(400, 1400), { { "link", link } });
+        QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+        QQuickItem* guideline = findItem(scene.root(), QStringLiteral("cpicGuidelineLink"));
+        QVERIFY(guideline);
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {},
+            guideline->mapToScene({ 10, guideline->height() / 2 }).toPoint());
+        for (const char* scheme : { "https", "http" })
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        QCOMPARE(links.opened.size(), opens ? 1 : 0);
+    }
+
     // Only a patient account with a patient record has a patient id (and watchlists).
     void signedInPatientId_data()
     {

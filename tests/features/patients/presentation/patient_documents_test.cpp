@@ -65,7 +65,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("opens");
         QTest::newRow("https") << "https://files.example/report.pdf" << true;
-        QTest::newRow("http") << "http://127.0.0.1:8765/documents/1" << true;
+        QTest::newRow("http on this machine") << "http://127.0.0.1:8765/documents/1" << true;
+        QTest::newRow("http to localhost") << "http://localhost/documents/1" << true;
+        QTest::newRow("http to another host") << "http://files.example/report.pdf" << false;
         QTest::newRow("a local file") << "file:///etc/passwd" << false;
         QTest::newRow("a script") << "javascript:alert(1)" << false;
         QTest::newRow("no host") << "https:///x" << false;

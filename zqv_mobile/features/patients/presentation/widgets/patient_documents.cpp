@@ -3,6 +3,7 @@
 #include "core/di/app_container.h"
 #include "core/errors/future_extensions.h"
 #include "core/models/variant_decoding.h"
+#include "core/network/web_address.h"
 #include "features/patients/data/api/patients_client.h"
 #include "features/patients/data/models/patient/patient.h"
 #include "utils/string_extentions.h"
@@ -25,7 +26,7 @@ QCoro::Task<void> openDocument(
     if (isOpenableDocumentAddress(address))
         QDesktopServices::openUrl(address);
     else
-        qWarning("A document's address is not a web page; it was not opened");
+        qWarning("A document's address is not an https page; it was not opened");
 }
 
 } // namespace
@@ -52,8 +53,7 @@ QString documentDateLine(const QDateTime& date)
 
 bool isOpenableDocumentAddress(const QUrl& address)
 {
-    return address.isValid() && !address.host().isEmpty()
-        && (address.scheme() == u"https" || address.scheme() == u"http");
+    return isPrivateWebAddress(address);
 }
 
 QVariantList PatientDocuments::rows(const QVariantMap& patient) const

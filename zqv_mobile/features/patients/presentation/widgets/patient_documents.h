@@ -19,7 +19,8 @@ QList<DocumentModel> patientDocuments(const PatientModel& patient);
 /// 3:07:09 PM"), in the time zone the back end sent.
 QString documentDateLine(const QDateTime& date);
 
-/// Whether an address the back end gave for a document may be opened: a web page only.
+/// Whether an address the back end gave for a document may be opened: an https page only
+/// (plain http on a loopback host), as a patient's documents must not travel in the clear.
 bool isOpenableDocumentAddress(const QUrl& address);
 
 /// The documents tab's rows and taps, for QML.

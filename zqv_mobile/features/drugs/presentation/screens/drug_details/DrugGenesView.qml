@@ -19,12 +19,6 @@ Flickable {
     contentHeight: column.implicitHeight + 20
     boundsBehavior: ScrollBehaviorModified.scrollPhysics
 
-    function openPage(url) {
-        const address = String(url);
-        if (address.startsWith("https://") || address.startsWith("http://"))
-            Qt.openUrlExternally(address);
-    }
-
     component Divider: Rectangle {
         property bool fullWidth: false
         x: fullWidth ? 0 : 15
@@ -148,7 +142,7 @@ Flickable {
                 Link {
                     objectName: "cpicGuidelineLink"
                     text: "2022 Guideline"
-                    onActivated: view.openPage(view.info.cpicGuidelineLink ?? "")
+                    onActivated: DrugUtils.openLink(view.info.cpicGuidelineLink ?? "")
                 }
                 Label { text: ")"; textFormat: Text.PlainText; font: AppTheme.detailsTitleFont; color: AppTheme.detailsTitleColor }
             }
@@ -169,7 +163,7 @@ Flickable {
                 Label { text: "FDA ("; textFormat: Text.PlainText; font: AppTheme.detailsTitleFont; color: AppTheme.detailsTitleColor }
                 Link {
                     text: "FDA Table of Pharmacogenetic Associations"
-                    onActivated: view.openPage(DrugGeneTabRules.fdaTable())
+                    onActivated: DrugUtils.openLink(DrugGeneTabRules.fdaTable())
                 }
                 Label { text: ")"; textFormat: Text.PlainText; font: AppTheme.detailsTitleFont; color: AppTheme.detailsTitleColor }
             }
