@@ -1,13 +1,15 @@
 // "Switch account" in the real application: a clinician is signed in with a patient's page
 // open when the confirmation link of another account reaches the application (as a later
-// start hands it over); after "Switch account" none of the clinician's pages or holders is
-// left, nothing more is asked for the clinician's patient, and the new account starts on its
-// own landing page.
+// start hands it over); after "Switch account" none of the clinician's pages, holders or
+// captured photos is left, nothing more is asked for the clinician's patient, and the new
+// account starts on its own landing page.
 #include "core/services/desktop_deep_link_source.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
+#include "features/drugs/data/files/captured_photos.h"
 #include "router/stack_router.h"
 #include "support/app_session.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 
@@ -17,6 +19,13 @@ using namespace zqv::test;
 namespace {
 
 constexpr qint64 clinicianPatient = 103;
+
+QString capturedPhoto()
+{
+    const QString path = CapturedPhotos::shared().newFile(QStringLiteral("jpg"));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("photo") > 0 ? path : QString();
+}
 
 /// The names of every page of `router` and of the routers nested in them.
 QStringList allPages(const StackRouter* router)
@@ -59,6 +68,8 @@ private Q_SLOTS:
         QVERIFY(app.waitForRoute(QStringLiteral("PatientDetailsRoute")));
         const QPointer<RoutePage> clinicianStack = app.mainRouter()->pages().first();
         const QPointer<RoutePage> patientPage = section;
+        const QString photo = capturedPhoto();
+        QVERIFY(QFile::exists(photo));
         app.shot(QStringLiteral("switch_account_before_700"));
 
         QVERIFY(DesktopDeepLinkSource::handOver(
@@ -85,10 +96,17 @@ private Q_SLOTS:
         QVERIFY2(!pages.contains(u"PatientsRouter") && !pages.contains(u"PatientDetailsRoute"),
             qPrintable(pages.join(u' ')));
         QCOMPARE(app.innerRouter()->pages().size(), 1); // the new account's landing page
+        QVERIFY(!QFile::exists(photo));
         for (const RecordedRequest& request : app.server().requests())
             QVERIFY2(!request.path.contains(QStringLiteral("/%1/").arg(clinicianPatient)),
                 qPrintable(request.path));
 
+        // A plain sign-out (the drawer's entry) takes the account's photos along too.
+        const QString later = capturedPhoto();
+        QVERIFY(QFile::exists(later));
+        app.authBloc()->add(AuthLogoutRequested {});
+        QVERIFY(app.waitForTop(QStringLiteral("SignInRoute")));
+        QVERIFY(!QFile::exists(later));
         QCOMPARE(app.errorsShown(), QStringList());
     }
 };
