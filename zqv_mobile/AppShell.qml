@@ -52,6 +52,13 @@ Item {
         }
     }
 
+    // Escape goes back wherever the bar in front shows a back button; an open dialog or
+    // sheet takes it first.
+    Shortcut {
+        sequence: "Esc"
+        onActivated: BackKey.press()
+    }
+
     // A confirmation link while someone else is signed in asks before it signs in.
     ReplaceSignInDialog {
         bloc: shell.app.emailConfirmBloc

@@ -12,6 +12,13 @@ Item {
     property RoutePage page: null
 
     StackRouter.page: host.page
+    // A page that names an `initialFocus` item gives it the keyboard focus each time it
+    // comes to the top of its stack.
+    StackView.onActivated: {
+        const target = loader.item ? loader.item["initialFocus"] as Item : null;
+        if (target)
+            target.forceActiveFocus();
+    }
 
     // Pages are opaque: what lies beneath is neither seen nor tapped.
     Rectangle {

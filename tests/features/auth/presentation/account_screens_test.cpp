@@ -350,12 +350,28 @@ private Q_SLOTS:
         currentEmailConfirmBloc = nullptr;
     }
 
+    // "RESET PASSWORD" or Enter in the one field: the same request, the same messages.
+    void resetRequestShowsTheAnswer_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("button") << false;
+        QTest::newRow("Enter") << true;
+    }
     void resetRequestShowsTheAnswer()
     {
+        QFETCH(bool, byEnter);
         auto capture = show("ForgotPasswordScreen");
         QVERIFY2(capture->ok(), qPrintable(capture->errors()));
         QQuickWindow& w = capture->window();
-        click(w, findShown(w, "resetButton"));
+        const auto submit = [&] {
+            if (byEnter) {
+                click(w, findShown(w, "emailField"));
+                QTest::keyClick(&w, Qt::Key_Return);
+            } else {
+                click(w, findShown(w, "resetButton"));
+            }
+        };
+        submit();
         QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
             QStringLiteral("You must provide a valid email address."));
         click(w, findShown(w, "okButton"));
@@ -363,7 +379,7 @@ private Q_SLOTS:
         QVERIFY(h->server.requestsTo("/api/v1/auth/password/reset/").isEmpty());
 
         type(w, capture->find("emailField"), QStringLiteral("clinician@corvantis.example"));
-        click(w, findShown(w, "resetButton"));
+        submit();
         QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
             QStringLiteral("Password reset e-mail has been sent."));
         QCOMPARE(h->server.requestsTo("/api/v1/auth/password/reset/").size(), 1);

@@ -88,6 +88,28 @@ private Q_SLOTS:
         app.shot(QStringLiteral("patients_400"));
         QCOMPARE(app.errorsShown(), QStringList());
     }
+
+    // At a phone width the search button opens the name field with the keyboard in it: the
+    // user types at once.
+    void thePhoneSearchTakesTheKeys()
+    {
+        app.resize(400, 800);
+        QVERIFY(app.settle());
+        if (app.shown(QStringLiteral("cancelSearch")))
+            QVERIFY(app.click(QStringLiteral("cancelSearch")));
+        QVERIFY(app.waitForShown(QStringLiteral("searchButton")));
+        QVERIFY(app.click(QStringLiteral("searchButton")));
+        QVERIFY(app.waitForShown(QStringLiteral("patientSearchByName")));
+        QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("patientSearchByName"))->hasActiveFocus(),
+            AppSession::patience);
+        for (const char c : { 'L', 'e' })
+            QTest::keyClick(app.window(), c);
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(lastListRequest()
+                && queryValue(*lastListRequest(), QStringLiteral("search")) == QStringLiteral("Le"),
+            AppSession::patience);
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
 };
 
 ZQV_APP_SESSION_MAIN(PatientListClickThroughTest)

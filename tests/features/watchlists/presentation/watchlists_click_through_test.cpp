@@ -1,6 +1,8 @@
 // The watchlists as a patient uses them in the real application: a new watchlist is
-// created, filled through the product picker, reordered, renamed in the management page and
-// deleted there; the back end holds each change, and the screen shows it when reopened.
+// created and renamed (its one field typed into and sent with Enter), filled through the
+// product picker, reordered, renamed in the management page and deleted there; the back end
+// holds each change, and the screen shows it when reopened. Escape leaves a page as its back
+// button does, through the page's own check.
 #include "support/app_session.h"
 
 #include <QQuickItem>
@@ -32,6 +34,13 @@ QList<QQuickItem*> allShown(QQuickItem* from, const QString& name)
 QPoint middleOf(QQuickItem* item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+/// The colour of a text field's border as drawn now.
+QColor borderOf(QQuickItem* field)
+{
+    auto* border = field->findChild<QQuickItem*>(QStringLiteral("inputBorder"));
+    return border ? border->property("color").value<QColor>() : QColor();
 }
 
 } // namespace
@@ -89,17 +98,30 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("createNewButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchlistCreateUpdateRoute")));
         QVERIFY(app.waitForText(QStringLiteral("CREATE WATCHLIST")));
+        // The page is its name: the field has the focus at once.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app.shown(QStringLiteral("watchlistNameField"))->property("focused").toBool(),
+            AppSession::patience);
         // Untouched: asked for a name, nothing sent.
         QVERIFY(app.click(QStringLiteral("createButton")));
         QVERIFY(app.waitForText(QStringLiteral("Please specify the watchlist name")));
         QVERIFY(app.click(QStringLiteral("messageOkButton")));
         QVERIFY(app.waitForGone(QStringLiteral("messageOkButton")));
-        QVERIFY(app.typeInto(QStringLiteral("watchlistNameField"), QStringLiteral("Night meds")));
-        QVERIFY(app.click(QStringLiteral("createButton")));
+        QVERIFY(app.typeInto(QStringLiteral("watchlistNameField"), QStringLiteral("Night med")));
+        app.key(Qt::Key_Return);
         QVERIFY(app.waitForText(QStringLiteral("EDIT WATCHLIST")));
-        const auto made = watchlistNamed(QStringLiteral("Night meds"));
+        const auto made = watchlistNamed(QStringLiteral("Night med"));
         QVERIFY(made);
         created = made->id;
+
+        // Renamed in its edit mode, sent with Enter.
+        QVERIFY(app.click(QStringLiteral("editNameButton")));
+        QVERIFY(app.typeInto(QStringLiteral("watchlistNameField"), QStringLiteral("Night meds")));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitForShown(QStringLiteral("editNameButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            watchlistNamed(QStringLiteral("Night meds")).value_or(Watchlist {}).id, created,
+            AppSession::patience);
         QVERIFY(app.waitForShown(QStringLiteral("addProductButton")));
         app.shot(QStringLiteral("watchlists_created_400"));
     }
@@ -174,14 +196,25 @@ private Q_SLOTS:
                 ours = field;
         QVERIFY(ours);
         QVERIFY(app.click(ours));
-        app.key(Qt::Key_End);
-        for (int i = 0; i < 4; ++i)
-            app.key(Qt::Key_Backspace);
-        for (const char c : QByteArrayLiteral("pills"))
+        QCOMPARE(borderOf(ours), QColor(0x1E65BA));
+        // Emptied, the name is marked while it is typed; leaving is refused.
+        app.key(Qt::Key_A, Qt::ControlModifier);
+        app.key(Qt::Key_Backspace);
+        QTRY_COMPARE_WITH_TIMEOUT(borderOf(ours), QColor(0xF44336), AppSession::patience);
+        QVERIFY(ours->property("focused").toBool());
+        app.shot(QStringLiteral("watchlists_manage_empty_1200"));
+        app.key(Qt::Key_Escape);
+        QVERIFY(app.waitForText(QStringLiteral("Watchlist name must not be empty")));
+        QVERIFY(app.click(QStringLiteral("messageOkButton")));
+        QVERIFY(app.waitForGone(QStringLiteral("messageOkButton")));
+        QCOMPARE(app.topRoute(), QStringLiteral("WatchlistManageView"));
+        QVERIFY(app.click(ours));
+        for (const char c : QByteArrayLiteral("Night pills"))
             if (c)
                 QTest::keyClick(app.window(), c);
+        QTRY_COMPARE_WITH_TIMEOUT(borderOf(ours), QColor(0x1E65BA), AppSession::patience);
         app.shot(QStringLiteral("watchlists_manage_1200"));
-        QVERIFY(app.click(QStringLiteral("leadingButton")));
+        app.key(Qt::Key_Escape);
         QVERIFY(app.waitForTop(QStringLiteral("WatchListRoute")));
         QTRY_VERIFY_WITH_TIMEOUT(
             watchlistNamed(QStringLiteral("Night pills")), AppSession::patience);

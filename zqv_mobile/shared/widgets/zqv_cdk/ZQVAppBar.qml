@@ -44,6 +44,8 @@ Rectangle {
     implicitHeight: toolbarHeight
     color: AppColors.brand
 
+    // Escape goes back as the back button does, on the bar in front.
+    Component.onCompleted: BackKey.enlist(root)
     onBottomRowChanged: if (bottomRow) bottomRow.parent = bottomSlot
     onTitleItemChanged: if (titleItem) {
         titleItem.parent = titleSlot;

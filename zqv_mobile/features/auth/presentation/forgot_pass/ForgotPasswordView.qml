@@ -18,6 +18,21 @@ AuthFormPage {
             view.routePage.router.popTop()
     }
 
+    // "RESET PASSWORD" and Enter in the field: an invalid address is told so.
+    function reset() {
+        OnScreenKeyboard.hide()
+        const input = view.emailInput
+        if (!input || input.status !== "valid") {
+            // The holder ignores the submit that follows, so this dialog is all there is.
+            view.openMessage("You must provide a valid email address.").closed.connect(() => {
+                if (view.bloc)
+                    view.bloc.send("submit")
+            })
+            return
+        }
+        view.bloc.send("submit")
+    }
+
     function openMessage(message) {
         const dialog = messageDialog.createObject(view, {message: message})
         dialog.closed.connect(() => { if (dialog && typeof dialog.destroy === "function") dialog.destroy() })
@@ -65,11 +80,8 @@ AuthFormPage {
         errorText: view.emailInput && view.emailInput.status === "invalid"
                    ? Translations.translate(view.emailInput.error) : undefined
         onEdited: text => view.bloc && view.bloc.send("emailChange", {email: text})
-        onSubmitted: {
-            OnScreenKeyboard.hide()
-            if (view.bloc)
-                view.bloc.send("submit")
-        }
+        // Enter does what the button does.
+        onSubmitted: view.reset()
     }
 
     AuthSubmitButton {
@@ -77,19 +89,7 @@ AuthFormPage {
         width: parent.width
         label: "RESET PASSWORD"
         loading: view.submitting
-        onClicked: {
-            OnScreenKeyboard.hide()
-            const input = view.emailInput
-            if (!input || input.status !== "valid") {
-                // The holder ignores the submit that follows, so this dialog is all there is.
-                view.openMessage("You must provide a valid email address.").closed.connect(() => {
-                    if (view.bloc)
-                        view.bloc.send("submit")
-                })
-                return
-            }
-            view.bloc.send("submit")
-        }
+        onClicked: view.reset()
     }
 
     AuthTextButton {

@@ -18,6 +18,8 @@ Page {
     readonly property var items: form.items ?? []
     // The rows are rebuilt only when the products or their order change.
     property var rowIds: []
+    /// A new watchlist's page is its name: the field has the focus when the page shows.
+    readonly property Item initialFocus: root.editing ? null : createName.field.field
 
     function submit() {
         if (root.form.name.pure)
@@ -108,9 +110,11 @@ Page {
             }
 
             CreateNameField {
+                id: createName
                 visible: !root.editing
                 width: parent.width
                 bloc: root.bloc
+                onSubmitRequested: root.submit()
             }
             UpdateNameField {
                 id: updateName

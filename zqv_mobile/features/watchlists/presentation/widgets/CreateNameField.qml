@@ -1,12 +1,14 @@
 import QtQuick
 import Zqv
 
-// The name of a new watchlist: its label above the field.
+// The name of a new watchlist: its label above the field. Enter in the field asks to submit.
 Column {
     id: root
 
     property BlocBase bloc: null
     readonly property alias field: field
+
+    signal submitRequested()
 
     spacing: 5
 
@@ -21,5 +23,6 @@ Column {
         objectName: "watchlistNameField"
         width: root.width
         bloc: root.bloc
+        onSubmitted: root.submitRequested()
     }
 }

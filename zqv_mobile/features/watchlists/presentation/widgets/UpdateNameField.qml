@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Zqv
 
 // The name of an edited watchlist: shown as a title with an edit button; in its edit mode a
-// field with a check button (save) and a close button (back to the saved name).
+// field with a check button (save, as Enter in the field) and a close button (back to the
+// saved name).
 Item {
     id: root
 
@@ -12,6 +13,11 @@ Item {
     readonly property var form: bloc ? bloc.state : ({})
 
     signal submitRequested()
+
+    function confirm() {
+        root.submitRequested();
+        root.editing = false;
+    }
 
     implicitHeight: editing ? editRow.implicitHeight + 10 : showRow.implicitHeight + 13 + 15
 
@@ -52,15 +58,13 @@ Item {
             Layout.preferredHeight: 35
             bloc: root.bloc
             autofocus: true
+            onSubmitted: root.confirm()
         }
         SquareIconButton {
             objectName: "confirmNameButton"
             iconName: "check"
             iconSize: 25
-            onClicked: {
-                root.submitRequested();
-                root.editing = false;
-            }
+            onClicked: root.confirm()
         }
         SquareIconButton {
             objectName: "restoreNameButton"

@@ -9,7 +9,9 @@ Item {
 
     property PatientsSearchBloc bloc: BlocProvider.of("PatientsSearchBloc") as PatientsSearchBloc
     readonly property string mode: bloc ? bloc.state.mode : "name"
-
+    /// Whether the input takes the keyboard focus when it is made (the search the user just
+    /// opened).
+    property bool takesFocus: false
 
     function send(caseName, args) {
         if (root.bloc)
@@ -35,6 +37,7 @@ Item {
         sourceComponent: root.mode === "disease" ? byDisease
                        : root.mode === "drug" ? byDrug
                        : root.mode === "status" ? byStatus : byName
+        onLoaded: if (root.takesFocus) (loader.item as Item)?.forceActiveFocus()
     }
 
     Component {

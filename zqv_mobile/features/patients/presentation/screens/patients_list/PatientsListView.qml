@@ -69,8 +69,10 @@ Page {
         id: narrowSearch
         RowLayout {
             spacing: 10
+            // Opened by the search button: the field is what the user came for.
             PatientsListSearchField {
                 Layout.fillWidth: true
+                takesFocus: true
             }
             AbstractButton {
                 objectName: "cancelSearch"
