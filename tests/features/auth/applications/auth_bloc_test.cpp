@@ -2,6 +2,7 @@
 #include "core/errors/error_services.h"
 #include "core/network/http_client.h"
 #include "core/services/record_store_service.h"
+#include "features/auth/applications/blocs/auth/account_end.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/data/api/auth_client.h"
@@ -555,6 +556,36 @@ private Q_SLOTS:
         bloc->add(AuthLogoutRequested {});
         spinUntil([&] { return std::holds_alternative<AuthUnauthenticated>(bloc->state()); });
         QCOMPARE(errors.shown.size(), 1);
+    }
+
+    // What a signed-in account leaves (the picture cache) goes when it signs out or another
+    // account signs in over it; a new token or the same account signing in again keeps it.
+    void anAccountEndsAtSignOutAndWhenAnotherSignsIn()
+    {
+        int ended = 0;
+        whenAnAccountEnds(*bloc, [&] { ++ended; });
+        BackendAccount bob = sampleAccount();
+        bob.email = QStringLiteral("bob@x.example");
+        bob.user.pk = 6;
+        bob.user.email = bob.email;
+        bob.account.id = 6;
+        backend->addAccount(bob);
+
+        signIn();
+        QCOMPARE(ended, 0);
+        bloc->add(AuthTokenRefreshed { "another token" });
+        spinUntil([&] { return signedIn() && signedIn()->accessToken == "another token"; });
+        emitted.clear();
+        bloc->add(AuthChanged { awaitTask(client->login(email, "pw-1")) });
+        spinUntil([&] { return !emitted.isEmpty(); });
+        QCOMPARE(ended, 0);
+
+        bloc->add(AuthChanged { awaitTask(client->login(bob.email, bob.password)) });
+        spinUntil([&] { return signedIn() && signedIn()->account.id == 6; });
+        QCOMPARE(ended, 1);
+        bloc->add(AuthLogoutRequested {});
+        spinUntil([&] { return std::holds_alternative<AuthUnauthenticated>(bloc->state()); });
+        QCOMPARE(ended, 2);
     }
 
     void tokenRefreshedWhileSignedOutChangesNothing()
