@@ -34,7 +34,7 @@ QImage heldPicture(quint64 key)
 }
 
 /// The key of an address of ours; 0 for any other.
-quint64 keyOf(const QUrl& address)
+quint64 pictureKeyOf(const QUrl& address)
 {
     if (address.scheme() != u"image" || address.host() != providerName)
         return 0;
@@ -97,7 +97,7 @@ QUrl DecodedPictures::publish(const QImage& image, QQmlEngine* engine)
 
 void DecodedPictures::withdraw(const QUrl& address)
 {
-    if (const quint64 key = keyOf(address)) {
+    if (const quint64 key = pictureKeyOf(address)) {
         Held& store = held();
         const QMutexLocker lock(&store.mutex);
         store.pictures.remove(key);
@@ -106,7 +106,7 @@ void DecodedPictures::withdraw(const QUrl& address)
 
 QImage DecodedPictures::find(const QUrl& address)
 {
-    return heldPicture(keyOf(address));
+    return heldPicture(pictureKeyOf(address));
 }
 
 } // namespace zqv
