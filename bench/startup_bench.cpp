@@ -20,6 +20,7 @@
 // unmeasured start of each kind comes first: it makes the database and fills the caches, so
 // the figures are those of a start after the first one.
 #include "main.h"
+#include "program_start.h"
 #include "ratio_reporter.h"
 #include "support/private_session.h"
 #include "utils/first_frame_line.h"
@@ -65,7 +66,7 @@ struct Report {
     char error[256] = {};
 };
 
-constexpr int childPatienceMs = 60000; // a start that shows nothing by then is broken
+constexpr int childPatienceMs = zqv::bench::programPatienceMs;
 
 const char* graphicsApiName(QSGRendererInterface::GraphicsApi api)
 {
@@ -163,90 +164,19 @@ void copyText(char* target, std::size_t size, const QString& text)
     _exit(written == sizeof report ? 0 : 1);
 }
 
-/// Reads the program's "first frame: ok=1 rss_kib=N cpu_ms=X" line from `fd`, until the
-/// line, the end of its output or the patience is over.
-Report readProgramReport(int fd, Clock::time_point begin)
-{
-    Report report;
-    std::string output;
-    const Clock::time_point giveUp = begin + std::chrono::milliseconds(childPatienceMs);
-    for (;;) {
-        const std::size_t line = output.find("first frame:");
-        if (line != std::string::npos && output.find('\n', line) != std::string::npos) {
-            const Clock::time_point framed = Clock::now();
-            int ok = 0;
-            long rss = 0;
-            double cpu = 0;
-            if (std::sscanf(output.c_str() + line, "first frame: ok=%d rss_kib=%ld cpu_ms=%lf", &ok,
-                    &rss, &cpu)
-                    != 3
-                || ok != 1) {
-                copyText(report.error, sizeof report.error,
-                    QStringLiteral("the program's start-up failed"));
-                return report;
-            }
-            report.ok = true;
-            report.milliseconds = std::chrono::duration<double, std::milli>(framed - begin).count();
-            report.cpuMilliseconds = cpu;
-            report.residentMebibytes = double(rss) / 1024.0;
-            copyText(report.platform, sizeof report.platform, QStringLiteral("its own program"));
-            return report;
-        }
-        const auto left
-            = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count();
-        pollfd wait { fd, POLLIN, 0 };
-        if (left <= 0 || poll(&wait, 1, int(left)) != 1)
-            break;
-        char buffer[512];
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        output.append(buffer, std::size_t(got));
-    }
-    copyText(report.error, sizeof report.error, QStringLiteral("the program showed no frame"));
-    return report;
-}
-
 /// Runs a program (the application's or the bare window's) until its first frame.
 Report startProgram(Kind kind, bool quiet)
 {
-    const char* program
-        = kind == Kind::applicationProgram ? ZQV_APPLICATION_PROGRAM : ZQV_BARE_WINDOW_PROGRAM;
+    const zqv::bench::ProgramStart start = zqv::bench::startProgram(
+        kind == Kind::applicationProgram ? ZQV_APPLICATION_PROGRAM : ZQV_BARE_WINDOW_PROGRAM, "1",
+        quiet);
     Report report;
-    int fds[2];
-    if (pipe(fds) != 0) {
-        copyText(report.error, sizeof report.error, QStringLiteral("no pipe"));
-        return report;
-    }
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const Clock::time_point begin = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[1]);
-        if (quiet) {
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDERR_FILENO);
-        }
-        setenv("ZQV_QUIT_AT_FIRST_FRAME", "1", 1);
-        char* argv[] = { const_cast<char*>(program), nullptr };
-        execv(program, argv);
-        _exit(127);
-    }
-    close(fds[1]);
-    if (child < 0) {
-        close(fds[0]);
-        copyText(report.error, sizeof report.error, QStringLiteral("fork failed"));
-        return report;
-    }
-    report = readProgramReport(fds[0], begin);
-    close(fds[0]);
-    if (!report.ok)
-        kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    report.ok = start.ok;
+    report.milliseconds = start.milliseconds;
+    report.cpuMilliseconds = start.cpuMilliseconds;
+    report.residentMebibytes = start.residentMebibytes;
+    copyText(report.platform, sizeof report.platform, QStringLiteral("its own program"));
+    copyText(report.error, sizeof report.error, QString::fromStdString(start.error));
     return report;
 }
 

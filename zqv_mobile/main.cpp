@@ -15,6 +15,8 @@
 #include "di_config.h"
 #include "features/drugs/data/files/captured_photos.h"
 #include "flavors.h"
+#include "router/app_router.h"
+#include "router/stack_router.h"
 #include "utils/first_frame_line.h"
 
 #include <QGuiApplication>
@@ -23,6 +25,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(ZqvPlugin)
@@ -66,15 +69,59 @@ void reportHolderException(CrashReporter* reporter, const QString& holder, std::
                                         boost::stacktrace::stacktrace() });
 }
 
-/// With ZQV_QUIT_AT_FIRST_FRAME set (the start-up benchmark runs the application so), the
-/// application prints one line when its window's first frame is swapped, then quits:
-/// `first frame: ok=1 rss_kib=N cpu_ms=X` (ok=0: the start-up error window's frame).
-void quitAtTheWindowsFirstFrame(QQmlApplicationEngine& engine)
+/// The innermost top page's route name, from the main stack down through the nested routers.
+QString innermostTopRoute(const ZQVApp& root)
 {
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine,
-        [](QObject* object, const QUrl& url) {
-            if (auto* window = qobject_cast<QQuickWindow*>(object))
-                quitAtFirstFrame(window, url.fileName() == QLatin1StringView("App.qml"));
+    QString name;
+    for (const StackRouter* router = root.router()->mainRouter();
+         router && !router->pages().isEmpty();) {
+        const RoutePage* top = router->pages().last();
+        name = top->name();
+        router = top->childRouter();
+    }
+    return name;
+}
+
+/// Whether a router view under `item` is in a page transition.
+bool pageTransitionRuns(const QQuickItem* item)
+{
+    if (item->objectName() == QLatin1StringView("routerStack") && item->property("busy").toBool())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), pageTransitionRuns);
+}
+
+/// With ZQV_QUIT_AT_FIRST_FRAME set (the start-up benchmarks run the application so), the
+/// application prints one line at a frame of its window, then quits:
+/// `first frame: ok=1 rss_kib=N cpu_ms=X` (ok=0: the start-up error window's frame). Set to
+/// route names separated by commas (`SignInRoute,SearchRoute`), the frame is the first one
+/// that shows one of those routes as the innermost top page, with no page transition running
+/// and a control on it that takes keys; set to 1, the window's first frame.
+void quitAtTheFrameAsked(Runtime& runtime, const QString& setting)
+{
+    const QStringList routes = setting == QLatin1StringView("1")
+        ? QStringList()
+        : setting.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QObject::connect(&runtime.engine, &QQmlApplicationEngine::objectCreated, &runtime.engine,
+        [&runtime, routes](QObject* object, const QUrl& url) {
+            auto* window = qobject_cast<QQuickWindow*>(object);
+            if (!window)
+                return;
+            const bool application = url.fileName() == QLatin1StringView("App.qml");
+            if (routes.isEmpty() || !application || !runtime.root) {
+                zqv::quitAtFirstFrame(window, application);
+                return;
+            }
+            const auto shows = [&root = *runtime.root, window, routes] {
+                return routes.contains(innermostTopRoute(root))
+                    && !pageTransitionRuns(window->contentItem())
+                    && holdsKeyTaker(window->contentItem());
+            };
+            onFirstFrameShowing(window, shows, [] {
+                printFirstFrameLine(true);
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            });
         });
 }
 
@@ -155,7 +202,7 @@ int runApplication(int argc, char* argv[])
         &runtime.engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     if (qEnvironmentVariableIsSet("ZQV_QUIT_AT_FIRST_FRAME"))
-        quitAtTheWindowsFirstFrame(runtime.engine);
+        quitAtTheFrameAsked(runtime, qEnvironmentVariable("ZQV_QUIT_AT_FIRST_FRAME"));
     QCoro::Task<void> started = startUp(runtime, link);
     return app.exec();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-// The line a program prints at its window's first frame when the start-up benchmark runs it
-// (the application with ZQV_QUIT_AT_FIRST_FRAME set, and the benchmark's bare window):
-// `first frame: ok=1 rss_kib=N cpu_ms=X`. Header only, so that the bare window program
-// needs nothing of the application's library.
+// The line a program prints at its window's first frame when the start-up benchmarks run it
+// (the application with ZQV_QUIT_AT_FIRST_FRAME set, and the benchmarks' bare windows):
+// `first frame: ok=1 rss_kib=N cpu_ms=X`. Header only, so that the bare window programs
+// need nothing of the application's library.
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -53,6 +56,56 @@ template <class Callback> void onFirstFrame(QQuickWindow* window, Callback first
                 firstFrame();
         },
         Qt::DirectConnection);
+}
+
+/// Calls `framed` once, on the thread that swaps it, when `window` has swapped the first frame
+/// drawn while `shows()` held. `shows` runs on the interface's thread, once per frame before
+/// the frame takes the items' state, and on a short timer, which asks for a frame when it
+/// holds and none is coming.
+template <class Shows, class Callback>
+void onFirstFrameShowing(QQuickWindow* window, Shows shows, Callback framed)
+{
+    struct Progress {
+        std::atomic<bool> showsNow = false; ///< as the interface's thread saw it last
+        std::atomic<bool> frameShows = false; ///< of the frame being drawn
+        std::atomic<bool> done = false;
+    };
+    auto progress = std::make_shared<Progress>();
+    QObject::connect(window, &QQuickWindow::afterAnimating, window,
+        [progress, shows] { progress->showsNow = shows(); });
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [progress] { progress->frameShows = progress->showsNow.load(); }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [progress, framed] {
+            if (progress->frameShows && !progress->done.exchange(true))
+                framed();
+        },
+        Qt::DirectConnection);
+    auto* poll = new QTimer(window);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, window, [progress, shows, window, poll] {
+        if (progress->done) {
+            poll->stop();
+        } else if (!progress->showsNow && shows()) {
+            progress->showsNow = true;
+            window->update();
+        }
+    });
+    poll->start();
+}
+
+/// Whether an item under `item` is shown, enabled and takes the keyboard focus by Tab (a
+/// text field, a button).
+inline bool holdsKeyTaker(const QQuickItem* item)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return false;
+    if (item->activeFocusOnTab())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), holdsKeyTaker);
 }
 
 /// At `window`'s first frame, prints the first-frame line and quits the application.
