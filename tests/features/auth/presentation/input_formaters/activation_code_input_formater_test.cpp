@@ -59,8 +59,17 @@ private Q_SLOTS:
             << "ABCD" << 4 << "ABCD-" << 5 << none << "ABCD-" << 5 << none;
         QTest::newRow("a fourth dash is refused") << "ABCD-EFGH-IJKL-" << 2 << "AB-CD-EFGH-IJKL-"
                                                   << 3 << none << "ABCD-EFGH-IJKL-" << 2 << none;
-        QTest::newRow("insertion inside: cursor one place right")
-            << "ABC" << 1 << "AXBC" << 2 << none << "AXBC-" << 3 << none;
+        QTest::newRow("insertion inside: the cursor stays behind the typed character")
+            << "ABC" << 1 << "AXBC" << 2 << none << "AXBC-" << 2 << none;
+        QTest::newRow("a dash typed after the inserted dash is taken as that dash")
+            << "ABCD-" << 5 << "ABCD--" << 6 << none << "ABCD-" << 5 << none;
+        QTest::newRow("a dash typed after the third inserted dash, too")
+            << "ABCD-EFGH-IJKL-" << 15 << "ABCD-EFGH-IJKL--" << 16 << none << "ABCD-EFGH-IJKL-"
+            << 15 << none;
+        QTest::newRow("a dash typed after a dash inside the code")
+            << "ABCD-EF" << 5 << "ABCD--EF" << 6 << none << "ABCD-EF" << 5 << none;
+        QTest::newRow("a dash typed after a letter is kept")
+            << "AB" << 2 << "AB-" << 3 << none << "AB-" << 3 << none;
         QTest::newRow("composing ends")
             << "AB" << 2 << "ABc" << 3 << QPoint(2, 3) << "ABC" << 3 << none;
     }
@@ -84,16 +93,26 @@ private Q_SLOTS:
         QCOMPARE(QPoint(result.composing.start, result.composing.end), composing);
     }
 
-    // Typing a whole code key by key, as the field does, gives the code's shape.
+    // Typing a whole code key by key at the cursor, as the field does, gives the code's
+    // shape, whether the dashes are typed or not; a 17th character changes nothing.
+    void typingACodeKeyByKey_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("without dashes") << "crvn2024abcd0042x";
+        QTest::newRow("with its dashes") << "CRVN-2024-ABCD-0042x";
+        QTest::newRow("some dashes, lower case") << "crvn2024-abcd-0042";
+    }
+
     void typingACodeKeyByKey()
     {
+        QFETCH(QString, keys);
         const ActivationCodeInputFormatter formatter;
         TextEditingValue shown;
-        for (const QChar key : QStringLiteral("crvn2024abcd0042x")) {
+        for (const QChar key : keys) {
+            const int at = std::max(shown.selection.extentOffset, 0);
             TextEditingValue edited = shown;
-            edited.text.insert(
-                shown.selection.extentOffset < 0 ? 0 : shown.selection.extentOffset, key);
-            edited.selection = TextSelection::collapsed(int(edited.text.size()));
+            edited.text.insert(at, key);
+            edited.selection = TextSelection::collapsed(at + 1);
             shown = formatter.formatEditUpdate(shown, edited);
         }
         QCOMPARE(shown.text, QStringLiteral("CRVN-2024-ABCD-0042"));

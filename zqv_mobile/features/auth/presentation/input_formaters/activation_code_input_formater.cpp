@@ -2,11 +2,33 @@
 
 namespace zqv {
 
+namespace {
+
+// Whether the edit is one "-" typed right behind a dash: the user typing the dash that the
+// formatter put in already.
+bool typesDashAfterDash(const TextEditingValue& oldValue, const TextEditingValue& newValue)
+{
+    const int cursor = newValue.selection.extentOffset;
+    if (newValue.text.size() != oldValue.text.size() + 1 || cursor < 2
+        || cursor > newValue.text.size() || newValue.text.at(cursor - 1) != u'-'
+        || newValue.text.at(cursor - 2) != u'-')
+        return false;
+    return QStringView(newValue.text).first(cursor - 1)
+        == QStringView(oldValue.text).first(cursor - 1)
+        && QStringView(newValue.text).sliced(cursor)
+        == QStringView(oldValue.text).sliced(cursor - 1);
+}
+
+} // namespace
+
 TextEditingValue ActivationCodeInputFormatter::formatEditUpdate(
     const TextEditingValue& oldValue, const TextEditingValue& newValue) const
 {
     if (newValue.text.size() < oldValue.text.size())
         return newValue;
+    if (typesDashAfterDash(oldValue, newValue))
+        return { oldValue.text, TextSelection::collapsed(newValue.selection.extentOffset - 1),
+            TextRange::empty() };
     const qsizetype dashes = newValue.text.count(u'-');
     const qsizetype bareLength = newValue.text.size() - dashes;
     if (bareLength > codeLength || dashes > maxDashes)
@@ -18,8 +40,11 @@ TextEditingValue ActivationCodeInputFormatter::formatEditUpdate(
     if (cursor < 0 || cursor > text.size())
         cursor = int(text.size());
     if (bareLength < codeLength && bareLength % groupLength == 0 && !text.endsWith(u'-')) {
+        // The cursor goes past the dash only when the dash follows it: after an insertion
+        // inside the code it stays behind the typed character, where the next key belongs.
+        if (cursor == text.size())
+            ++cursor;
         text.append(u'-');
-        ++cursor;
     }
     return { text, TextSelection::collapsed(cursor), TextRange::empty() };
 }

@@ -46,7 +46,8 @@ public:
 
 /// Shapes a kit's activation code while it is typed: upper case, four groups of four
 /// characters joined by dashes ("CRVN-0000-0000-0000"). Deletions are never reshaped; an
-/// edit past 16 characters or a fourth dash is refused.
+/// edit past 16 characters or a fourth dash is refused, and a dash typed right behind a dash
+/// is taken as that dash. The cursor stays behind the last character typed.
 class ActivationCodeInputFormatter final : public TextInputFormatter {
 public:
     static constexpr int codeLength = 16;
