@@ -60,6 +60,23 @@ void PatientProfileBackend::install()
         m_auth.protect([this](const RecordedRequest& r) { return activate(r); }));
 }
 
+qint64 PatientProfileBackend::newRecord(const BackendAccount& account)
+{
+    qint64 id = PatientsBackend::firstPatientId;
+    while (m_patients.knowsPatient(id))
+        ++id;
+    PatientModel record;
+    record.id = id;
+    record.firstName = account.user.firstName;
+    record.lastName = account.user.lastName;
+    record.email = account.email;
+    record.accountType = QStringLiteral("patient");
+    record.status = QStringLiteral("active");
+    record.locale = QStringLiteral("en");
+    m_patients.setPatient(std::move(record));
+    return id;
+}
+
 FixtureResponse PatientProfileBackend::activate(const RecordedRequest& request)
 {
     const json::value body = request.json();
@@ -103,7 +120,7 @@ FixtureResponse PatientProfileBackend::activate(const RecordedRequest& request)
 
     const auto signedIn = m_auth.accountFor(request.header("authorization"));
     BackendAccount* account = signedIn ? m_auth.account(signedIn->email) : nullptr;
-    if (!account || !account->account.patientId())
+    if (!account || !account->account.isPatient())
         return refusal("Only a patient can activate a kit.");
     if (account->account.isKitActivated())
         return refusal("A kit is already activated for this account.");
@@ -113,6 +130,9 @@ FixtureResponse PatientProfileBackend::activate(const RecordedRequest& request)
     m_used.insert(sku);
     account->account.sku = sku;
     account->account.analysisStatus = AnalysisStatus::awaitingSample;
+    // A new account has no patient record yet: the activation makes it.
+    if (!account->account.patientId())
+        account->account.patients = QList<qint64> { newRecord(*account) };
     PatientModel record = m_patients.patient(*account->account.patientId());
     record.sku = sku;
     record.phoneNumber = values.value("phone_number");

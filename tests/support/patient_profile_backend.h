@@ -10,14 +10,16 @@ namespace zqv::test {
 
 class AuthBackend;
 class PatientsBackend;
+struct BackendAccount;
 
 /// The kit activation of the fixture back end: PUT "/api/v1/patients/" with the patient's
 /// profile and a kit's code, for a signed-in patient. A code of the back end's stock
 /// activates the kit: the account gets the code as its sku, and the patient record takes
 /// the profile (the birthday as UTC midnight). Bad values are refused with 400 and field
 /// messages; a code already used, or an account whose kit is active already, gets 200 with
-/// "status" "error" and a "message". Installed after the auth back end, whose rule for the
-/// endpoint it replaces.
+/// "status" "error" and a "message". A patient account without a patient record (a new
+/// one) gets its record made by the activation. Installed after the auth back end, whose
+/// rule for the endpoint it replaces.
 class PatientProfileBackend {
 public:
     PatientProfileBackend(FixtureServer& server, AuthBackend& auth, PatientsBackend& patients);
@@ -31,6 +33,8 @@ public:
 
 private:
     FixtureResponse activate(const RecordedRequest& request);
+    /// Makes the patient record of `account` under the first free id; returns the id.
+    qint64 newRecord(const BackendAccount& account);
 
     FixtureServer& m_server;
     AuthBackend& m_auth;

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Zqv
 
 // The patients section. Staff see its nested routes (the list first); a patient account
-// goes straight to the details of its own record, or, without one, to a page that says so.
+// goes straight to the details of its own record. A new patient account has no record yet
+// (its kit is not activated): it gets the kit page, and once the activation has made the
+// record (the account is read again) that record opens.
 Item {
     id: root
 
@@ -31,12 +33,14 @@ Item {
                     ready = PatientNavigation.showOwnRecord(root.routePage.childRouter, ownId) // qmllint disable unqualified
             }
             Component.onCompleted: showOwnRecord()
+            onOwnIdChanged: showOwnRecord()
             Connections {
                 target: root // qmllint disable unqualified
                 function onRoutePageChanged() { section.showOwnRecord() }
             }
 
             Page {
+                id: ownKitPage
                 objectName: "noPatientRecord"
                 anchors.fill: parent
                 visible: section.patientUser && section.ownId === undefined
@@ -45,14 +49,12 @@ Item {
                     hasDrawer: true
                     onMenuRequested: noRecordDrawer.open()
                 }
-                Label {
-                    anchors.centerIn: parent
-                    width: parent.width - 40
-                    text: Translations.translate("patients.no_record")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    font: AppTheme.bodyLarge
+                Loader {
+                    anchors.fill: parent
+                    active: ownKitPage.visible
+                    sourceComponent: Component {
+                        PatientDetailsKitNotActivated {}
+                    }
                 }
                 ZQVDrawer {
                     id: noRecordDrawer
