@@ -1,8 +1,11 @@
 // The patient details in the real application: a clinician opens a sample patient and reads
 // every tab, each tab asking for its data once, when first shown; a patient user opens their
-// own record and meets the status page while analysing, or the kit page without a kit.
+// own record and meets the status page while analysing, or the kit page without a kit; only
+// a patient user has the drawer; a department's drill-down shows its error view when its
+// request fails.
 #include "router/stack_router.h"
 #include "support/app_session.h"
+#include "support/shell_items.h"
 
 #include <QTest>
 #include <functional>
@@ -96,6 +99,23 @@ class PatientDetailsClickThroughTest : public QObject {
                 paths.append(r.path);
         paths.sort();
         return paths;
+    }
+
+    /// Drags from the left edge of the window to past its middle, as a swipe that opens a
+    /// drawer; whether a drawer shows when the finger lifts.
+    bool swipeOpensADrawer()
+    {
+        const int y = app.window()->height() / 2;
+        QTest::mousePress(app.window(), Qt::LeftButton, {}, QPoint(1, y));
+        for (int x = 11; x <= app.window()->width() * 3 / 5; x += 10)
+            QTest::mouseMove(app.window(), QPoint(x, y), 5);
+        QTest::mouseRelease(
+            app.window(), Qt::LeftButton, {}, QPoint(app.window()->width() * 3 / 5, y));
+        bool shown = false;
+        for (QObject* drawer : app.window()->findChildren<QObject*>())
+            shown
+                = shown || (isOfType(drawer, "ZQVDrawer") && drawer->property("visible").toBool());
+        return shown;
     }
 
     void leave()
@@ -195,9 +215,11 @@ private Q_SLOTS:
         QTRY_COMPARE(departmentReads(), readsBefore + 1);
         QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
 
-        // Reopened, the management shows the move; moved back, the sample is as it was.
+        // Reopened, the management shows the move; moved back, the sample is as it was. The
+        // page takes no tap until it has slid in.
         QVERIFY(app.click(
             named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentSettingsButton"))));
+        QVERIFY(app.waitForTop(QStringLiteral("DepartmentsManagementRoute")));
         QVERIFY(app.waitForShown(QStringLiteral("departmentDiseases")));
         QTRY_VERIFY(withText(QStringLiteral("dualListRight"), moved));
         QVERIFY(moveDisease(
@@ -211,6 +233,34 @@ private Q_SLOTS:
 
         QCOMPARE(app.errorsShown(), QStringList());
         app.resize(400, 800);
+        leave();
+    }
+
+    // Only a Patient user has the drawer here; staff have the back button and no drawer to
+    // swipe open.
+    void onlyAPatientUserHasTheDrawer()
+    {
+        app.resize(700, 800);
+        QVERIFY(app.signIn(QStringLiteral("Doctor")));
+        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
+        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 103));
+        QVERIFY(app.waitForShown(QStringLiteral("patientHeaderTable")));
+        QVERIFY(!swipeOpensADrawer());
+        QVERIFY(app.settle());
+        QCOMPARE(app.topRoute(), QStringLiteral("PatientDetailsBody"));
+        leave();
+
+        QVERIFY(app.signIn(QStringLiteral("Patient")));
+        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
+        QVERIFY(openOwnRecord());
+        QVERIFY(app.waitForShown(QStringLiteral("patientStatusPage")));
+        QVERIFY(swipeOpensADrawer());
+        QObject* drawer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(drawer = app.openPopup("ZQVDrawer"), AppSession::patience);
+        // A tap beside it closes it.
+        QTest::mouseClick(app.window(), Qt::LeftButton, {},
+            QPoint(app.window()->width() - 20, app.window()->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!drawer->property("visible").toBool(), AppSession::patience);
         leave();
     }
 
@@ -264,6 +314,51 @@ private Q_SLOTS:
         QVERIFY(app.waitForRoute(QStringLiteral("PatientDetailsRoute")));
         QTRY_COMPARE(app.server().requestsTo(ownRecord).size(), 1);
         QVERIFY(app.waitForShown(QStringLiteral("patientKitPage")));
+        leave();
+    }
+
+    // A department's drill-down shows the chosen disease; when its request fails, the error
+    // dialog and then the error view, whose close button leads back to the tabs. Last: the
+    // error it shows stays among the session's errors.
+    void aClinicianOpensADepartmentsDrillDownAndMeetsItsError()
+    {
+        app.resize(1200, 800);
+        QVERIFY(app.signIn(QStringLiteral("Doctor")));
+        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
+        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 103));
+        QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
+        QVERIFY(
+            app.click(named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentAll"))));
+        QVERIFY(app.waitForRoute(QStringLiteral("PatientDepartmentDetailsContainer")));
+        QVERIFY(app.waitForShown(QStringLiteral("departmentDiseaseChooser")));
+        QVERIFY(app.shown(QStringLiteral("departmentTitle")));
+        QVERIFY(!app.shown(QStringLiteral("departmentDetailsError")));
+        QVERIFY(app.backTo(QStringLiteral("PatientDetailsBody")));
+
+        app.server().on("GET", QStringLiteral("/api/v1/patients/103/department-diseases/details/"),
+            FixtureResponse::json(R"({"detail":"The results are being recomputed."})", 503));
+        const qsizetype errorsBefore = app.errorsShown().size();
+        QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
+        QVERIFY(
+            app.click(named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentAll"))));
+        QVERIFY(app.waitForRoute(QStringLiteral("PatientDepartmentDetailsContainer")));
+        QTRY_COMPARE_WITH_TIMEOUT(app.errorsShown().size(), errorsBefore + 1, AppSession::patience);
+        QVERIFY(app.waitForPopup("ZQVDialog"));
+        app.key(Qt::Key_Return);
+        // Gone, not only closing: until then its modal shade takes the taps.
+        const auto dialogShows = [&] {
+            for (QObject* dialog : app.window()->findChildren<QObject*>())
+                if (isOfType(dialog, "ZQVDialog") && dialog->property("visible").toBool())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogShows(), AppSession::patience);
+        QVERIFY(app.waitForShown(QStringLiteral("departmentDetailsError")));
+        QVERIFY(app.shownWithText(QStringLiteral("Error")));
+        QVERIFY(!app.shown(QStringLiteral("centeredLoader")));
+        app.shot(QStringLiteral("patient_details_clinician_1200_drill_down_error"));
+        QVERIFY(app.click(QStringLiteral("departmentDetailsClose")));
+        QVERIFY(app.waitForTop(QStringLiteral("PatientDetailsBody")));
         leave();
     }
 };

@@ -84,7 +84,18 @@ struct SignedIn {
         return table;
     }
 };
-using SessionState = std::variant<SignedOut, SignedIn>;
+struct Locked {
+    bool operator==(const Locked&) const = default;
+    static constexpr const char* typeName = "Locked";
+    static constexpr const char* sumName = "SessionState";
+    static constexpr const char* caseName = "locked";
+    static const auto& fields()
+    {
+        static const auto table = std::tuple {};
+        return table;
+    }
+};
+using SessionState = std::variant<SignedOut, SignedIn, Locked>;
 struct Change {
     SessionState to;
     bool operator==(const Change&) const = default;
@@ -327,6 +338,52 @@ private Q_SLOTS:
         session->add(Change { SignedOut {} });
         QVERIFY(!findNamed(window->contentItem(), "signedIn"));
         QVERIFY(findNamed(window->contentItem(), "centeredLoader"));
+
+        window.reset();
+        engine.reset();
+    }
+
+    // The view outside the case follows the state when `orElse` does: each state shows its
+    // own view, also between two states outside the case.
+    void singleStateBuilderFollowsAnOrElseChosenByState()
+    {
+        const auto session = own(new SessionBloc);
+        QVERIFY(load(session.get(), R"(
+            SingleStateBuilder {
+                id: single
+                objectName: "builder"
+                anchors.fill: parent
+                blocType: "SessionBloc"
+                caseName: "signedIn"
+                orElse: single.bloc && single.bloc.state["case"] === "locked" ? lockedView : null
+                builder: Label { required property var blocState; objectName: "signedIn" }
+                Component { id: lockedView; Label { objectName: "locked"; text: "Locked" } }
+            })"));
+        QTRY_VERIFY(builder());
+        const auto shows = [&](const char* expected) {
+            for (const char* view : { "centeredLoader", "locked", "signedIn" })
+                if ((findNamed(window->contentItem(), view) != nullptr)
+                    != (qstrcmp(view, expected) == 0)) {
+                    qWarning("expected %s, %s is %s", expected, view,
+                        qstrcmp(view, expected) == 0 ? "missing" : "shown too");
+                    return false;
+                }
+            return true;
+        };
+        QVERIFY(shows("centeredLoader"));
+        const QList<QPair<SessionState, const char*>> steps {
+            { Locked {}, "locked" },
+            { SignedOut {}, "centeredLoader" },
+            { Locked {}, "locked" },
+            { SignedIn { "ann", 1 }, "signedIn" },
+            { Locked {}, "locked" },
+            { SignedIn { "ann", 2 }, "signedIn" },
+            { SignedOut {}, "centeredLoader" },
+        };
+        for (const auto& [state, view] : steps) {
+            session->add(Change { state });
+            QVERIFY2(shows(view), qPrintable(textOf(state)));
+        }
 
         window.reset();
         engine.reset();

@@ -4,6 +4,9 @@ import Zqv
 // Draws `builder` while the holder's state is the case `caseName`, else `orElse` (a
 // CenteredLoader when none). A change between two states of that case redraws (the built
 // item's `blocState` is updated) unless `buildWhen(previous, current)` returns false.
+// `orElse` may depend on the state (an error view for one case, the loader for another): a
+// change of it while a state outside the case shows draws the new one, whether the binding
+// or the state handler runs first.
 //
 // `builder`'s root declares `required property var blocState`.
 Item {
@@ -48,13 +51,15 @@ Item {
             d.matching = true;
         } else {
             d.shown = undefined;
-            if (!d.item || d.matching || force)
-                d.show(root.orElse ? root.orElse : centeredLoader, {});
+            const other = root.orElse ? root.orElse : centeredLoader;
+            if (force || d.matching || d.component !== other)
+                d.show(other, {});
             d.matching = false;
         }
     }
 
     onBlocChanged: update(true)
+    onOrElseChanged: if (d.component && !d.matching) update(false)
     Component.onCompleted: update(true)
 
     QtObject {
@@ -63,6 +68,8 @@ Item {
         property var previous
         property var shown
         property Item item: null
+        /// The component `item` was made from.
+        property Component component: null
         property bool matching: false
 
         function show(component, properties) {
@@ -72,6 +79,7 @@ Item {
                 d.item.parent = null;
                 d.item.destroy();
             }
+            d.component = component;
             d.item = component ? component.createObject(root, properties) : null;
             if (d.item) {
                 d.item.width = Qt.binding(() => root.width);

@@ -58,7 +58,8 @@ Item {
                 }
                 ZQVDrawer {
                     id: noRecordDrawer
-                    interactive: parent.visible
+                    // Only while this page shows (a drawer's parent is the window's overlay).
+                    interactive: section.patientUser && section.ownId === undefined
                 }
             }
 

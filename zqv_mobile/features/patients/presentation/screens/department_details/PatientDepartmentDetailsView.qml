@@ -55,7 +55,7 @@ Page {
             RowLayout {
                 width: parent.width
                 HSpace { space: 10 }
-                ZQVCloseButton {}
+                ZQVCloseButton { objectName: "departmentDetailsClose" }
                 Item { Layout.fillWidth: true }
             }
             Label {

@@ -29,7 +29,7 @@ Page {
     header: ZQVAppBar {
         toolbarHeight: 60
         hasDrawer: view.patientUser
-        onMenuRequested: drawer.open()
+        onMenuRequested: (drawer.item as ZQVDrawer)?.open()
         titleItem: Item {
             width: parent ? parent.width : 0
             height: parent ? parent.height : 0
@@ -112,8 +112,14 @@ Page {
         }
     }
 
-    ZQVDrawer {
+    // Only Patient users have the drawer: staff come from the list, and go back to it.
+    Loader {
         id: drawer
-        parent: view
+        active: view.patientUser
+        sourceComponent: Component {
+            ZQVDrawer {
+                parent: view // qmllint disable unqualified
+            }
+        }
     }
 }
