@@ -106,6 +106,24 @@ class ProductPagesClickThroughTest : public QObject {
         return false;
     }
 
+    /// Drags across the middle of `item` by `dx`, as a finger swiping a gallery.
+    void swipe(QQuickItem* item, int dx)
+    {
+        const QPoint middle
+            = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        const QPoint start = middle - QPoint(dx / 2, 0);
+        QTest::mousePress(app.window(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(app.window(), start + QPoint(dx * step / 10, 0), 10);
+        QTest::mouseRelease(app.window(), Qt::LeftButton, {}, start + QPoint(dx, 0), 10);
+    }
+
+    int galleryIndex() const
+    {
+        QQuickItem* gallery = app.shown(QStringLiteral("gallery"));
+        return gallery ? gallery->property("currentIndex").toInt() : -1;
+    }
+
     bool clickInView(const QString& name)
     {
         return app.waitForShown(name) && bringIntoView(app.shown(name)) && app.click(name);
@@ -224,6 +242,44 @@ private Q_SLOTS:
             app.backend().patients().note(patientId(), upc).value_or(ProductNote {}).note, note,
             AppSession::patience);
         QVERIFY(app.waitForText(note));
+
+        QVERIFY(app.signOut());
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
+
+    // The viewer opens on the photo tapped every time: swiped to another photo and closed,
+    // it opens on the tapped one again, and its delete removes that one.
+    void theViewerOpensOnTheTappedPhotoEveryTime()
+    {
+        app.resize(1200, 800);
+        QVERIFY(app.signIn(QStringLiteral("Patient")));
+        QVERIFY(openTheFirstProduct(QStringLiteral("products_viewer")));
+        const QString upc = app.backend().patients().sampleUpcs().first();
+        const QList<ProductImage> photos = app.backend().patients().images(patientId(), upc);
+        QVERIFY(photos.size() >= 2);
+        QVERIFY(app.waitForShown(QStringLiteral("photoStrip")));
+
+        QVERIFY(clickInView(QStringLiteral("currentPhoto")));
+        QVERIFY(app.waitForShown(QStringLiteral("gallery")));
+        QTRY_COMPARE_WITH_TIMEOUT(galleryIndex(), 0, AppSession::patience);
+        swipe(app.shown(QStringLiteral("gallery")), -600);
+        QTRY_COMPARE_WITH_TIMEOUT(galleryIndex(), 1, AppSession::patience);
+        QVERIFY(app.click(QStringLiteral("viewerBackButton")));
+        QVERIFY(app.waitForGone(QStringLiteral("imageViewer")));
+
+        QVERIFY(clickInView(QStringLiteral("currentPhoto")));
+        QVERIFY(app.waitForShown(QStringLiteral("gallery")));
+        QVERIFY(app.settle());
+        QTRY_COMPARE_WITH_TIMEOUT(galleryIndex(), 0, AppSession::patience);
+        QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
+        QVERIFY(app.waitForShown(QStringLiteral("deleteButton")));
+        QVERIFY(app.click(QStringLiteral("deleteButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().images(patientId(), upc).size(),
+            photos.size() - 1, AppSession::patience);
+        QCOMPARE(app.backend().patients().images(patientId(), upc), photos.mid(1));
+        QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
+        QVERIFY(app.click(QStringLiteral("viewerBackButton")));
+        QVERIFY(app.waitForGone(QStringLiteral("imageViewer")));
 
         QVERIFY(app.signOut());
         QCOMPARE(app.errorsShown(), QStringList());

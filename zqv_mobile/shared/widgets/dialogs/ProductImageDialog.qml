@@ -26,12 +26,15 @@ ZqvModalPopup {
     }
 
     contentItem: Loader {
+        // A viewer of its own for every opening, made when the dialog opens and let go when
+        // it closes: it starts at the photo it was opened for, never where the previous
+        // opening was left.
+        active: root.visible
         sourceComponent: root.viewer
-        // Bound, not copied: the viewer is made with the dialog, before the photo screen's
-        // holder may be there and before the user steps to another photo.
         onLoaded: {
             if (item.hasOwnProperty("initialIndex"))
-                item.initialIndex = Qt.binding(() => root.initialIndex)
+                item.initialIndex = root.initialIndex
+            // Bound, not copied: the photo screen's holder may come after the viewer.
             if (item.hasOwnProperty("productImages"))
                 item.productImages = Qt.binding(() => root.productImages)
             // A viewer that closes itself (its last photo deleted) closes the dialog.
