@@ -46,6 +46,8 @@ QStringList faultsOf(const QString& table, const TestFiles& tests)
 {
     static const QRegularExpression named(QStringLiteral("`([a-z0-9_]+)::([A-Za-z0-9_]+)`"));
     static const QRegularExpression separator(QStringLiteral("^\\|[\\s:|-]+\\|$"));
+    static const QRegularExpression drivesTheApplication(
+        QStringLiteral("^ZQV_APP_SESSION_MAIN\\("), QRegularExpression::MultilineOption);
     QStringList faults;
     const QStringList lines = table.split(u'\n');
     for (qsizetype at = 0; at < lines.size(); ++at) {
@@ -68,7 +70,7 @@ QStringList faultsOf(const QString& table, const TestFiles& tests)
                 faults.append(where + QStringLiteral("there is no tests/**/%1.cpp").arg(file));
                 continue;
             }
-            if (!text->contains(QStringLiteral("ZQV_APP_SESSION_MAIN")))
+            if (!drivesTheApplication.match(*text).hasMatch())
                 faults.append(where + file + QStringLiteral(" does not drive the application"));
             const QRegularExpression declared(
                 QStringLiteral("\\bvoid\\s+%1\\s*\\(\\s*\\)").arg(function));
@@ -124,7 +126,9 @@ private Q_SLOTS:
         const TestFiles tests {
             { QStringLiteral("app_click_through_test"),
                 QStringLiteral("void signsIn() {}\nvoid signsOut()\n{}\nZQV_APP_SESSION_MAIN(T)") },
-            { QStringLiteral("unit_test"), QStringLiteral("void signsIn() {}\nZQV_TEST_MAIN(T)") },
+            { QStringLiteral("unit_test"),
+                QStringLiteral(
+                    "// unlike ZQV_APP_SESSION_MAIN(T)\nvoid signsIn() {}\nZQV_TEST_MAIN(T)") },
         };
         const QString table
             = QStringLiteral("| Action | Test |\n|---|---|\n") + row + QStringLiteral("\n");
