@@ -4,8 +4,9 @@ import QtQuick.Controls
 import Zqv
 
 // A text field with a box of suggestions below it. The source is asked 300 ms after the
-// last edit; it may answer with an array or a promise of one, and only the answer to the
-// newest question is shown.
+// last edit (or after `suggestLater`); it may answer with an array or a promise of one, and
+// only the answer to the newest question is shown. Esc closes an open box and goes no
+// further.
 TextField {
     id: root
 
@@ -36,9 +37,19 @@ TextField {
         query.flush()
     }
 
-    function pick(item) {
+    /// Asks for the suggestions of the current text after the usual wait, as an edit does.
+    function suggestLater() {
+        query.edited(text)
+    }
+
+    /// Closes the box; an answer still to come is dropped.
+    function dismissSuggestions() {
         box.close()
         query.cancel()
+    }
+
+    function pick(item) {
+        dismissSuggestions()
         if (fillOnSelect)
             text = textOf(item)
         selected(item)
@@ -47,11 +58,20 @@ TextField {
     function answer(serial, items) {
         if (!query.accept(serial))
             return
-        suggestions = Array.isArray(items) ? items : []
+        // A list from C++ (a QStringList) is array-like, not an Array.
+        suggestions = items && typeof items === "object" && "length" in items ? Array.from(items) : []
     }
 
     onTextEdited: {
         query.edited(text)
+    }
+
+    // The field takes Esc while its box is open, before any shortcut of the page behind.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && box.opened
+    Keys.onEscapePressed: event => {
+        event.accepted = box.opened
+        if (box.opened)
+            dismissSuggestions()
     }
 
     SuggestionQuery {

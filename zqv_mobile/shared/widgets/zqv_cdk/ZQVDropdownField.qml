@@ -1,8 +1,8 @@
 import QtQuick
 import Zqv
 
-// A dense filter field with a trailing arrow and suggestions; with `clearOnTap` a tap
-// empties it first.
+// A dense filter field with a trailing arrow and suggestions, which a tap into it or on its
+// arrow opens; with `clearOnTap` a tap empties it first.
 SuggestionField {
     id: root
 
@@ -20,7 +20,18 @@ SuggestionField {
     color: AppTheme.textColor
     placeholderText: hint
     placeholderTextColor: AppTheme.hintColor
-    onPressed: if (clearOnTap) clear()
+    // A tap offers the list of the field's text after the usual wait: every choice for an
+    // empty text (with `clearOnTap` the tap empties it first). A tap on the arrow of an
+    // open list closes it.
+    onPressed: event => {
+        if (suggestionBox.opened && event.x >= width - rightPadding) {
+            dismissSuggestions()
+            return
+        }
+        if (clearOnTap)
+            clear()
+        suggestLater()
+    }
     background: ZQVInputBorder {
         fillColor: AppTheme.inputFill
         color: AppTheme.inputBorderColor(root.activeFocus, false)
