@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zqv
 
-// The grey band with the shown patient's data: a table on wide bands, label-value lines on
-// phones with the rarer values behind a chevron. The list row fills it until the full
+// The grey band with the shown patient's data: a table headed by the patient's name on wide
+// bands, label-value lines on phones with the rarer values behind a chevron. The list row fills it until the full
 // record arrives; without a patient it shows a progress indicator.
 Rectangle {
     id: root
@@ -65,6 +65,17 @@ Rectangle {
             columns: 5
             columnSpacing: 10
             rowSpacing: 6
+            // Whose record this is, first: the phone layout names the patient too.
+            HeaderText { text: "User Name:" }
+            HeaderText {
+                id: name
+                objectName: "patientHeaderName"
+                Layout.columnSpan: 4
+                Layout.maximumWidth: Math.max(0, wide.width - name.x)
+                text: wide.header.fullName ?? ""
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+            }
             HeaderText { text: Translations.translate("patients.details.header.sku") }
             HeaderText { text: wide.header.sku ?? ""; font.weight: Font.Bold }
             Item { implicitWidth: 20 }

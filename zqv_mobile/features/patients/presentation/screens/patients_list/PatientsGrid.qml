@@ -81,13 +81,21 @@ ListView {
                 PatientFullName { Layout.fillWidth: true; patient: tile.patient }
                 PatientSku { Layout.fillWidth: true; patient: tile.patient }
             }
+            // At most two fifths of the tile, the status wrapped between its words: the
+            // name keeps the rest.
             ColumnLayout {
                 spacing: 4
+                Layout.maximumWidth: Math.max(status.longestWordWidth, tile.width * 2 / 5)
                 PatientGender { Layout.alignment: Qt.AlignRight; patient: tile.patient }
                 PatientStatus {
+                    id: status
+                    objectName: "patientStatus"
                     Layout.alignment: Qt.AlignRight
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: status.longestWordWidth
                     patient: tile.patient
                     horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.WordWrap
                 }
             }
         }

@@ -172,7 +172,8 @@ Page {
         id: rowsArea
         SwitchAnimation {
             id: switcher
-            component: view.viewType === "grid" ? grid : list // qmllint disable unqualified
+            // The grid only where the bar offers the switch back to the list.
+            component: view.viewType === "grid" && titleArea.screenSize !== "mobile" ? grid : list // qmllint disable unqualified
             Connections {
                 target: switcher.item
                 ignoreUnknownSignals: true

@@ -1,0 +1,147 @@
+// The patient screens of the real application laid out at 400, 700 and 1200 pixels: the
+// wide header names the patient; in the grid no status word is broken and no status leaves
+// its tile or runs into the name; a phone shows the list whatever view a wider window chose.
+#include "support/app_session.h"
+#include "support/layout_checks.h"
+#include "support/shell_items.h"
+
+#include <QTest>
+
+using namespace zqv;
+using namespace zqv::test;
+
+class PatientScreensLayoutClickThroughTest : public QObject {
+    Q_OBJECT
+
+    AppSession app;
+    QVariantMap patient; ///< the row view of the patient opened
+
+    QQuickItem* root() const { return app.window()->contentItem(); }
+
+    bool openList()
+    {
+        return app.chooseInDrawer(QStringLiteral("drawer.patient"))
+            && app.waitForTop(QStringLiteral("PatientsListRoute"))
+            && (app.waitForShown(QStringLiteral("patientsList"))
+                || app.waitForShown(QStringLiteral("patientsGrid")));
+    }
+
+    /// The shown rows or tiles of the list or grid.
+    QList<QQuickItem*> patientLinks() const
+    {
+        QList<QQuickItem*> links;
+        for (QQuickItem* ink : allShownNamed(root(), QStringLiteral("patientLink")))
+            links.append(ink->parentItem());
+        return links;
+    }
+
+    /// Taps the first patient of the list or grid.
+    bool openFirstPatient()
+    {
+        const QList<QQuickItem*> rows = patientLinks();
+        if (rows.isEmpty())
+            return false;
+        patient = rows.first()->property("patient").toMap();
+        return app.click(rows.first()) && app.waitForRoute(QStringLiteral("PatientDetailsRoute"))
+            && app.settle();
+    }
+
+    /// The shown status labels of the list or grid, each with the cell that holds it.
+    QList<std::pair<QQuickItem*, QQuickItem*>> statusCells() const
+    {
+        QList<std::pair<QQuickItem*, QQuickItem*>> cells;
+        for (QQuickItem* link : patientLinks())
+            for (QQuickItem* status : allShownNamed(link, QStringLiteral("patientStatus")))
+                cells.append(std::pair { status, link });
+        return cells;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ZQV_START_APP(app);
+        app.resize(1200, 800);
+        QVERIFY(app.signIn(QStringLiteral("Doctor")));
+    }
+
+    void gridStatusWordsStayWholeInTheirTiles_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("view");
+        QTest::newRow("grid 700") << 700 << "grid";
+        QTest::newRow("grid 1200") << 1200 << "grid";
+    }
+    void gridStatusWordsStayWholeInTheirTiles()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, view);
+        app.resize(width, 800);
+        QVERIFY(openList());
+        const QString shown
+            = view == u"grid" ? QStringLiteral("patientsGrid") : QStringLiteral("patientsList");
+        if (!app.shown(shown))
+            QVERIFY(app.click(QStringLiteral("viewChangeButton")));
+        QVERIFY(app.waitForShown(shown));
+        QVERIFY(app.settle());
+        app.shot(QStringLiteral("patients_%1_%2").arg(view).arg(width));
+        const auto cells = statusCells();
+        QVERIFY(!cells.isEmpty());
+        for (const auto& [status, cell] : cells) {
+            const QString text = status->property("text").toString();
+            if (text.isEmpty())
+                continue; // a patient without a status
+            QVERIFY2(wordsWiderThan(status).isEmpty(), qPrintable(text));
+            QVERIFY2(liesWithin(status, cell), qPrintable(text));
+            for (QQuickItem* name : shownOfType(cell, "PatientFullName"))
+                QVERIFY2(!overlap(name, status), qPrintable(text));
+        }
+    }
+
+    // A grid chosen on a wide window gives way to the phone list below 470, and comes back.
+    void aPhoneShowsTheListWhateverTheWideViewChose()
+    {
+        app.resize(1200, 800);
+        QVERIFY(openList());
+        if (!app.shown(QStringLiteral("patientsGrid")))
+            QVERIFY(app.click(QStringLiteral("viewChangeButton")));
+        QVERIFY(app.waitForShown(QStringLiteral("patientsGrid")));
+        app.resize(400, 800);
+        QVERIFY(app.waitForShown(QStringLiteral("patientsList")));
+        QVERIFY(app.waitForGone(QStringLiteral("patientsGrid")));
+        app.shot(QStringLiteral("patients_after_grid_400"));
+        app.resize(1200, 800);
+        QVERIFY(app.waitForShown(QStringLiteral("patientsGrid")));
+        QVERIFY(app.shown(QStringLiteral("viewChangeButton")));
+        QVERIFY(app.click(QStringLiteral("viewChangeButton")));
+        QVERIFY(app.waitForShown(QStringLiteral("patientsList")));
+    }
+
+    void theWideHeaderNamesThePatient()
+    {
+        app.resize(1200, 800);
+        QVERIFY(openList());
+        QVERIFY(openFirstPatient());
+        const QString fullName = patient.value(QStringLiteral("fullName")).toString();
+        QVERIFY(!fullName.isEmpty());
+        for (int width : { 1200, 700, 400 }) {
+            app.resize(width, 800);
+            QVERIFY(app.settle());
+            app.shot(QStringLiteral("patient_header_%1").arg(width));
+            const QString header = width < 530 ? QStringLiteral("patientHeaderLines")
+                                               : QStringLiteral("patientHeaderTable");
+            QVERIFY(app.waitForShown(header));
+            const QList<QQuickItem*> names = allShownWithText(app.shown(header), fullName);
+            QVERIFY2(names.size() == 1, qPrintable(QString::number(width)));
+            // First: above the kit code.
+            const QList<QQuickItem*> sku = allShownWithText(
+                app.shown(header), patient.value(QStringLiteral("formattedSku")).toString());
+            QVERIFY(!sku.isEmpty());
+            QVERIFY(sceneRectOf(names.first()).bottom() <= sceneRectOf(sku.first()).top());
+            QVERIFY(!names.first()->property("truncated").toBool());
+        }
+    }
+};
+
+ZQV_APP_SESSION_MAIN(PatientScreensLayoutClickThroughTest)
+
+#include "patient_screens_layout_click_through_test.moc"
