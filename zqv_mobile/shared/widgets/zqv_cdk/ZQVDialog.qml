@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Zqv
 
 // The frame of every dialog: the title, the body, and the actions in one row at the end;
-// 35 from the window's sides, square corners. Action buttons get `dialog` set to this
-// dialog, so that they can close it.
+// 35 from the window's sides and at most 560 wide (a readable column on a wide window),
+// square corners. Action buttons get `dialog` set to this dialog, so that they can close it.
 // While open it holds the keyboard focus (Tab cycles inside it, never to the page behind);
 // Esc closes a dismissible one; Enter clicks the focused action, else the default action.
 ZqvModalPopup {
@@ -24,7 +24,7 @@ ZqvModalPopup {
 
     dim: true
     anchors.centerIn: parent
-    width: parent ? parent.width - 70 : 300
+    width: parent ? Math.min(parent.width - 70, 560) : 300
     height: Math.min(implicitHeight, parent ? parent.height : implicitHeight)
     padding: 0
     closePolicy: dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose

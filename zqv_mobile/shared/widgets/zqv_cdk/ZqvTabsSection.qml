@@ -6,6 +6,8 @@ import Zqv
 // or "light". Disabled chips are half transparent and ignore taps; a tap on an enabled
 // chip reports it, the selected one included. Tab reaches the enabled chips (unless
 // `focusableChips` is off); Space or Enter picks the focused one. A tap never moves the focus.
+// Where chips lie beyond an end of the strip, a round arrow at that end shows it and scrolls
+// them in by two thirds of the strip.
 ListView {
     id: root
 
@@ -25,6 +27,13 @@ ListView {
     function labelFor(item): string {
         const label = labelOf
         return String(label(item))
+    }
+
+    readonly property real firstX: originX - leftMargin
+    readonly property real lastX: Math.max(firstX, originX + contentWidth + rightMargin - width)
+
+    function scrollBy(dx: real) {
+        contentX = Math.max(firstX, Math.min(lastX, contentX + dx))
     }
 
     function isEnabled(item): bool {
@@ -83,5 +92,50 @@ ListView {
             onActiveFocusChanged: if (activeFocus) root.positionViewAtIndex(chip.index, ListView.Contain)
             onClicked: root.itemSelected(chip, chip.item)
         }
+    }
+
+    // Over the strip's ends, not in its content (a flickable's children scroll with it).
+    component EdgeArrow: Rectangle {
+        id: arrow
+        /// The strip (this file's root) the arrow scrolls.
+        required property var strip
+        property bool forward: true
+        readonly property bool dark: strip.brightness === "dark"
+
+        Component.onCompleted: parent = strip
+        x: forward ? strip.width - width : 0
+        width: 30
+        height: 30
+        radius: 15
+        color: dark ? "#274F8D" : "#FFFFFF"
+        border.width: 1
+        border.color: dark ? "#F8F8F8" : "#274F8D"
+        z: 1
+
+        ZqvIcon {
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            name: "chevron_right"
+            rotation: arrow.forward ? 0 : 180
+            color: arrow.dark ? "#FFFFFF" : "#274F8D"
+        }
+        ZqvInk {
+            anchors.fill: parent
+            radius: 15
+            onClicked: arrow.strip.scrollBy((arrow.forward ? 2 : -2) * arrow.strip.width / 3)
+        }
+    }
+
+    EdgeArrow {
+        objectName: "chipsBack"
+        strip: root
+        forward: false
+        visible: root.contentX > root.firstX + 1
+    }
+    EdgeArrow {
+        objectName: "chipsForward"
+        strip: root
+        visible: root.contentX < root.lastX - 1
     }
 }

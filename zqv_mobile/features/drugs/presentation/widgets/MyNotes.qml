@@ -82,6 +82,11 @@ Column {
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
         font: AppTheme.bodyMedium
+        // Clear of the border all round (the style sets no side padding).
+        leftPadding: 10
+        rightPadding: 10
+        topPadding: 10
+        bottomPadding: 10
         onTextChanged: {
             if (root.editing && !d.filling && root.loaded && text !== root.noteState.noteText)
                 root.noteBloc.send("changeText", { "text": text });
@@ -98,12 +103,31 @@ Column {
         property bool filling: false
     }
 
-    // Entering editing fills the field with the note; that sends nothing.
+    // Entering editing fills the field with the note; that sends nothing. The page then
+    // scrolls the field into view, which "Edit" at the bottom of the view would leave below it.
     function startEditing() {
         d.filling = true;
         input.text = root.noteState.noteText;
         d.filling = false;
         root.editing = true;
         input.forceActiveFocus();
+        Qt.callLater(root.revealInput);
+    }
+
+    function revealInput() {
+        for (let page = root; page; page = page.parent) {
+            // The columns place the field only at the next frame; the page needs its place now.
+            if (typeof page.forceLayout === "function")
+                page.forceLayout();
+            if (!("contentY" in page && "contentItem" in page))
+                continue;
+            const top = input.mapToItem(page.contentItem, 0, 0).y;
+            const bottom = top + input.height + 10;
+            if (bottom > page.contentY + page.height)
+                page.contentY = Math.min(bottom - page.height, Math.max(0, page.contentHeight - page.height));
+            if (top < page.contentY)
+                page.contentY = top;
+            return;
+        }
     }
 }
