@@ -257,10 +257,11 @@ private Q_SLOTS:
         QVERIFY(swipeOpensADrawer());
         QObject* drawer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(drawer = app.openPopup("ZQVDrawer"), AppSession::patience);
-        // A tap beside it closes it.
-        QTest::mouseClick(app.window(), Qt::LeftButton, {},
-            QPoint(app.window()->width() - 20, app.window()->height() / 2));
+        // Escape closes it and leaves the page as it is.
+        app.key(Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!drawer->property("visible").toBool(), AppSession::patience);
+        QVERIFY(app.settle());
+        QCOMPARE(app.topRoute(), QStringLiteral("PatientDetailsBody"));
         leave();
     }
 
