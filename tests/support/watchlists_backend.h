@@ -41,6 +41,9 @@ public:
     QList<WatchlistItem> items(qint64 watchlistId) const;
     /// The item a product becomes in a watchlist (id and position 0); none for an unknown UPC.
     std::optional<WatchlistItem> productItem(const QString& upc) const;
+    /// What the watchlist endpoints answer to `request` (a test that holds a request back
+    /// answers it with this).
+    FixtureResponse answer(const RecordedRequest& request);
 
 private:
     struct Entry {
@@ -49,7 +52,6 @@ private:
         QList<WatchlistItem> items;
     };
 
-    FixtureResponse answer(const RecordedRequest& request);
     FixtureResponse listEndpoint(const RecordedRequest& request, qint64 patientId);
     FixtureResponse reorder(const RecordedRequest& request, qint64 patientId);
     FixtureResponse watchlistEndpoint(

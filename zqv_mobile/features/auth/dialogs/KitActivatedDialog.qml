@@ -1,7 +1,7 @@
 import QtQuick
 import Zqv
 
-// Confirms a kit activation. It is opened over the window (see AuthForms.openLastingDialog),
+// Confirms a kit activation. It is opened over the window (see LastingDialogs.open),
 // since the profile form closes at once and the dialog stays over the page below.
 ZQVDialog {
     id: root

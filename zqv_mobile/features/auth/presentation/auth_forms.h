@@ -2,18 +2,15 @@
 
 #include <QObject>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
-class QQuickItem;
 
 namespace zqv {
 
-/// What the account screens take from the application beside their state holders: dialogs
-/// that outlive their page, and the outside links of the settings. QML reads it as the
-/// singleton `AuthForms`.
+/// What the account screens take from the application beside their state holders: the
+/// outside links of the settings. QML reads it as the singleton `AuthForms`.
 class AuthForms : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,13 +21,6 @@ class AuthForms : public QObject {
 
 public:
     static AuthForms* create(QQmlEngine*, QJSEngine*);
-
-    /// Opens `dialog`, a dialog of the account forms (its file name under
-    /// features/auth/dialogs, without ".qml"), over the window of `from`. The window owns it,
-    /// not `from`: it stays open and working after the page that opened it has gone, and
-    /// deletes itself once closed. Returns the dialog, or null when it could not be made.
-    Q_INVOKABLE QObject* openLastingDialog(
-        QQuickItem* from, const QString& dialog, const QVariantMap& properties = {}) const;
 
     QUrl termsUrl() const;
     QUrl privacyUrl() const;

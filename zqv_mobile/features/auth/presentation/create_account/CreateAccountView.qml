@@ -39,7 +39,7 @@ AuthFormPage {
             if (state.resultMessage === "success") {
                 // The form leaves for sign-in at once: "Email sent" belongs to the window,
                 // so that it stays over the sign-in page.
-                AuthForms.openLastingDialog(view, "ResultMessageDialog",
+                LastingDialogs.open(view, "ResultMessageDialog",
                                             {message: state.resultMessage, email: state.email.value})
                 if (view.routePage && view.routePage.router)
                     view.routePage.router.navigateNamed("SignInRoute")

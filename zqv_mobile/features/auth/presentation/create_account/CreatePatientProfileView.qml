@@ -36,7 +36,7 @@ AuthFormPage {
         sexBox.sync(state.sex);
         if (!view.finished && state.status === "submissionSuccess") {
             view.finished = true;
-            AuthForms.openLastingDialog(view, "KitActivatedDialog");
+            LastingDialogs.open(view, "KitActivatedDialog");
             if (view.routePage && view.routePage.router)
                 view.routePage.router.popPage();
             return;

@@ -35,15 +35,14 @@ Flickable {
         if (action === "interaction") {
             StackRouter.router.pushNamed("DdiRoute", { "drugId": root.product.product.drugId });
         } else if (action === "watchlist") {
-            try {
-                const dialog = Qt.createQmlObject("import Zqv; AddProductToWatchlistDialog {}", root, "watchlistDialog");
-                dialog.upc = root.product.product.upc;
-                dialog.productName = root.product.name;
-                dialog.closed.connect(() => dialog.destroy());
-                dialog.open();
-            } catch (error) {
-                console.warn("The watchlists dialog is not available:", error);
-            }
+            // Over the window: a save still running when the page goes is still announced.
+            const dialog = LastingDialogs.open(root, "AddProductToWatchlistDialog", {
+                "patientId": root.access.accountPatientId,
+                "upc": root.product.product.upc,
+                "productName": root.product.name
+            });
+            if (!dialog)
+                console.warn("The watchlists dialog is not available");
         }
     }
 

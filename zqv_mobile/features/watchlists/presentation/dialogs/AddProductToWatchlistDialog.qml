@@ -4,13 +4,13 @@ import QtQuick.Layouts
 import Zqv
 
 // Chooses which of the patient's watchlists hold one product, saved in one request. Open it
-// over the window, which owns it, so that a save still running when it closes is announced
+// over the window, which owns it, with its values given at creation, so that its holders are
+// made for that patient and product and a save still running when it closes is announced
 // ("Changes were successfully saved" once the back end has taken it):
 //
-//     Qt.createComponent("Zqv", "AddProductToWatchlistDialog")
-//         .createObject(item.Window.window.contentItem, { patientId, upc, productName }).open()
+//     LastingDialogs.open(item, "AddProductToWatchlistDialog", { patientId, upc, productName })
 //
-// It deletes itself once closed and saved.
+// It is finished once closed and, after a save, once the back end has answered.
 ZQVDialog {
     id: root
 
@@ -18,6 +18,9 @@ ZQVDialog {
     property string upc
     property string productName
     property bool saving: false
+
+    /// Closed, with no save running: the dialog and its holders may go.
+    signal finished()
 
     readonly property PaginatedListBlocBase lists: listProvider.bloc as PaginatedListBlocBase
     readonly property AddItemToWatchlistBloc selection: selectionProvider.bloc as AddItemToWatchlistBloc
@@ -34,9 +37,10 @@ ZQVDialog {
 
     title: ready ? "Add product to watchlists" : ""
     background: Rectangle { color: root.ready ? AppTheme.surface : "transparent" }
-    width: ready ? (parent ? parent.width - 70 : 300) : 80
+    // Only the loader until the lists are in; then as wide as every dialog.
+    width: ready ? (parent ? Math.min(parent.width - 70, 560) : 300) : 80
 
-    onClosed: if (!saving) destroy()
+    onClosed: if (!saving) finished()
 
     BlocProvider {
         id: listProvider
@@ -127,8 +131,9 @@ ZQVDialog {
         function onSaved(ok: bool) {
             if (ok)
                 ZQVSnackBars.show(root.parent, "Changes were successfully saved");
+            root.saving = false;
             if (!root.visible)
-                root.destroy();
+                root.finished();
         }
     }
 
