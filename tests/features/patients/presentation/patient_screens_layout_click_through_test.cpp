@@ -51,7 +51,7 @@ class PatientScreensLayoutClickThroughTest : public QObject {
     {
         QList<std::pair<QQuickItem*, QQuickItem*>> cells;
         for (QQuickItem* link : patientLinks())
-            for (QQuickItem* status : allShownNamed(link, QStringLiteral("patientStatus")))
+            for (QQuickItem* status : shownOfType(link, "PatientStatus"))
                 cells.append(std::pair { status, link });
         return cells;
     }
@@ -64,26 +64,18 @@ private Q_SLOTS:
         QVERIFY(app.signIn(QStringLiteral("Doctor")));
     }
 
-    void gridStatusWordsStayWholeInTheirTiles_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<QString>("view");
-        QTest::newRow("grid 700") << 700 << "grid";
-        QTest::newRow("grid 1200") << 1200 << "grid";
-    }
+    // Tiles of 350 pixels, where the statuses must wrap.
     void gridStatusWordsStayWholeInTheirTiles()
     {
-        QFETCH(int, width);
-        QFETCH(QString, view);
+        const int width = 700;
         app.resize(width, 800);
         QVERIFY(openList());
-        const QString shown
-            = view == u"grid" ? QStringLiteral("patientsGrid") : QStringLiteral("patientsList");
-        if (!app.shown(shown))
+        if (!app.shown(QStringLiteral("patientsGrid")))
             QVERIFY(app.click(QStringLiteral("viewChangeButton")));
-        QVERIFY(app.waitForShown(shown));
+        QVERIFY(app.waitForShown(QStringLiteral("patientsGrid")));
+        QVERIFY(app.waitForGone(QStringLiteral("patientsList"))); // the switch fades it out
         QVERIFY(app.settle());
-        app.shot(QStringLiteral("patients_%1_%2").arg(view).arg(width));
+        app.shot(QStringLiteral("patients_grid_%1").arg(width));
         const auto cells = statusCells();
         QVERIFY(!cells.isEmpty());
         for (const auto& [status, cell] : cells) {
