@@ -1,0 +1,281 @@
+// Scrolling a long list, top to bottom, frame by frame: the patient list, the drug catalogue
+// and a drug's product list of the whole application (App.qml, the real router, the lists'
+// state holders and rows), each of 1,000 rows answered by the sample back end on loopback
+// (the catalogue and the products page by page, loaded as the list reaches its end), against a bare
+// ListView of 1,000 plain text rows in a window of the same size, in the same process and on the
+// same platform.
+//
+// Each frame moves the list by the same number of pixels (a steady flick), and its time is
+// that from the move to the frame's swap: the rows made and laid out, the scene synchronised
+// and drawn. The program prints the median and the slowest 1 % of the frame times of both,
+// and their ratios. It runs with a throw-away home and a private secret service.
+#include "router/stack_router.h"
+#include "support/app_session.h"
+#include "support/backend_answers.h"
+#include "support/private_session.h"
+#include "support/sample_data.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int rowCount = 1000;
+constexpr qreal pixelsPerFrame = 40;
+/// A frame that does not come by then is broken.
+constexpr int framePatienceMs = 10000;
+
+/// The median and the slowest 1 % of frame times, in milliseconds.
+struct FrameFigures {
+    std::size_t frames = 0;
+    int rows = 0; ///< that the list held at its end
+    double median = 0;
+    double slowest1 = 0; ///< the 99th percentile
+};
+
+FrameFigures figuresOf(std::vector<double> times)
+{
+    FrameFigures figures;
+    if (times.empty())
+        return figures;
+    std::sort(times.begin(), times.end());
+    figures.frames = times.size();
+    figures.median = times[times.size() / 2];
+    figures.slowest1 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    return figures;
+}
+
+/// Waits for `window`'s next frame; false when none comes.
+bool nextFrameSwapped(QQuickWindow* window)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    const QMetaObject::Connection done = QObject::connect(
+        window, &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            swapped = true;
+            loop.quit();
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(framePatienceMs, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    QObject::disconnect(done);
+    return swapped;
+}
+
+/// The rows of `holder`: a ListView's count, or that of the Repeater among its children.
+int rowsIn(const QQuickItem* holder)
+{
+    const QVariant count = holder->property("count");
+    if (count.isValid())
+        return count.toInt();
+    const QList<QQuickItem*> items = holder->childItems();
+    const auto repeater = std::find_if(items.begin(), items.end(),
+        [](const QQuickItem* item) { return item->inherits("QQuickRepeater"); });
+    return repeater == items.end() ? 0 : (*repeater)->property("count").toInt();
+}
+
+/// Scrolls `list` (a ListView or a Flickable) from its top to its bottom, `pixelsPerFrame` a
+/// frame, and gives each frame's time; empty when a frame did not come. At the bottom of a list
+/// whose `holder` has fewer than `rowCount` rows, it waits (unmeasured) for the next page to
+/// come in.
+std::vector<double> scrollThrough(QQuickWindow* window, QQuickItem* list, const QQuickItem* holder)
+{
+    list->setProperty(
+        "contentY", list->property("originY").toReal() - list->property("topMargin").toReal());
+    if (!nextFrameSwapped(window))
+        return {};
+    const auto bottom = [list] {
+        // Rows of different heights: the list's estimate of its height grows as it goes.
+        return list->property("originY").toReal() + list->property("contentHeight").toReal()
+            + list->property("bottomMargin").toReal() - list->height();
+    };
+    std::vector<double> times;
+    for (;;) {
+        const qreal y = list->property("contentY").toReal();
+        if (y >= bottom()) {
+            const qreal end = bottom();
+            if (rowsIn(holder) >= rowCount
+                || !QTest::qWaitFor([&] { return bottom() > end; }, framePatienceMs))
+                break;
+            continue;
+        }
+        QElapsedTimer frame;
+        frame.start();
+        list->setProperty("contentY", std::min(bottom(), y + pixelsPerFrame));
+        if (!nextFrameSwapped(window))
+            return {};
+        times.push_back(double(frame.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
+
+/// Scrolls `list` through (its rows in `holder`) and gives the figures of its frames.
+FrameFigures measureScroll(QQuickWindow* window, QQuickItem* list, const QQuickItem* holder)
+{
+    FrameFigures figures = figuresOf(scrollThrough(window, list, holder));
+    figures.rows = rowsIn(holder);
+    return figures;
+}
+
+void printFigures(const char* what, const FrameFigures& figures)
+{
+    std::printf("%s: %d rows, %zu frames, median %.2f ms, slowest 1 %% %.2f ms\n", what,
+        figures.rows, figures.frames, figures.median, figures.slowest1);
+}
+
+void printRatios(const char* what, const FrameFigures& measured, const FrameFigures& bare)
+{
+    if (bare.median > 0 && bare.slowest1 > 0)
+        std::printf("ratio %s / bare list: median %.2f, slowest 1 %% %.2f\n", what,
+            measured.median / bare.median, measured.slowest1 / bare.slowest1);
+}
+
+/// The bare list's window, as large as `size`.
+std::unique_ptr<QQmlApplicationEngine> loadBareList(QSize size)
+{
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->setInitialProperties({ { QStringLiteral("width"), size.width() },
+        { QStringLiteral("height"), size.height() }, { QStringLiteral("rows"), rowCount } });
+    engine->loadData(R"(import QtQuick
+Window {
+    required property int rows
+    visible: true
+    ListView {
+        objectName: "bareList"
+        anchors.fill: parent
+        clip: true
+        model: rows
+        delegate: Text { required property int index; text: "Row " + (index + 1); padding: 8 }
+    }
+}
+)");
+    return engine;
+}
+
+/// A list of the application, and how to open it.
+struct ListCase {
+    const char* what;
+    const char* objectName;
+    /// The item that holds the rows: the list itself, or the column of a Flickable.
+    const char* rowsName;
+    std::function<bool()> open;
+};
+
+QQuickItem* findList(QQuickWindow* window, const QString& name)
+{
+    return window->findChild<QQuickItem*>(name);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before anything reads the home or the session bus.
+    zqv::test::PrivateSession session(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    zqv::test::AppSession app;
+    const QString why = app.start();
+    if (!why.isEmpty()) {
+        std::fprintf(stderr, "the application did not start: %s\n", qPrintable(why));
+        return 1;
+    }
+    // The patient list is one answer of every row; the drug catalogue and drug 1's products
+    // are answered page by page, as the sample back end pages them.
+    const zqv::test::SampleData sample;
+    const QList<zqv::PatientListModel> patientRows = sample.patientRows(1, rowCount);
+    QList<zqv::DrugList> drugRows;
+    QList<zqv::DrugProduct> productRows;
+    for (qint64 id = 1; id <= rowCount; ++id) {
+        drugRows.append(sample.catalogueDrugRow(id));
+        productRows.append(sample.productRow(id));
+    }
+    app.server().on("GET", QStringLiteral("/api/v1/patients/"), zqv::test::jsonOf(patientRows));
+    app.server().on("GET", QStringLiteral("/api/v1/mobile/drugs/"),
+        [&](const zqv::test::RecordedRequest& r) { return zqv::test::pageOf(r, drugRows); });
+    app.server().on("GET", QStringLiteral("/api/v1/mobile/drugs/1/products/"),
+        [&](const zqv::test::RecordedRequest& r) { return zqv::test::pageOf(r, productRows); });
+    if (!app.signIn(QStringLiteral("Doctor"))) {
+        std::fprintf(stderr, "the sign-in failed\n");
+        return 1;
+    }
+
+    const std::unique_ptr<QQmlApplicationEngine> bare = loadBareList(app.window()->size());
+    auto* bareWindow = qobject_cast<QQuickWindow*>(bare->rootObjects().value(0));
+    QQuickItem* bareList = bareWindow ? findList(bareWindow, QStringLiteral("bareList")) : nullptr;
+    if (!bareList) {
+        std::fprintf(stderr, "the bare list did not load\n");
+        return 1;
+    }
+    const ListCase cases[] = {
+        { "patient list", "patientsList", "patientsList",
+            [&] {
+                return app.chooseInDrawer(QStringLiteral("drawer.patient"))
+                    && app.waitForTop(QStringLiteral("PatientsListRoute"));
+            } },
+        { "drug catalogue", "pagedList", "pagedList",
+            [&] {
+                // The rows show once a term is searched for (every term finds all 1,000).
+                if (!app.chooseInDrawer(QStringLiteral("drawer.drugs"))
+                    || !app.waitForTop(QStringLiteral("DrugListRoute"))
+                    || !app.waitForShown(QStringLiteral("scannerPreview"))
+                    || !app.typeInto(QStringLiteral("drugsSearchField"), QStringLiteral("a")))
+                    return false;
+                app.key(Qt::Key_Return);
+                return true;
+            } },
+        { "drug 1's products", "productList", "productRows",
+            [&] {
+                return app.innerRouter()->pushNamed(
+                           QStringLiteral("DrugDetailsRoute"), { { "drugId", 1 } })
+                    && app.settle();
+            } },
+    };
+    std::printf("platform: %s; %d rows, %.0f pixels a frame, window %dx%d\n",
+        qPrintable(QGuiApplication::platformName()), rowCount, pixelsPerFrame,
+        app.window()->width(), app.window()->height());
+    for (const ListCase& list : cases) {
+        // The bare window took the keyboard when it showed.
+        app.window()->requestActivate();
+        if (!QTest::qWaitForWindowActive(app.window()) || !list.open()
+            || !app.waitForShown(QString::fromLatin1(list.objectName))) {
+            std::fprintf(stderr, "%s did not show\n", list.what);
+            return 1;
+        }
+        // A list that loads its pages by itself does so before the bare pass.
+        QQuickItem* holder = app.shown(QString::fromLatin1(list.rowsName));
+        for (int rows = -1; holder && rows != rowsIn(holder);) {
+            rows = rowsIn(holder);
+            QTest::qWait(500);
+        }
+        // Each list beside a pass through the bare one just before it: a busy machine's
+        // slow moments touch both alike. A pass makes the rows as they come, as a user's
+        // first scroll does.
+        const FrameFigures bareFigures = measureScroll(bareWindow, bareList, bareList);
+        const FrameFigures figures
+            = measureScroll(app.window(), app.shown(QString::fromLatin1(list.objectName)), holder);
+        if (figures.frames == 0 || bareFigures.frames == 0) {
+            std::fprintf(stderr, "a frame of %s did not come\n", list.what);
+            return 1;
+        }
+        printFigures("bare list", bareFigures);
+        printFigures(list.what, figures);
+        printRatios(list.what, figures, bareFigures);
+    }
+    return 0;
+}
