@@ -1,14 +1,14 @@
 // Scrolling a long list, top to bottom, frame by frame: the patient list, the drug catalogue
 // and a drug's product list of the whole application (App.qml, the real router, the lists'
 // state holders and rows), each of 1,000 rows answered by the sample back end on loopback
-// (the catalogue and the products page by page, loaded as the list reaches its end), against a bare
-// ListView of 1,000 plain text rows in a window of the same size, in the same process and on the
-// same platform.
+// (the catalogue and the products page by page), against a bare ListView of 1,000 plain text
+// rows in a window of the same size, in the same process and on the same platform.
 //
 // Each frame moves the list by the same number of pixels (a steady flick), and its time is
 // that from the move to the frame's swap: the rows made and laid out, the scene synchronised
-// and drawn. The program prints the median and the slowest 1 % of the frame times of both,
-// and their ratios. It runs with a throw-away home and a private secret service.
+// and drawn. For each list the program prints the median and the slowest 1 % of the frame
+// times, beside those of a pass through the bare list right before it, and their ratios. It
+// runs with a throw-away home and a private secret service.
 #include "router/stack_router.h"
 #include "support/app_session.h"
 #include "support/backend_answers.h"
