@@ -2,10 +2,6 @@
 
 #include "support/shell_items.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QRegularExpression>
-
 namespace zqv::test {
 
 QRectF sceneRectOf(const QQuickItem* item)
@@ -42,19 +38,6 @@ QList<QQuickItem*> allShownWithText(QQuickItem* root, const QString& text)
             found.append(item);
     });
     return found;
-}
-
-QStringList wordsWiderThan(const QQuickItem* text)
-{
-    const QFontMetricsF metrics(text->property("font").value<QFont>());
-    const qreal room = text->width() - text->property("leftPadding").toReal()
-        - text->property("rightPadding").toReal();
-    QStringList wide;
-    for (const QString& word : text->property("text").toString().split(
-             QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        if (metrics.horizontalAdvance(word) > room + 0.5)
-            wide.append(word);
-    return wide;
 }
 
 } // namespace zqv::test

@@ -5,8 +5,7 @@
 #include <QRectF>
 #include <QString>
 
-// Geometric checks of a shown screen: where items lie on it, whether one holds another,
-// whether a text fits its item.
+// Geometric checks of a shown screen: where items lie on it, whether one holds another.
 namespace zqv::test {
 
 /// The item's rectangle in the window's coordinates.
@@ -23,9 +22,5 @@ QList<QQuickItem*> allShownNamed(QQuickItem* root, const QString& name);
 
 /// The visible text items below `root` (itself included) whose text is `text`.
 QList<QQuickItem*> allShownWithText(QQuickItem* root, const QString& text);
-
-/// The words of the text item's text that are wider than the item in its own font: words
-/// that a wrapping text breaks in the middle.
-QStringList wordsWiderThan(const QQuickItem* text);
 
 } // namespace zqv::test

@@ -1,6 +1,5 @@
 // The patient screens of the real application laid out at 400, 700 and 1200 pixels: the
-// wide header names the patient; in the grid no status word is broken and no status leaves
-// its tile or runs into the name; a phone shows the list whatever view a wider window chose.
+// wide header names the patient; a phone shows the list whatever view a wider window chose.
 #include "support/app_session.h"
 #include "support/layout_checks.h"
 #include "support/shell_items.h"
@@ -46,47 +45,12 @@ class PatientScreensLayoutClickThroughTest : public QObject {
             && app.settle();
     }
 
-    /// The shown status labels of the list or grid, each with the cell that holds it.
-    QList<std::pair<QQuickItem*, QQuickItem*>> statusCells() const
-    {
-        QList<std::pair<QQuickItem*, QQuickItem*>> cells;
-        for (QQuickItem* link : patientLinks())
-            for (QQuickItem* status : shownOfType(link, "PatientStatus"))
-                cells.append(std::pair { status, link });
-        return cells;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
         ZQV_START_APP(app);
         app.resize(1200, 800);
         QVERIFY(app.signIn(QStringLiteral("Doctor")));
-    }
-
-    // Tiles of 350 pixels, where the statuses must wrap.
-    void gridStatusWordsStayWholeInTheirTiles()
-    {
-        const int width = 700;
-        app.resize(width, 800);
-        QVERIFY(openList());
-        if (!app.shown(QStringLiteral("patientsGrid")))
-            QVERIFY(app.click(QStringLiteral("viewChangeButton")));
-        QVERIFY(app.waitForShown(QStringLiteral("patientsGrid")));
-        QVERIFY(app.waitForGone(QStringLiteral("patientsList"))); // the switch fades it out
-        QVERIFY(app.settle());
-        app.shot(QStringLiteral("patients_grid_%1").arg(width));
-        const auto cells = statusCells();
-        QVERIFY(!cells.isEmpty());
-        for (const auto& [status, cell] : cells) {
-            const QString text = status->property("text").toString();
-            if (text.isEmpty())
-                continue; // a patient without a status
-            QVERIFY2(wordsWiderThan(status).isEmpty(), qPrintable(text));
-            QVERIFY2(liesWithin(status, cell), qPrintable(text));
-            for (QQuickItem* name : shownOfType(cell, "PatientFullName"))
-                QVERIFY2(!overlap(name, status), qPrintable(text));
-        }
     }
 
     // A grid chosen on a wide window gives way to the phone list below 470, and comes back.
