@@ -8,6 +8,14 @@ Item {
     width: 400
     height: 700
 
+    Component {
+        id: slowlyOpeningDialog
+        ZQVDialog {
+            title: "Loading"
+            enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 400 } }
+            Text { text: "Body" }
+        }
+    }
     Component { id: closeButton; ZQVDialogCloseButton {} }
     Component { id: closeTextButton; ZQVDialogCloseTextButton {} }
     Component {
@@ -307,6 +315,22 @@ Item {
             const dialog = createTemporaryObject(data.component, page)
             dialog.open()
             return dialog
+        }
+
+        // A dialog opened while another is still opening (an error over a loading dialog)
+        // keeps the keyboard once the one below has finished opening.
+        function test_aDialogOpenedOverAnOpeningOneKeepsTheKeyboard() {
+            behind.forceActiveFocus(Qt.TabFocusReason)
+            const below = createTemporaryObject(slowlyOpeningDialog, page)
+            const above = createTemporaryObject(dialogComponent, page, { title: "Error" })
+            below.open()
+            above.open()
+            tryCompare(below, "opened", true)
+            tryCompare(above, "opened", true)
+            verify(insideOf(page.Window.activeFocusItem, above.contentItem.parent),
+                   "the dialog on top holds the focus")
+            above.close()
+            below.close()
         }
 
         function test_dialogHoldsTheKeyboard_data() {

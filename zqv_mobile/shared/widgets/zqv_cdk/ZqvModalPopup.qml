@@ -12,10 +12,28 @@ Popup {
     modal: true
     focus: true
 
+    // Whether `other`, a popup's item over the window, stands above this popup's item.
+    function stacksAbove(other: Item, own: Item): bool {
+        if (other.z !== own.z)
+            return other.z > own.z;
+        // Of two items at one height, the later child is drawn over the earlier.
+        const stacked = own.parent.children;
+        for (let i = 0; i < stacked.length; ++i) {
+            if (stacked[i] === own)
+                return true;
+            if (stacked[i] === other)
+                return false;
+        }
+        return false;
+    }
+
     onOpened: {
         const popupItem = root.contentItem.parent;
         for (let at = root.contentItem.Window.activeFocusItem; at; at = at.parent) {
             if (at === popupItem)
+                return;
+            // A popup opened over this one while it was still opening keeps the keyboard.
+            if (at.parent === popupItem.parent && root.stacksAbove(at, popupItem))
                 return;
         }
         root.contentItem.forceActiveFocus();
