@@ -506,7 +506,12 @@ private Q_SLOTS:
         QCOMPARE(m_errors->size(), 0);
     }
 
-    void cleanupTestCase() { m_runtime.reset(); }
+    void cleanupTestCase()
+    {
+        if (m_runtime && m_window)
+            unloadShell(*m_window);
+        m_runtime.reset();
+    }
 };
 
 ZQV_TEST_MAIN_FUNCTION(int argc, char** argv)

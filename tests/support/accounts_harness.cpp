@@ -13,9 +13,9 @@
 #include "features/auth/data/api/auth_client.h"
 #include "features/patients/data/api/patients_client.h"
 #include "support/await_task.h"
+#include "support/close_and_drain.h"
 #include "support/memory_secure_store.h"
 
-#include <QCoreApplication>
 #include <QSettings>
 
 namespace zqv::test {
@@ -61,10 +61,9 @@ AccountsHarness::~AccountsHarness()
     provideFailureServices({});
     QmlHolders::useLocator(nullptr);
     locator.reset();
-    environmentBloc.reset();
-    deepLinkBloc.reset();
-    authBloc.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Each holder's last handler ends before the client and the server go: a request still
+    // on its way would leave its handler suspended for ever.
+    closeAndDrain(environmentBloc, deepLinkBloc, authBloc);
 }
 
 void AccountsHarness::signIn(const QString& email, const QString& password)

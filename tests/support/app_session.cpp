@@ -42,6 +42,8 @@ AppSession::AppSession() = default;
 
 AppSession::~AppSession()
 {
+    if (m_runtime && m_window)
+        unloadShell(*m_window);
     m_runtime.reset();
 }
 

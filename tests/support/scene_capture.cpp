@@ -1,5 +1,7 @@
 #include "support/scene_capture.h"
 
+#include "support/screen_driver.h"
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QTest>
@@ -36,6 +38,7 @@ SceneCapture::SceneCapture(const QByteArray& qml, QSize size, const QVariantMap&
 SceneCapture::~SceneCapture()
 {
     delete m_root;
+    drawAfterDeletes(*m_window);
 }
 
 QObject* SceneCapture::find(const QString& name) const

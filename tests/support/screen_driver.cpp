@@ -100,6 +100,20 @@ void waitForTransitions(QQuickWindow& window)
     });
 }
 
+void drawAfterDeletes(QQuickWindow& window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.releaseResources();
+    if (!window.isExposed())
+        return;
+    bool drawn = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; });
+    window.update();
+    QTest::qWaitFor([&] { return drawn; });
+    QObject::disconnect(watch);
+}
+
 QString textOfItem(QQuickItem* item)
 {
     return item ? item->property("text").toString() : QStringLiteral("<not shown>");

@@ -27,6 +27,13 @@ void type(QQuickWindow& window, QObject* field, const QString& text);
 /// Waits until no page of the window's stacks is moving.
 void waitForTransitions(QQuickWindow& window);
 
+/// Delivers the deletes still pending, lets go of the pictures Qt Quick keeps for reuse, and
+/// lets the window draw once more: for a window whose items are gone and that is about to
+/// close. Qt Quick's software scene graph frees the texture of a picture no longer used at
+/// its next frame only, and never once the window is gone: a window closed with its items,
+/// or right after them, would leave their pictures allocated.
+void drawAfterDeletes(QQuickWindow& window);
+
 /// The item's `text`, or "<not shown>" without an item.
 QString textOfItem(QQuickItem* item);
 

@@ -1,5 +1,7 @@
 #include "support/shell_items.h"
 
+#include "support/screen_driver.h"
+
 #include <QTest>
 
 namespace zqv::test {
@@ -101,6 +103,14 @@ void clickItem(QQuickWindow* window, QQuickItem* item)
     QVERIFY(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+void unloadShell(QQuickWindow& window)
+{
+    for (QQuickItem* item : window.contentItem()->childItems())
+        if (item->inherits("QQuickLoader"))
+            item->setProperty("active", false);
+    drawAfterDeletes(window);
 }
 
 } // namespace zqv::test

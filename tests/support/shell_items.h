@@ -37,4 +37,10 @@ QStringList selectedTiles(QObject* drawer);
 /// A left click in the middle of `item`.
 void clickItem(QQuickWindow* window, QQuickItem* item);
 
+/// Unloads the application's shell from its window (App.qml) before the window closes, so
+/// that the scene graph frees the pictures it drew (see drawAfterDeletes). The window's other
+/// items stay: the splash shows no pictures, and Qt's own (the popups' overlay) may not be
+/// deleted before the window.
+void unloadShell(QQuickWindow& window);
+
 } // namespace zqv::test

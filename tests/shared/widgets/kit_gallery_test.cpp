@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "styles/app_fonts.h"
+#include "support/screen_driver.h"
 #include "support/test_main.h"
 #include "support/test_paths.h"
 
@@ -63,6 +64,8 @@ private Q_SLOTS:
         const QString file = QDir::current().filePath(
             QStringLiteral("kit_gallery_%1_%2.png").arg(mode).arg(width));
         QVERIFY(image.save(file));
+        view.setSource(QUrl()); // the gallery goes first, so that the view frees its pictures
+        zqv::test::drawAfterDeletes(view);
     }
 };
 

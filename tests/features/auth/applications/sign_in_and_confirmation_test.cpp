@@ -7,6 +7,7 @@
 #include "features/auth/data/api/auth_client.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
+#include "support/close_and_drain.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -202,7 +203,9 @@ private Q_SLOTS:
                        .size()
                 == 2;
         });
-        QCoreApplication::processEvents();
+        // The refusal is waited for: a request still on its way when the test ends would
+        // leave its handler suspended for ever.
+        closeAndDrain(form.bloc);
         QCOMPARE(form.messages, QStringList { "success" });
         QVERIFY(h.errors.shown.isEmpty());
     }
@@ -236,6 +239,7 @@ private Q_SLOTS:
             AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey)));
         spinUntil([&] { return h.server.requestsTo(verify).size() == 2; });
         QCOMPARE(h.server.requests().last().rawQuery, QByteArray("login=true"));
+        closeAndDrain(confirm); // its answer handled, as the first one
     }
 
     // Another user is signed in: the confirmed account replaces them only when the user

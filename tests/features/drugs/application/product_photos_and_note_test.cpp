@@ -9,6 +9,7 @@
 #include "features/drugs/data/files/captured_photos.h"
 #include "features/patients/data/api/patients_client.h"
 #include "support/await_task.h"
+#include "support/close_and_drain.h"
 #include "support/recording_error_handler.h"
 #include "support/signed_in_backend.h"
 #include "support/test_main.h"
@@ -260,9 +261,11 @@ private Q_SLOTS:
         photos->add(ProductImagesAddImage { captured });
         QCoreApplication::processEvents();
         QVERIFY(QFile::exists(captured));
+        const std::array<QPointer<QObject>, 1> closing { photos.get() };
         photos.reset();
         QVERIFY(!QFile::exists(captured));
         held->send(FixtureResponse::json("[]"));
+        drainClosed(closing); // the late answer ends its handler
         QCOMPARE(page.session.server.requestsTo(page.photosPath()).size(), 1);
     }
 
@@ -273,8 +276,7 @@ private Q_SLOTS:
         // A product of no sample note.
         const QString code = page.session.backend.drugs().sampleBarcodes().vendorProductWithoutDrug;
         QVERIFY(!page.session.backend.patients().note(page.patientId, code));
-        const auto note
-            = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
+        auto note = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
         // Before the note is loaded, edits and saves are dropped.
         note->add(ProductNoteChangeText { QStringLiteral("too early") });
         note->add(ProductNoteSave { code });
@@ -292,6 +294,7 @@ private Q_SLOTS:
         spinUntil(
             [&] { return page.session.backend.patients().note(page.patientId, code).has_value(); });
         QCOMPARE(page.session.backend.patients().note(page.patientId, code)->note, QString());
+        closeAndDrain(note); // its answer handled
     }
 
     void anUnsavedNoteSurvivesAReloadOfTheSameProduct()
