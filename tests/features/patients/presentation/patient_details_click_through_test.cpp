@@ -318,6 +318,34 @@ private Q_SLOTS:
         leave();
     }
 
+    // A disease row opens the disease; its gene page lists the patient's variants of it, a
+    // divider under each but the last.
+    void aDiseaseRowOpensTheDiseaseWithThePatientsVariants()
+    {
+        app.resize(1200, 800);
+        QVERIFY(app.signIn(QStringLiteral("Doctor")));
+        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
+        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 103));
+        QVERIFY(app.click(QStringLiteral("patientTab_disease")));
+        QVERIFY(app.waitForShown(QStringLiteral("diseaseRow_1")));
+        QVERIFY(app.clickText(QStringLiteral("familial hypercholesterolemia")));
+        QVERIFY(app.waitForShown(QStringLiteral("diseaseTabBar")));
+        QVERIFY(app.settle());
+        QVERIFY(app.clickText(QStringLiteral("Gene")));
+        QVERIFY(app.waitForShown(QStringLiteral("diseaseGeneData")));
+        QTRY_VERIFY(!app.shownOfType("DiseaseVariantRow").isEmpty());
+        const QList<QQuickItem*> rows = app.shownOfType("DiseaseVariantRow");
+        QStringList lasts;
+        for (QQuickItem* row : rows)
+            lasts.append(row->property("last").toBool() ? QStringLiteral("last") : QString());
+        QStringList expected(rows.size() - 1, QString());
+        expected.append(QStringLiteral("last"));
+        QCOMPARE(lasts, expected);
+        app.shot(QStringLiteral("disease_details_clinician_1200_gene"));
+        QVERIFY(app.backTo(QStringLiteral("PatientDetailsBody")));
+        leave();
+    }
+
     // A department's drill-down shows the chosen disease; when its request fails, the error
     // dialog and then the error view, whose close button leads back to the tabs. Last: the
     // error it shows stays among the session's errors.

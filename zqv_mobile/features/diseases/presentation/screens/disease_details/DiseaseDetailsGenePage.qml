@@ -154,12 +154,15 @@ Item {
                     id: rows
                     width: parent.width
                     Repeater {
+                        id: variantRows
                         model: data.variants
+                        // A row's own `data` (every item's children) hides the id above.
                         DiseaseVariantRow {
                             required property var modelData
+                            required property int index
                             width: rows.width // qmllint disable unqualified
                             variant: modelData
-                            last: modelData.id === data.variants[data.variants.length - 1].id
+                            last: index === variantRows.count - 1 // qmllint disable unqualified
                         }
                     }
                 }
