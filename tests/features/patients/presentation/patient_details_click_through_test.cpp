@@ -336,8 +336,15 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.shownOfType("DiseaseVariantRow").isEmpty());
         const QList<QQuickItem*> rows = app.shownOfType("DiseaseVariantRow");
         QStringList lasts;
-        for (QQuickItem* row : rows)
+        for (QQuickItem* row : rows) {
             lasts.append(row->property("last").toBool() ? QStringLiteral("last") : QString());
+            // Its "Show Details" button is drawn at its full height.
+            const QQuickItem* button
+                = row->findChild<QQuickItem*>(QStringLiteral("variantDetailsButton"));
+            QVERIFY(button);
+            QCOMPARE(
+                button->property("background").value<QQuickItem*>()->height(), button->height());
+        }
         QStringList expected(rows.size() - 1, QString());
         expected.append(QStringLiteral("last"));
         QCOMPARE(lasts, expected);
