@@ -79,8 +79,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!app.openPopup("DisclaimerDialog"), AppSession::patience);
         QObject* drawer = openDrawer(app.window()->contentItem());
         QVERIFY(drawer && QMetaObject::invokeMethod(drawer, "close"));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            drawer->property("position").toDouble(), 0.0, AppSession::patience);
+        // Gone, not only shut: until then its shade takes the next row's tap.
+        QTRY_VERIFY_WITH_TIMEOUT(!drawer->property("visible").toBool(), AppSession::patience);
         QCOMPARE(app.errorsShown(), QStringList());
     }
 
