@@ -23,7 +23,7 @@ json::object price(double value)
 QString SampleBackend::productImageUrl(qint64 productId, int number, bool thumbnail) const
 {
     return QStringLiteral("%1/media/products/%2-%3%4.png")
-        .arg(m_server.baseUrl())
+        .arg(baseUrl())
         .arg(productId)
         .arg(number)
         .arg(thumbnail ? QStringLiteral("-thumb") : QString());

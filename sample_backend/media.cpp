@@ -94,10 +94,7 @@ QByteArray imageType(const QByteArray& bytes)
 
 QString SampleBackend::documentUrl(qint64 patientId, const QString& file) const
 {
-    return QStringLiteral("%1/media/documents/%2/%3")
-        .arg(m_server.baseUrl())
-        .arg(patientId)
-        .arg(file);
+    return QStringLiteral("%1/media/documents/%2/%3").arg(baseUrl()).arg(patientId).arg(file);
 }
 
 void SampleBackend::installMedia()

@@ -37,7 +37,7 @@ std::optional<QByteArray> uploadedFile(const Request& request)
 
 QString SampleBackend::photoUrl(qint64 photoId) const
 {
-    return QStringLiteral("%1/media/photos/%2.png").arg(m_server.baseUrl()).arg(photoId);
+    return QStringLiteral("%1/media/photos/%2.png").arg(baseUrl()).arg(photoId);
 }
 
 void SampleBackend::installPatientProducts()

@@ -149,7 +149,7 @@ QString SampleBackend::resetLink(const QString& uid, const QString& token)
 QString SampleBackend::barcodePictureUrl(const QString& code) const
 {
     return QStringLiteral("%1/media/barcodes/%2.png")
-        .arg(m_server.baseUrl(), QString::fromUtf8(QUrl::toPercentEncoding(code)));
+        .arg(baseUrl(), QString::fromUtf8(QUrl::toPercentEncoding(code)));
 }
 
 void SampleBackend::setMailer(std::function<void(const QString&, const QString&)> mailer)
@@ -177,13 +177,13 @@ QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const
     if (!ec && parsed.is_object())
         settings = parsed.as_object();
 
-    const json::string origin = jsonText(m_server.baseUrl());
+    const json::string origin = jsonText(baseUrl());
     json::object origins;
     for (const char* key : { "production", "demo", "demoNext", "development" })
         origins[key] = origin;
     settings["apiOrigins"] = std::move(origins);
     settings["crashReportDsn"] = jsonText(QStringLiteral("http://sample@127.0.0.1:%1/%2")
-                                              .arg(m_server.port())
+                                              .arg(QUrl(baseUrl()).port())
                                               .arg(QLatin1StringView(crashProject)));
     // The physician whom the patients' telemedicine pages contact.
     if (const json::object* physician

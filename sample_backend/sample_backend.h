@@ -37,7 +37,17 @@ public:
 
     /// Listens on 127.0.0.1 (`port` 0: a free one) and answers from then on.
     bool start(quint16 port = 0);
-    QString baseUrl() const { return m_server.baseUrl(); }
+    /// The origin that the world's own addresses (pictures, documents) name: its own
+    /// server's, or the one set by answerThrough().
+    QString baseUrl() const { return m_origin.isEmpty() ? m_server.baseUrl() : m_origin; }
+    /// For requests that reach the world through another server on `origin` (a test's
+    /// recording server), which hands each to answer() instead of this back end listening.
+    void answerThrough(const QString& origin) { m_origin = origin; }
+    Response answer(const QByteArray& method, const QUrl& url,
+        const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& body) const
+    {
+        return m_server.answer(method, url, headers, body);
+    }
 
     SampleWorld& world() { return m_world; }
     QList<SampleSignIn> signIns() const;
@@ -121,6 +131,7 @@ private:
 
     SampleWorld m_world;
     WorldServer m_server;
+    QString m_origin;
     QHash<QString, IssuedToken> m_accessTokens;
     QHash<QString, QString> m_resetTokens; // token -> e-mail address
     QHash<qint64, QByteArray> m_uploadedPhotos;

@@ -90,23 +90,18 @@ void WorldServer::route(const QByteArray& method, const QString& pattern, Handle
         std::move(handler) });
 }
 
-bool WorldServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+Response WorldServer::answer(const QByteArray& method, const QUrl& url,
+    const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& body) const
 {
-    Request req;
-    const char* method
-        = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
-    req.method = QByteArray(method ? method : "UNKNOWN").toUpper();
+    Request req { .method = method, .headers = headers, .body = body };
     // Routes match the encoded path, so that an encoded slash stays inside its segment; the
     // captures are decoded.
-    req.path = request.url().path(QUrl::FullyEncoded);
+    req.path = url.path(QUrl::FullyEncoded);
     while (req.path.contains(QStringLiteral("//")))
         req.path.replace(QStringLiteral("//"), QStringLiteral("/"));
-    req.query = QUrlQuery(request.url());
-    req.headers = request.headers();
-    req.body = request.body();
+    req.query = QUrlQuery(url);
 
-    Response response = Response::notFound();
-    for (const Route& route : std::as_const(m_routes)) {
+    for (const Route& route : m_routes) {
         if (route.method != req.method)
             continue;
         const QRegularExpressionMatch match = route.pattern.match(req.path);
@@ -115,12 +110,20 @@ bool WorldServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
         for (int group = 0; group <= route.pattern.captureCount(); ++group)
             req.captures.append(QUrl::fromPercentEncoding(match.captured(group).toUtf8()));
         try {
-            response = route.handler(req);
+            return route.handler(req);
         } catch (const std::exception& error) {
-            response = Response::json(json::object { { "detail", error.what() } }, 400);
+            return Response::json(json::object { { "detail", error.what() } }, 400);
         }
-        break;
     }
+    return Response::notFound();
+}
+
+bool WorldServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    const char* method
+        = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
+    const Response response = answer(QByteArray(method ? method : "UNKNOWN").toUpper(),
+        request.url(), request.headers(), request.body());
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
     if (!response.body.isEmpty() || response.status != 204)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QUrl>
 #include <QUrlQuery>
 #include <boost/json.hpp>
 #include <functional>
@@ -60,6 +61,11 @@ public:
 
     /// `pattern` is a regular expression matched against the whole path.
     void route(const QByteArray& method, const QString& pattern, Handler handler);
+
+    /// The answer of the route that takes the request (404 "Not found." when none does):
+    /// what the server sends, for a request that reached this world some other way.
+    Response answer(const QByteArray& method, const QUrl& url,
+        const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& body) const;
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

@@ -18,7 +18,7 @@
 #include "features/patients/data/api/patients_client.h"
 #include "features/patients/presentation/widgets/patient_documents.h"
 #include "features/watchlists/data/api/watchlists_client.h"
-#include "sample_backend.h"
+#include "sample_backend/sample_backend.h"
 #include "support/await_task.h"
 #include "support/test_main.h"
 #include "support/test_paths.h"

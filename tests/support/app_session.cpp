@@ -58,7 +58,8 @@ QString AppSession::start(const std::function<void()>& beforeTheStart)
     m_qmlFaults.emplace();
     if (!m_server.start())
         return QStringLiteral("the fixture server did not start");
-    m_backend.install();
+    m_backend.answerThrough(m_server.baseUrl());
+    m_server.setFallback([this](const RecordedRequest& request) { return worldAnswer(request); });
 
     nameApplication();
     if (beforeTheStart)
@@ -98,9 +99,22 @@ AuthBloc* AppSession::authBloc() const
     return m_runtime && m_runtime->root ? m_runtime->root->authBloc() : nullptr;
 }
 
-SampleSignIn AppSession::account(const QString& userType) const
+FixtureResponse AppSession::worldAnswer(const RecordedRequest& request)
 {
-    for (const SampleSignIn& signIn : m_backend.signIns())
+    const QUrl url(m_server.baseUrl() + request.path
+        + (request.hasQuery ? QStringLiteral("?") + QString::fromUtf8(request.rawQuery)
+                            : QString()));
+    const sample::Response answer
+        = m_backend.answer(request.method, url, request.headers, request.body);
+    FixtureResponse response { .status = answer.status, .body = answer.body };
+    if (!answer.body.isEmpty() || answer.status != 204)
+        response.headers.append({ "Content-Type", answer.contentType });
+    return response;
+}
+
+sample::SampleSignIn AppSession::account(const QString& userType) const
+{
+    for (const sample::SampleSignIn& signIn : m_backend.signIns())
         if (signIn.userType == userType)
             return signIn;
     return {};
@@ -108,7 +122,7 @@ SampleSignIn AppSession::account(const QString& userType) const
 
 bool AppSession::signIn(const QString& userType)
 {
-    const SampleSignIn found = account(userType);
+    const sample::SampleSignIn found = account(userType);
     if (found.email.isEmpty()) {
         qWarning("AppSession: the sample has no %s account", qPrintable(userType));
         return false;
@@ -116,7 +130,7 @@ bool AppSession::signIn(const QString& userType)
     return signIn(found);
 }
 
-bool AppSession::signIn(const SampleSignIn& account)
+bool AppSession::signIn(const sample::SampleSignIn& account)
 {
     const qsizetype disclaimersBefore = m_disclaimers->size();
     // A test that stopped half-way left its user signed in.

@@ -2,8 +2,9 @@
 
 #include "support/fixture_server.h"
 #include "support/qml_fault_guard.h"
-#include "support/sample_backend.h"
 #include "support/test_main.h"
+
+#include "sample_backend/sample_backend.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -26,9 +27,11 @@ class AuthBloc;
 namespace zqv::test {
 
 /// The whole application, started as main() starts it (App.qml, the real router, the
-/// locator's real entries), against the sample back end on loopback, in an offscreen
-/// window: what a click-through drives. One start per process (the service locator lives
-/// for the run), so a test's cases go on from one another on the same window.
+/// locator's real entries), against the sample world on loopback, in an offscreen window:
+/// what a click-through drives. Every request reaches the world through the recording
+/// fixture server, where a test may hold an answer back or give another one. One start per process
+/// (the service locator lives for the run), so a test's cases go on from one another on the same
+/// window.
 ///
 /// The waits poll the event loop up to a generous patience and return whether what they
 /// wait for came; a failed step says why with qWarning. Use them as
@@ -53,17 +56,21 @@ public:
 
     FixtureServer& server() { return m_server; }
     const FixtureServer& server() const { return m_server; }
-    SampleBackend& backend() { return m_backend; }
+    /// The sample world's back end: its world as the requests have left it.
+    sample::SampleBackend& backend() { return m_backend; }
+    sample::SampleWorld& world() { return m_backend.world(); }
+    /// What the sample world answers to `request` (for an answer a test held back).
+    FixtureResponse worldAnswer(const RecordedRequest& request);
     QQuickWindow* window() const { return m_window; }
     AuthBloc* authBloc() const;
 
     /// The sample account of the user type ("Patient", "Doctor", ...); empty when none.
-    SampleSignIn account(const QString& userType) const;
+    sample::SampleSignIn account(const QString& userType) const;
 
     /// Signs in through the sign-in form and waits for the signed-in stack to settle; a
     /// patient's disclaimer is closed with its button.
     bool signIn(const QString& userType);
-    bool signIn(const SampleSignIn& account);
+    bool signIn(const sample::SampleSignIn& account);
     /// Goes back (the bar's back button) to a page with the drawer and signs out through it;
     /// waits for the sign-in page.
     bool signOut();
@@ -133,7 +140,7 @@ private:
     // Made when the application starts, over Qt Test's own message handler.
     std::optional<QmlFaultGuard> m_qmlFaults;
     FixtureServer m_server;
-    SampleBackend m_backend { m_server };
+    sample::SampleBackend m_backend;
     std::unique_ptr<Runtime> m_runtime;
     std::optional<QCoro::Task<void>> m_started;
     QQuickWindow* m_window = nullptr;

@@ -128,8 +128,13 @@ void FixtureServer::on(const QByteArray& method, const QString& path, Handler ha
 void FixtureServer::onDeferred(
     const QByteArray& method, const QString& path, DeferredHandler handler)
 {
-    m_rules.removeIf([&](const Rule& r) { return r.method == method && r.path == path; });
+    off(method, path);
     m_rules.append({ method, path, std::move(handler) });
+}
+
+void FixtureServer::off(const QByteArray& method, const QString& path)
+{
+    m_rules.removeIf([&](const Rule& r) { return r.method == method && r.path == path; });
 }
 
 QList<RecordedRequest> FixtureServer::requestsTo(const QString& path) const
@@ -178,6 +183,8 @@ bool FixtureServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         // Copy: the handler may program the server anew.
         const DeferredHandler handler = rule->handler;
         handler(recorded, reply);
+    } else if (m_fallback) {
+        reply.send(m_fallback(recorded));
     } else {
         reply.send(FixtureResponse::json(R"({"detail":"Not found."})", 404));
     }

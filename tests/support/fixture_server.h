@@ -63,8 +63,8 @@ private:
 };
 
 /// A back end on 127.0.0.1 (a free port) that a test programs per case: method and path to
-/// an answer, or to a handler. Every request is recorded. Unprogrammed requests get 404 with
-/// {"detail":"Not found."}.
+/// an answer, or to a handler. Every request is recorded. Unprogrammed requests go to the
+/// fallback, or get 404 with {"detail":"Not found."} without one.
 class FixtureServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -88,6 +88,10 @@ public:
     void on(const QByteArray& method, const QString& path, FixtureResponse response);
     void on(const QByteArray& method, const QString& path, Handler handler);
     void onDeferred(const QByteArray& method, const QString& path, DeferredHandler handler);
+    /// Drops the rule of that method and path: its requests go to the fallback again.
+    void off(const QByteArray& method, const QString& path);
+    /// What answers the requests that no rule takes.
+    void setFallback(Handler handler) { m_fallback = std::move(handler); }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
     /// The requests for one path (any method).
@@ -111,6 +115,7 @@ private:
     const Rule* find(const QByteArray& method, const QString& path) const;
 
     QList<Rule> m_rules;
+    Handler m_fallback;
     QList<RecordedRequest> m_requests;
     quint16 m_port = 0;
     bool m_tls = false;
