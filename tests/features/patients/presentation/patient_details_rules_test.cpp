@@ -59,34 +59,30 @@ private Q_SLOTS:
         QCOMPARE(PatientDetailsRules().shownTabs(userType), tabs);
     }
 
-    void tabWidthsScrollingAndFixing_data()
+    void tabWidthsAndFixing_data()
     {
         QTest::addColumn<double>("screenWidth");
         QTest::addColumn<int>("tabCount");
         QTest::addColumn<bool>("desktop");
         QTest::addColumn<QList<double>>("widths");
-        QTest::addColumn<bool>("scrolls");
         QTest::addColumn<bool>("fixed");
         const QList<double> base { 136, 100, 92, 120 };
-        QTest::newRow("phone 400") << 400.0 << 4 << false << base << true << true;
+        QTest::newRow("phone 400") << 400.0 << 4 << false << base << true;
         QTest::newRow("tablet 1000")
-            << 1000.0 << 4 << false << QList<double> { 274, 238, 230, 258 } << false << true;
+            << 1000.0 << 4 << false << QList<double> { 274, 238, 230, 258 } << true;
         QTest::newRow("phone 469")
-            << 469.0 << 4 << false << QList<double> { 141.25, 105.25, 97.25, 125.25 } << true
-            << true;
-        QTest::newRow("desktop 400") << 400.0 << 4 << true << base << true << false;
-        QTest::newRow("three tabs on a phone") << 400.0 << 3 << false << base << false << false;
+            << 469.0 << 4 << false << QList<double> { 141.25, 105.25, 97.25, 125.25 } << true;
+        QTest::newRow("desktop 400") << 400.0 << 4 << true << base << false;
+        QTest::newRow("three tabs on a phone") << 400.0 << 3 << false << base << false;
     }
-    void tabWidthsScrollingAndFixing()
+    void tabWidthsAndFixing()
     {
         QFETCH(double, screenWidth);
         QFETCH(int, tabCount);
         QFETCH(bool, desktop);
         QFETCH(QList<double>, widths);
-        QFETCH(bool, scrolls);
         QFETCH(bool, fixed);
         QCOMPARE(patientTabWidths(screenWidth), widths);
-        QCOMPARE(patientTabsScroll(tabCount, screenWidth), scrolls);
         QCOMPARE(patientTabsFixedWidth(tabCount, desktop), fixed);
     }
 

@@ -2,7 +2,7 @@
 
 #include "core/models/app_settings.h"
 #include "core/models/variant_decoding.h"
-#include "shared/widgets/responsive/responsive.h"
+#include "features/patients/data/enums/analysis_status.h"
 #include "utils/platform_extensions.h"
 #include "utils/string_extentions.h"
 
@@ -62,11 +62,6 @@ QList<double> patientTabWidths(double screenWidth)
     for (double relative : relativeTabWidths)
         widths.append(relative * tabWidthUnit + extra);
     return widths;
-}
-
-bool patientTabsScroll(int tabCount, double screenWidth)
-{
-    return tabCount > 3 && isMobileWidth(screenWidth);
 }
 
 bool patientTabsFixedWidth(int tabCount, bool desktopSystem)
@@ -237,11 +232,6 @@ QVariantList PatientDetailsRules::tabWidths(double screenWidth) const
     return widths;
 }
 
-bool PatientDetailsRules::tabsScroll(int tabCount, double screenWidth) const
-{
-    return patientTabsScroll(tabCount, screenWidth);
-}
-
 bool PatientDetailsRules::tabsFixedWidth(int tabCount) const
 {
     return patientTabsFixedWidth(tabCount, isDesktop());
@@ -286,6 +276,14 @@ bool PatientDetailsRules::openKitShop() const
     } catch (const std::exception&) {
         return false; // start-up has reported a bad settings file already
     }
+}
+
+QStringList PatientDetailsRules::analysisStatusLabels() const
+{
+    QStringList labels;
+    for (const auto& value : EnumTraits<AnalysisStatus>::values)
+        labels.append(wireString(value.value));
+    return labels;
 }
 
 } // namespace zqv

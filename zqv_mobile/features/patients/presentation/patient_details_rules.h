@@ -44,8 +44,6 @@ QList<PatientDetailsTab> shownPatientTabs(const QString& userType);
 /// The width of each tab slot for a screen of `screenWidth`: the base widths 136, 100, 92
 /// and 120, each widened by a quarter of the room beyond their sum of 448.
 QList<double> patientTabWidths(double screenWidth);
-/// Whether the tab bar scrolls sideways: more than three tabs on a phone-wide screen.
-bool patientTabsScroll(int tabCount, double screenWidth);
 /// Whether each tab gets its computed width: more than three tabs on a mobile system.
 bool patientTabsFixedWidth(int tabCount, bool desktopSystem);
 
@@ -99,7 +97,6 @@ public:
     /// The shown tabs' names ("departments", "disease", ...).
     Q_INVOKABLE QStringList shownTabs(const QString& userType) const;
     Q_INVOKABLE QVariantList tabWidths(double screenWidth) const;
-    Q_INVOKABLE bool tabsScroll(int tabCount, double screenWidth) const;
     Q_INVOKABLE bool tabsFixedWidth(int tabCount) const;
 
     /// From the AuthBloc's state as QML reads it: "results", "kitPage" or "statusPage";
@@ -132,6 +129,9 @@ public:
     }
     /// Opens the kit shop page of the settings in the browser.
     Q_INVOKABLE bool openKitShop() const;
+    /// Every analysis status's label ("Awaiting Sample", ...), in their order: what a
+    /// status column must find room for.
+    Q_INVOKABLE QStringList analysisStatusLabels() const;
 };
 
 } // namespace zqv

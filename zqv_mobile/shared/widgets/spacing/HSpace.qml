@@ -1,8 +1,8 @@
 import QtQuick
 
-// A horizontal gap.
+// A horizontal gap. One pixel high: a Row leaves out an item with no height.
 Item {
     property real space: 0
     implicitWidth: space
-    implicitHeight: 0
+    implicitHeight: 1
 }

@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Zqv
 
-// The tab bar of the patient details: one tab per shown tab, of fixed widths, scrolling
-// sideways when wider than the bar, or sharing the bar's width.
+// The tab bar of the patient details: one tab per shown tab, of fixed widths or as wide as
+// its label (in bold, as when it is selected) with an equal share of the room left, and
+// scrolling sideways when the tabs are wider than the bar. A label is never cut.
 DecoratedTabBar {
     id: root
 
@@ -12,9 +13,22 @@ DecoratedTabBar {
     property var tabs: []
     /// The width of each tab where the tabs have fixed widths.
     property var tabWidths: []
-    property bool scrolls: false
     property bool fixedWidths: false
     property alias currentIndex: bar.currentIndex
+
+    readonly property real tabPadding: 15
+    readonly property var labels: tabs.map(tab => Translations.translate("patients.details.tabs." + tab))
+    readonly property var naturalWidths: labels.map(label => Math.ceil(boldMetrics.advanceWidth(label)) + 2 * tabPadding)
+    /// Each tab's share of the bar's width that the labels leave.
+    readonly property real spareShare: tabs.length === 0 ? 0
+        : Math.max(0, (width - naturalWidths.reduce((sum, w) => sum + w, 0)) / tabs.length)
+
+    FontMetrics {
+        id: boldMetrics
+        font.family: AppTheme.bodyLarge.family
+        font.pixelSize: AppTheme.bodyLarge.pixelSize
+        font.weight: Font.Bold
+    }
 
     tabBar: TabBar {
         id: bar
@@ -29,12 +43,9 @@ DecoratedTabBar {
                 required property int index
                 objectName: "patientTab_" + modelData
                 height: bar.height
-                // Scrolls sideways only when the tabs are wider than the bar; otherwise
-                // no width of its own, so the bar shares its width among the tabs.
-                width: root.fixedWidths ? root.tabWidths[index]
-                     : root.scrolls ? implicitWidth : undefined
-                padding: 15
-                text: Translations.translate("patients.details.tabs." + modelData)
+                width: root.fixedWidths ? root.tabWidths[index] : root.naturalWidths[index] + root.spareShare
+                padding: root.tabPadding
+                text: root.labels[index]
                 contentItem: Text {
                     text: tab.text
                     textFormat: Text.PlainText

@@ -11,7 +11,6 @@ ColumnLayout {
     property string userType
     readonly property var tabs: PatientDetailsRules.shownTabs(userType)
     readonly property var tabWidths: PatientDetailsRules.tabWidths(Window.width)
-    readonly property bool scrolls: PatientDetailsRules.tabsScroll(tabs.length, Window.width)
     readonly property bool fixedWidths: PatientDetailsRules.tabsFixedWidth(tabs.length)
     property alias currentIndex: bar.currentIndex
     readonly property alias tabBar: bar.tabBar
@@ -31,7 +30,6 @@ ColumnLayout {
         Layout.preferredHeight: 60
         tabs: root.tabs
         tabWidths: root.tabWidths
-        scrolls: root.scrolls
         fixedWidths: root.fixedWidths
     }
 

@@ -82,6 +82,7 @@ Flickable {
                                     space: record.index < category.modelData.records.length - 1 ? 15 : 0
                                 }
                                 Rectangle {
+                                    objectName: "recordDivider"
                                     visible: record.index < category.modelData.records.length - 1
                                     width: parent.width
                                     height: 1

@@ -10,6 +10,13 @@ ListView {
     /// The list holder's rows model (each row's `item` is a patient's row view).
     required property var rows
 
+    /// The wide rows' status column: a tenth of the window, or the widest word of any status
+    /// where that is wider, so that a status wraps between its words only.
+    readonly property real statusColumnWidth: Math.max(Window.width / 10, widestStatusWord)
+    readonly property var statusLabels: PatientDetailsRules.analysisStatusLabels()
+    readonly property real widestStatusWord: Math.ceil(Math.max(0, ...statusLabels.join(" ").split(" ")
+        .map(word => statusMetrics.advanceWidth(word))))
+
     objectName: "patientsList"
     clip: true
     model: rows
@@ -30,7 +37,7 @@ ListView {
             width: parent.width
             height: item ? (item as Item).implicitHeight : 0
             mobile: PatientMobileListTile { patient: row.item } // qmllint disable unqualified
-            desktop: PatientListTile { patient: row.item } // qmllint disable unqualified
+            desktop: PatientListTile { patient: row.item; statusWidth: root.statusColumnWidth } // qmllint disable unqualified
         }
 
         Rectangle {
@@ -78,11 +85,12 @@ ListView {
     component PatientListTile: PatientLink {
         id: wideTile
 
+        property real statusWidth: windowWidth / 10
         readonly property real windowWidth: Window.width
         readonly property bool withAvatar: width >= 850
         /// What the avatar, the name column, the status column and the gaps leave.
         readonly property real restWidth: Math.max(0, width - 2 * Responsive.horizontalPadding(windowWidth)
-            - (withAvatar ? 60 + 15 : 0) - windowWidth / 4 - windowWidth / 10 - 2 - 5 * 15)
+            - (withAvatar ? 60 + 15 : 0) - windowWidth / 4 - statusWidth - 2 - 5 * 15)
 
         implicitHeight: 80
 
@@ -122,12 +130,19 @@ ListView {
             }
             Rectangle { Layout.fillHeight: true; Layout.preferredWidth: 1; color: AppColors.hairline }
             PatientStatus {
-                Layout.preferredWidth: wideTile.windowWidth / 10
-                Layout.maximumWidth: wideTile.windowWidth / 10
+                objectName: "patientStatus"
+                Layout.preferredWidth: wideTile.statusWidth
+                Layout.minimumWidth: wideTile.statusWidth
+                Layout.maximumWidth: wideTile.statusWidth
                 patient: wideTile.patient
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
         }
+    }
+
+    FontMetrics {
+        id: statusMetrics
+        font: AppTheme.bodyMedium
     }
 }
