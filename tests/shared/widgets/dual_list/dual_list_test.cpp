@@ -1,5 +1,6 @@
 #include "shared/widgets/dual_list/selected_items.h"
 #include "shared/widgets/dual_list/selected_items_model.h"
+#include "support/layout_checks.h"
 #include "support/scene_capture.h"
 #include "support/test_main.h"
 
@@ -214,6 +215,73 @@ DualList { leftItems: ["aspirin", 42]; rightItems: ["<b>warfarin</b>"] }
             if (label->property("text").toString() == u"<b>warfarin</b>")
                 plain = label->property("textFormat").toInt() == 0; // Text.PlainText
         QVERIFY(plain);
+    }
+
+    // Narrow, the arrows stand above the lists; wide, between them: they cover no heading.
+    void arrowsKeepClearOfTheHeadings_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("400") << 400;
+        QTest::newRow("700") << 700;
+        QTest::newRow("850") << 850;
+        QTest::newRow("1200") << 1200;
+    }
+    void arrowsKeepClearOfTheHeadings()
+    {
+        QFETCH(int, width);
+        SceneCapture capture(scene, QSize(width, 500));
+        QVERIFY2(capture.ok(), qPrintable(capture.errors()));
+        const auto* root = capture.root();
+        const QList<QQuickItem*> headings { root->property("leftHeader").value<QQuickItem*>(),
+            root->property("rightHeader").value<QQuickItem*>() };
+        for (const char* arrow : { "dualListLeftArrow", "dualListRightArrow" }) {
+            auto* button = qobject_cast<QQuickItem*>(capture.find(arrow));
+            QVERIFY(button);
+            for (QQuickItem* heading : headings) {
+                QVERIFY(heading && heading->isVisible());
+                QVERIFY2(!overlap(button, heading),
+                    qPrintable(QStringLiteral("%1 over %2")
+                                   .arg(arrow, heading->property("text").toString())));
+            }
+        }
+    }
+
+    // Items that differ only at their end stay apart: a long one wraps in its row instead of
+    // being cut.
+    void longItemsWrap()
+    {
+        SceneCapture capture(R"(
+import Zqv
+DualList {
+    leftItems: ["Arrhythmogenic right ventricular cardiomyopathy, type 5",
+                "Arrhythmogenic right ventricular cardiomyopathy, type 8"]
+    rightItems: []
+}
+)",
+            QSize(700, 500));
+        QVERIFY2(capture.ok(), qPrintable(capture.errors()));
+        auto* left = qobject_cast<QQuickItem*>(capture.find("dualListLeft"));
+        QVERIFY(left);
+        for (const QString ending : { QStringLiteral("type 5"), QStringLiteral("type 8") }) {
+            QQuickItem* label = nullptr;
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->property("text").toString().endsWith(ending)) {
+                    label = item;
+                    return;
+                }
+                for (QQuickItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(left);
+            QVERIFY2(label, qPrintable(ending));
+            QQuickItem* row = label;
+            while (row && !row->inherits("QQuickItemDelegate"))
+                row = row->parentItem();
+            QVERIFY(row);
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(ending));
+            QVERIFY(label->property("lineCount").toInt() > 1);
+            QVERIFY(liesWithin(label, row));
+        }
     }
 
     void arrowsFollowTheWidth_data()

@@ -38,7 +38,7 @@ Item {
             property var value
             text: String(value)
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
     }
 
@@ -182,6 +182,8 @@ Item {
 
     RowLayout {
         anchors.fill: parent
+        // Narrow: below the arrows, which would otherwise cover the headings.
+        anchors.topMargin: root.wide ? 0 : narrowArrows.height + 10
         spacing: root.wide ? 20 : 10
 
         Side {
@@ -213,8 +215,9 @@ Item {
         }
     }
 
-    // Above the lists, centred at their top edge, on narrow layouts.
+    // Above the lists, centred, on narrow layouts.
     Row {
+        id: narrowArrows
         visible: !root.wide
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter

@@ -17,11 +17,12 @@ Rectangle {
         wrapMode: Text.Wrap
     }
 
+    // A long name wraps: names that differ only at their end must not be cut to one text.
     component DiseaseItem: Label {
         property var value
         text: value ? value.name : ""
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 
     ResponsivePadding {
