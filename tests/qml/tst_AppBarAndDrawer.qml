@@ -61,6 +61,51 @@ Item {
             compare(back.count, data.leading === "back" ? 1 : 0)
         }
 
+        // A tip shown over the page by a popup of the window's overlay.
+        function tipShown(text) {
+            const overlay = page.Overlay.overlay
+            const holds = item => item.visible && (item instanceof Text && item.text === text
+                || Array.prototype.some.call(item.children, holds))
+            return Array.prototype.some.call(overlay.children, holds)
+        }
+
+        function test_leadingButtonTipGoesWithItsButton_data() {
+            return [
+                { tag: "pressed", leading: "back", text: "Back" },
+                { tag: "menu pressed", leading: "menu", text: "Open navigation menu" },
+                { tag: "bar removed", leading: "back", text: "Back" },
+                { tag: "page hidden", leading: "back", text: "Back" },
+            ]
+        }
+
+        // Shown while the pointer rests on the button; gone once the button is pressed or
+        // goes away, and shown again only when the pointer comes back.
+        function test_leadingButtonTipGoesWithItsButton(data) {
+            const bar = createTemporaryObject(barComponent, page, {
+                title: "Drugs", hasDrawer: data.leading === "menu", canPop: true, width: 400 })
+            const button = findChild(bar, "leadingButton")
+            button.hoverEnabled = true // as on a desktop, whatever the test platform says
+            mouseMove(button, 20, 20)
+            tryVerify(() => tipShown(data.text), 3000, "the tip shows on a hover")
+            if (data.tag === "bar removed") {
+                bar.destroy()
+            } else if (data.tag === "page hidden") {
+                bar.visible = false
+            } else {
+                mouseClick(button, 20, 20)
+                tryVerify(() => !tipShown(data.text), 3000, "a press takes the tip away")
+                wait(1200) // longer than the tip's delay
+                verify(!tipShown(data.text), "it stays away while the pointer rests")
+                mouseMove(page, 300, 600)
+                mouseMove(button, 22, 22)
+                tryVerify(() => tipShown(data.text), 3000, "a new hover shows it again")
+                mouseMove(page, 300, 600)
+                return
+            }
+            tryVerify(() => !tipShown(data.text), 3000, "the tip goes with its button")
+            mouseMove(page, 300, 600)
+        }
+
         function test_simpleBarUpperCasesItsTitle() {
             const bar = createTemporaryObject(simpleBarComponent, page, { title: "Scan hiStory", width: 400 })
             compare(bar.height, 60)

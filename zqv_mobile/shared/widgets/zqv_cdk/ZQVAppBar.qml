@@ -33,6 +33,7 @@ Rectangle {
     signal backRequested()
 
     function back() {
+        leadingButton.tipDismissed = true;
         backRequested();
         if (guardsBack)
             return;
@@ -46,6 +47,11 @@ Rectangle {
 
     // Escape goes back as the back button does, on the bar in front.
     Component.onCompleted: BackKey.enlist(root)
+    // A tip stays with the page it was shown on.
+    Connections {
+        target: root.router
+        function onNavigated() { leadingButton.tipDismissed = true }
+    }
     onBottomRowChanged: if (bottomRow) bottomRow.parent = bottomSlot
     onTitleItemChanged: if (titleItem) {
         titleItem.parent = titleSlot;
@@ -66,10 +72,20 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             padding: 0
             flat: true
-            ToolTip.visible: hovered
-            ToolTip.delay: 800
-            ToolTip.text: root.leading === "menu" ? qsTr("Open navigation menu") : qsTr("Back")
-            Accessible.name: ToolTip.text
+            /// Set by a press or a change of page; the tip shows again once the pointer has
+            /// left the button and come back.
+            property bool tipDismissed: false
+            onHoveredChanged: if (!hovered) tipDismissed = false
+            onPressed: tipDismissed = true
+            Accessible.name: leadingTip.text
+            // The button's own tip, not the window's shared one: it goes with the button.
+            ToolTip {
+                id: leadingTip
+                objectName: "leadingButtonTip"
+                visible: leadingButton.hovered && !leadingButton.tipDismissed
+                delay: 800
+                text: root.leading === "menu" ? qsTr("Open navigation menu") : qsTr("Back")
+            }
             // The icon at its own size in the middle of the button's tap target.
             contentItem: Item {
                 ZqvIcon {
