@@ -67,6 +67,22 @@ Item {
             VSpace { space: 7 }
         }
     }
+    Component {
+        id: spacedColumn
+        Column {
+            Rectangle { width: 10; height: 10 }
+            VSpace { space: 15 }
+            Rectangle { width: 10; height: 10 }
+        }
+    }
+    Component {
+        id: spacedRow
+        Row {
+            Rectangle { width: 10; height: 10 }
+            HSpace { space: 12 }
+            Rectangle { width: 10; height: 10 }
+        }
+    }
     Component { id: tile; SimpleListTile { width: 200; Text { text: "Row" } } }
     Component { id: slide; SlideYAnimation { width: 100; duration: 0; Rectangle { width: 100; height: 40 } } }
     Component { id: switcher; SwitchAnimation {} }
@@ -201,7 +217,7 @@ Item {
             const toggled = spy.createObject(page, { target: s, signalName: "toggled" })
             const body = s.children[0]
             const collapsed = body.height
-            verify(collapsed <= 6 * body.lineHeight + 1) // layouts round up
+            compare(shownTextItems(body, [])[0].lineCount, 6)
             verify(texts(s, []).indexOf("Show More") >= 0)
             mouseClick(s.children[1])
             compare(toggled.count, 1)
@@ -209,6 +225,45 @@ Item {
             s.expanded = true
             tryVerify(() => body.height > collapsed)
             verify(texts(s, []).indexOf("Show Less") >= 0)
+        }
+
+        function shownTextItems(item, out) {
+            if (!item.visible)
+                return out
+            if (item instanceof Text || item instanceof TextEdit)
+                out.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                shownTextItems(item.children[i], out)
+            return out
+        }
+
+        function test_collapsedTextShowsWholeLines_data() {
+            return [{ tag: "narrow", width: 200 }, { tag: "phone", width: 370 }, { tag: "wide", width: 900 }]
+        }
+
+        // Collapsed, the text shows its first lines whole, the last one ending in an
+        // ellipsis, and nothing drawn past the section's edge; expanded, all of it, selectable.
+        function test_collapsedTextShowsWholeLines(data) {
+            const words = []
+            for (let i = 0; i < 120; ++i)
+                words.push(["Concomitant", "use", "of", "warfarin", "may", "increase", "bleeding", "risk."][i % 8])
+            const s = createTemporaryObject(showMore, page, { words: words, collapsedLines: 3, width: data.width })
+            const body = s.children[0]
+            waitForRendering(s)
+            const shown = shownTextItems(body, [])
+            compare(shown.length, 1)
+            const text = shown[0]
+            verify(text.y + text.contentHeight <= body.height + 0.5, "no line runs past the edge")
+            compare(text.lineCount, 3)
+            verify(text.truncated, "the cut is marked")
+            verify(!body.clip)
+
+            s.expanded = true
+            tryVerify(() => shownTextItems(body, [])[0] instanceof TextEdit)
+            const whole = shownTextItems(body, [])[0]
+            verify(whole.lineCount > 3)
+            verify(whole.selectByMouse)
+            verify(whole.contentHeight <= body.height + 0.5)
         }
 
         function test_tabsSection() {
@@ -319,6 +374,14 @@ Item {
             verify(t.height >= 20)
             mouseClick(t)
             compare(tapped.count, 1)
+        }
+
+        // A gap keeps its room between a column's or a row's items.
+        function test_spacesCountInPositioners() {
+            const column = createTemporaryObject(spacedColumn, page)
+            compare(column.children[2].y, 25)
+            const row = createTemporaryObject(spacedRow, page)
+            compare(row.children[2].x, 22)
         }
 
         function test_slideAndSwitch() {

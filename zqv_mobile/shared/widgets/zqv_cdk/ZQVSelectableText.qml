@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Zqv
 
 // Text the user can select and copy but not edit; no cursor, no scrolling of its own.
-// Always plain text. With `maxLines` above 0 it shows at most that many lines.
+// Always plain text. With `maxLines` above 0 it shows at most that many whole lines: a
+// longer text is cut after the last of them with an ellipsis (and can be selected once
+// it is shown whole).
 Item {
     id: root
 
@@ -16,11 +18,11 @@ Item {
     readonly property alias readOnly: edit.readOnly
     readonly property alias textFormat: edit.textFormat
     readonly property alias selectedText: edit.selectedText
-    readonly property real lineHeight: fontMetrics.lineSpacing
+    /// Whether the text has more lines than `maxLines` and is shown cut.
+    readonly property bool cut: maxLines > 0 && edit.lineCount > maxLines
 
     implicitWidth: edit.implicitWidth
-    implicitHeight: maxLines > 0 ? Math.min(edit.implicitHeight, maxLines * lineHeight) : edit.implicitHeight
-    clip: maxLines > 0
+    implicitHeight: cut ? collapsed.implicitHeight : edit.implicitHeight
 
     function copy() {
         edit.copy()
@@ -28,6 +30,7 @@ Item {
 
     TextEdit {
         id: edit
+        visible: !root.cut
         width: root.width
         text: root.plainText
         textFormat: TextEdit.PlainText
@@ -40,9 +43,19 @@ Item {
         selectionColor: AppTheme.secondary
     }
 
-    FontMetrics {
-        id: fontMetrics
+    Text {
+        id: collapsed
+        objectName: "cutText"
+        visible: root.cut
+        width: root.width
+        text: root.plainText
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: Math.max(1, root.maxLines)
+        elide: Text.ElideRight
         font: edit.font
+        color: edit.color
+        horizontalAlignment: edit.horizontalAlignment
     }
 
     TapHandler {
