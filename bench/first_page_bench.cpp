@@ -10,11 +10,9 @@
 // the start-up opens its own preferences, database and keyring, never the user's; no
 // sign-in is stored, so the start-up ends on the sign-in page. One unmeasured start of each
 // program comes first: it makes the database and fills the caches.
+#include "bench_session.h"
 #include "program_start.h"
 #include "ratio_reporter.h"
-#include "support/private_session.h"
-
-#include <QtGlobal>
 
 #include <cstdio>
 
@@ -64,14 +62,7 @@ void BM_BareFormProcess(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    // Before anything reads the home or the session bus.
-    zqv::test::PrivateSession session(argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (!session.missingService().isEmpty())
-        std::printf("no private secret service (%s): the stored sign-in check fails at once\n",
-            qPrintable(session.missingService()));
+    const zqv::bench::ProgramBenchSession session(argc, argv);
 
     for (const Program& program : { application, bareForm }) {
         const ProgramStart first = zqv::bench::startProgram(program.path, program.quitAt, false);

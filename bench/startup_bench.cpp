@@ -19,10 +19,10 @@
 // the start-up opens its own preferences, database and keyring, never the user's. One
 // unmeasured start of each kind comes first: it makes the database and fills the caches, so
 // the figures are those of a start after the first one.
+#include "bench_session.h"
 #include "main.h"
 #include "program_start.h"
 #include "ratio_reporter.h"
-#include "support/private_session.h"
 #include "utils/first_frame_line.h"
 
 #include <QGuiApplication>
@@ -318,15 +318,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    // Before anything reads the home or the session bus.
-    zqv::test::PrivateSession session(argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-
-    if (!session.missingService().isEmpty())
-        std::printf("no private secret service (%s): the stored sign-in check fails at once\n",
-            qPrintable(session.missingService()));
+    const zqv::bench::ProgramBenchSession session(argc, argv);
     const Report application = startInChild(Kind::application, false);
     const Report bareWindow = startInChild(Kind::bareWindow, false);
     for (const Kind kind : { Kind::applicationProgram, Kind::bareWindowProgram }) {
