@@ -17,15 +17,17 @@ class PatientPagesLayoutClickThroughTest : public QObject {
 
     AppSession app;
 
-    /// Opens drug 1 and its first product, whose note the patient has.
+    /// Opens drug 1 (Clopidogrel) and its first product, whose note the patient has.
     bool openTheFirstProduct()
     {
-        const SampleData& data = app.backend().drugs().data();
-        const qint64 productId = data.productsOfDrug(1).first();
-        if (!app.innerRouter()->pushNamed(QStringLiteral("DrugDetailsRoute"), { { "drugId", 1 } }))
+        const sample::json::object* product = app.world().find("products", 1);
+        if (!product || sample::idOf(*product, "drug") != 1
+            || !app.innerRouter()->pushNamed(
+                QStringLiteral("DrugDetailsRoute"), { { "drugId", 1 } }))
             return false;
         return app.waitForRoute(QStringLiteral("DrugProductListMobileRoute"))
-            && app.clickText(data.productName(productId) + u' ' + data.productUpc(productId))
+            && app.clickText(
+                sample::textOf(*product, "name") + u' ' + sample::textOf(*product, "upc"))
             && app.waitForTop(QStringLiteral("DrugProductDetailsMobileRoute"))
             && app.waitForShown(QStringLiteral("productName")) && app.settle();
     }
@@ -86,6 +88,17 @@ private Q_SLOTS:
 
     void vendorChipsBeyondTheEdgeAreBroughtIn()
     {
+        // The world's three vendors fit the strip at every width: a market of a dozen is
+        // made here, the world's first and nine more.
+        sample::json::array vendors;
+        for (const auto& vendor : app.world().list("vendors"))
+            vendors.push_back(
+                sample::json::object { { "id", vendor.at("id") }, { "name", vendor.at("name") } });
+        for (int extra = 1; extra <= 9; ++extra)
+            vendors.push_back(sample::json::object { { "id", 100 + extra },
+                { "name", QStringLiteral("Neighbourhood Pharmacy %1").arg(extra).toStdString() } });
+        app.server().on("GET", QStringLiteral("/api/v1/mobile/drugs/vendors/"),
+            FixtureResponse::json(QByteArray::fromStdString(sample::json::serialize(vendors))));
         QVERIFY(openTheFirstProduct());
         for (int width : { 400, 1200, 700 }) {
             app.resize(width, 800);
@@ -111,6 +124,7 @@ private Q_SLOTS:
             QVERIFY(app.settle());
         }
         QVERIFY(liesWithin(chipsOf(strip).first(), strip));
+        app.server().off("GET", QStringLiteral("/api/v1/mobile/drugs/vendors/"));
     }
 
     void theNoteEditorKeepsClearOfItsBorderAndTheTabs_data()

@@ -18,7 +18,9 @@ using namespace zqv::test;
 
 namespace {
 
-constexpr qint64 clinicianPatient = 103;
+// The clinician's patient whose page is open: the world's Maria Alvarez.
+constexpr qint64 clinicianPatient = 101;
+const QString unconfirmedEmail = QStringLiteral("unconfirmed@corvantis.example");
 
 QString capturedPhoto()
 {
@@ -72,16 +74,20 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(photo));
         app.shot(QStringLiteral("switch_account_before_700"));
 
-        QVERIFY(DesktopDeepLinkSource::handOver(
-            QStringLiteral("https://api.corvantis.example/api/v1/accounts/confirm-email/%1/")
-                .arg(QString::fromLatin1(SampleBackend::unconfirmedKey))));
+        const std::optional<QString> key = app.backend().confirmationKeyOf(unconfirmedEmail);
+        QVERIFY(key);
+        // The world's confirmation link on the host of the build's settings, which the
+        // application takes links from.
+        QUrl link(sample::SampleBackend::confirmationLink(*key));
+        link.setHost(QStringLiteral("api.corvantis.example"));
+        QVERIFY(DesktopDeepLinkSource::handOver(link.toString()));
         QVERIFY(app.waitForShown(QStringLiteral("replaceSignInMessage")));
         app.shot(QStringLiteral("switch_account_asked_700"));
         app.server().clearRequests();
         QVERIFY(app.click(QStringLiteral("replaceSignInButton")));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return signedInEmail() == QLatin1String(SampleBackend::unconfirmedEmail)
+                return signedInEmail() == unconfirmedEmail
                     && app.mainRouter()->pages().first() != clinicianStack.data();
             },
             AppSession::patience));
@@ -96,6 +102,8 @@ private Q_SLOTS:
         QVERIFY2(!pages.contains(u"PatientsRouter") && !pages.contains(u"PatientDetailsRoute"),
             qPrintable(pages.join(u' ')));
         QCOMPARE(app.innerRouter()->pages().size(), 1); // the new account's landing page
+        // The link confirmed the account in the world.
+        QVERIFY(app.world().accountByEmail(unconfirmedEmail)->at("confirmed").as_bool());
         QVERIFY(!QFile::exists(photo));
         for (const RecordedRequest& request : app.server().requests())
             QVERIFY2(!request.path.contains(QStringLiteral("/%1/").arg(clinicianPatient)),

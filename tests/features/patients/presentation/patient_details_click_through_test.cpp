@@ -1,4 +1,5 @@
-// The patient details in the real application: a clinician opens a sample patient and reads
+// The patient details in the real application: a clinician opens the world's Maria Alvarez
+// (patient 101, completed results) and reads
 // every tab, each tab asking for its data once, when first shown; a patient user opens their
 // own record and meets the status page while analysing, or the kit page without a kit; only
 // a patient user has the drawer; a department's drill-down shows its error view when its
@@ -15,7 +16,16 @@ using namespace zqv::test;
 
 namespace {
 
-const QString detailsPath = QStringLiteral("/api/v1/patients/103/");
+const QString detailsPath = QStringLiteral("/api/v1/patients/101/");
+const QString departmentsPath = QStringLiteral("/api/v1/patients/101/department-diseases/");
+
+/// The world's patient whose analysis is still running (patient 103) and the one without a
+/// kit (patient 105).
+const zqv::sample::SampleSignIn analysing { .email = QStringLiteral("analysing@corvantis.example"),
+    .password = QStringLiteral("Sample-analysing-1") };
+const zqv::sample::SampleSignIn withoutAKit { .email
+    = QStringLiteral("newpatient@corvantis.example"),
+    .password = QStringLiteral("Sample-newpatient-1") };
 
 } // namespace
 
@@ -71,11 +81,25 @@ class PatientDetailsClickThroughTest : public QObject {
             [&](QQuickItem* item) { return item->property("text").toString() == text; });
     }
 
-    qsizetype departmentReads() const
+    qsizetype departmentReads() const { return app.server().requestsTo(departmentsPath).size(); }
+
+    /// The names of the diseases of the world's department `id` that are shown on its card
+    /// (its "active" ones), and of all its diseases.
+    QStringList activeDiseases(qint64 id)
     {
-        return app.server()
-            .requestsTo(QStringLiteral("/api/v1/patients/103/department-diseases/"))
-            .size();
+        QStringList names;
+        for (const auto& disease : app.world().find("departments", id)->at("active").as_array())
+            names.append(
+                sample::textOf(*app.world().find("diseases", disease.to_number<qint64>()), "name"));
+        return names;
+    }
+    QStringList diseasesOfDepartment(qint64 id)
+    {
+        QStringList names;
+        for (const auto& disease : app.world().list("diseases"))
+            if (sample::idOf(disease.as_object(), "department") == id)
+                names.append(sample::textOf(disease.as_object(), "name"));
+        return names;
     }
 
     /// Moves the disease called `name` from the pane `from` to the other one with the arrow.
@@ -85,7 +109,6 @@ class PatientDetailsClickThroughTest : public QObject {
         return row && app.click(row) && app.click(arrow);
     }
 
-    /// The paths of the requests recorded so far that read a patient's data.
     /// The paths of the patient reads so far, sorted: a page asks for several at once, and
     /// they reach the server in any order.
     QStringList patientReads() const
@@ -134,13 +157,11 @@ private Q_SLOTS:
         QVERIFY(app.signIn(QStringLiteral("Doctor")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
         app.server().clearRequests();
-        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 103));
+        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
 
         // The record and the first tab, nothing else.
         QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
-        QCOMPARE(patientReads(),
-            (QStringList {
-                detailsPath, QStringLiteral("/api/v1/patients/103/department-diseases/") }));
+        QCOMPARE(patientReads(), (QStringList { detailsPath, departmentsPath }));
         QVERIFY(app.shown(QStringLiteral("patientHeaderLines")));
         QVERIFY(!app.shown(QStringLiteral("departmentSettingsButton")));
         app.shot(QStringLiteral("patient_details_clinician_400_departments"));
@@ -164,9 +185,9 @@ private Q_SLOTS:
 
         const QStringList reads = patientReads();
         QCOMPARE(reads.count(detailsPath), 1);
-        QCOMPARE(reads.count(QStringLiteral("/api/v1/patients/103/department-diseases/")), 1);
-        QCOMPARE(reads.count(QStringLiteral("/api/v1/mobile/patients/103/diseases/")), 1);
-        QCOMPARE(reads.count(QStringLiteral("/api/v1/mobile/patients/103/drugs/")), 1);
+        QCOMPARE(reads.count(departmentsPath), 1);
+        QCOMPARE(reads.count(QStringLiteral("/api/v1/mobile/patients/101/diseases/")), 1);
+        QCOMPARE(reads.count(QStringLiteral("/api/v1/mobile/patients/101/drugs/")), 1);
         QCOMPARE(reads.filter(u"therapeuticareas").size(), 1);
         QCOMPARE(reads.size(), 5); // the physicians are never asked for
 
@@ -190,14 +211,14 @@ private Q_SLOTS:
         // is saved at once, and closing the management reloads the departments.
         QVERIFY(app.click(QStringLiteral("patientTab_departments")));
         QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
-        const QList<DiseaseListModel> activeBefore = app.backend().departments().active(1);
+        const QStringList activeBefore = activeDiseases(1);
         QString moved;
-        for (const DiseaseListModel& disease : DepartmentsBackend::offered(1))
+        for (const QString& disease : diseasesOfDepartment(1))
             if (!activeBefore.contains(disease)) {
-                moved = disease.name;
+                moved = disease;
                 break;
             }
-        QVERIFY(!moved.isEmpty());
+        QCOMPARE(moved, QStringLiteral("Brugada syndrome"));
         QVERIFY(app.click(
             named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentSettingsButton"))));
         QVERIFY(app.waitForTop(QStringLiteral("DepartmentsManagementRoute")));
@@ -207,7 +228,7 @@ private Q_SLOTS:
             moved, QStringLiteral("dualListLeft"), QStringLiteral("dualListRightArrow")));
         QTRY_VERIFY(withText(QStringLiteral("dualListRight"), moved));
         QVERIFY(!withText(QStringLiteral("dualListLeft"), moved));
-        QCOMPARE(app.backend().departments().active(1).size(), activeBefore.size() + 1);
+        QCOMPARE(activeDiseases(1), activeBefore + QStringList { moved });
         app.shot(QStringLiteral("patient_details_clinician_1200_management"));
         const qsizetype readsBefore = departmentReads();
         QVERIFY(app.click(QStringLiteral("departmentsManagementClose")));
@@ -226,7 +247,7 @@ private Q_SLOTS:
             moved, QStringLiteral("dualListRight"), QStringLiteral("dualListLeftArrow")));
         // Back at the end of the long left pane, out of its view.
         QTRY_VERIFY(!withText(QStringLiteral("dualListRight"), moved));
-        QCOMPARE(app.backend().departments().active(1), activeBefore);
+        QCOMPARE(activeDiseases(1), activeBefore);
         QVERIFY(app.click(QStringLiteral("departmentsManagementClose")));
         QVERIFY(app.waitForTop(QStringLiteral("PatientDetailsBody")));
         QTRY_COMPARE(departmentReads(), readsBefore + 2);
@@ -243,7 +264,7 @@ private Q_SLOTS:
         app.resize(700, 800);
         QVERIFY(app.signIn(QStringLiteral("Doctor")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 103));
+        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
         QVERIFY(app.waitForShown(QStringLiteral("patientHeaderTable")));
         QVERIFY(!swipeOpensADrawer());
         QVERIFY(app.settle());
@@ -253,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(app.signIn(QStringLiteral("Patient")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
         QVERIFY(openOwnRecord());
-        QVERIFY(app.waitForShown(QStringLiteral("patientStatusPage")));
+        QVERIFY(app.waitForShown(QStringLiteral("patientTab_disease")));
         QVERIFY(swipeOpensADrawer());
         QObject* drawer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(drawer = app.openPopup("ZQVDrawer"), AppSession::patience);
@@ -268,7 +289,7 @@ private Q_SLOTS:
     void aPatientAnalysingSeesTheStatusPageOnTheirOwnRecord()
     {
         app.resize(400, 800);
-        QVERIFY(app.signIn(QStringLiteral("Patient")));
+        QVERIFY(app.signIn(analysing));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
         app.server().clearRequests();
         QVERIFY(openOwnRecord());
@@ -278,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(app.shown(QStringLiteral("patientTab_disease")));
         app.shot(QStringLiteral("patient_details_patient_400_status"));
         // Hidden behind the status page, the diseases are not asked for.
-        QCOMPARE(patientReads(), QStringList { QStringLiteral("/api/v1/patients/101/") });
+        QCOMPARE(patientReads(), QStringList { QStringLiteral("/api/v1/patients/103/") });
         for (int width : { 700, 1200 }) {
             app.resize(width, 800);
             QVERIFY(app.settle());
@@ -292,16 +313,13 @@ private Q_SLOTS:
     void aPatientWithoutAKitSeesTheKitPage()
     {
         app.resize(400, 800);
-        const SampleSignIn nora { QString::fromLatin1(SampleBackend::newPatientEmail),
-            QString::fromLatin1(SampleBackend::newPatientPassword), QStringLiteral("Patient") };
-        QVERIFY(app.signIn(nora));
+        QVERIFY(app.signIn(withoutAKit));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
         app.server().clearRequests();
         QVERIFY(openOwnRecord());
         QVERIFY(app.waitForShown(QStringLiteral("patientKitPage")));
         QVERIFY(app.shownWithText(QStringLiteral("Order Your Digiral Twin")));
-        const QString ownRecord
-            = QStringLiteral("/api/v1/patients/%1/").arg(SampleBackend::newPatientId);
+        const QString ownRecord = QStringLiteral("/api/v1/patients/105/");
         QTRY_COMPARE(patientReads(), QStringList { ownRecord });
         app.shot(QStringLiteral("patient_details_patient_400_kit"));
 
@@ -325,10 +343,11 @@ private Q_SLOTS:
         app.resize(1200, 800);
         QVERIFY(app.signIn(QStringLiteral("Doctor")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 103));
+        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
         QVERIFY(app.click(QStringLiteral("patientTab_disease")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseRow_1")));
-        QVERIFY(app.clickText(QStringLiteral("familial hypercholesterolemia")));
+        // The world's Familial hypercholesterolemia: two variants of the patient's, LDLR and APOB.
+        QVERIFY(app.clickText(QStringLiteral("Familial hypercholesterolemia")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseTabBar")));
         QVERIFY(app.settle());
         QVERIFY(app.clickText(QStringLiteral("Gene")));
@@ -345,6 +364,7 @@ private Q_SLOTS:
             QCOMPARE(
                 button->property("background").value<QQuickItem*>()->height(), button->height());
         }
+        QCOMPARE(rows.size(), 2);
         QStringList expected(rows.size() - 1, QString());
         expected.append(QStringLiteral("last"));
         QCOMPARE(lasts, expected);
@@ -361,7 +381,7 @@ private Q_SLOTS:
         app.resize(1200, 800);
         QVERIFY(app.signIn(QStringLiteral("Doctor")));
         QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 103));
+        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
         QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
         QVERIFY(
             app.click(named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentAll"))));
@@ -371,7 +391,7 @@ private Q_SLOTS:
         QVERIFY(!app.shown(QStringLiteral("departmentDetailsError")));
         QVERIFY(app.backTo(QStringLiteral("PatientDetailsBody")));
 
-        app.server().on("GET", QStringLiteral("/api/v1/patients/103/department-diseases/details/"),
+        app.server().on("GET", QStringLiteral("/api/v1/patients/101/department-diseases/details/"),
             FixtureResponse::json(R"({"detail":"The results are being recomputed."})", 503));
         const qsizetype errorsBefore = app.errorsShown().size();
         QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
