@@ -4,6 +4,7 @@
 // keyring is unlocked, as the prompt does when its password is given, the stored sign-in is
 // read and the user is signed in.
 #include "core/di/modules/record_store_module.h"
+#include "core/models/json_codec.h"
 #include "core/services/keychain_secure_store.h"
 #include "core/services/record_store_service.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
@@ -21,21 +22,24 @@ class LockedKeyringStartTest : public QObject {
     Q_OBJECT
 
     AppSession app;
-    SampleSignIn patient;
+    sample::SampleSignIn patient;
 
-    // A sign-in stored by an earlier run, in the keyring that is locked since.
+    // A sign-in stored by an earlier run (the world's answer to the patient's sign-in), in
+    // the keyring that is locked since.
     void storeSignInAndLock()
     {
         patient = app.account(QStringLiteral("Patient"));
-        const BackendAccount* account = app.backend().auth().account(patient.email);
-        QVERIFY(account);
+        const json::object credentials { { "email", patient.email.toStdString() },
+            { "password", patient.password.toStdString() } };
+        const sample::Response answer = app.backend().answer("POST",
+            QUrl(app.server().baseUrl() + QStringLiteral("/api/v1/auth/login/")),
+            { { "Content-Type", "application/json" } },
+            QByteArray::fromStdString(json::serialize(credentials)));
+        QCOMPARE(answer.status, 200);
         auto records = std::make_shared<RecordStoreService>(
             StoreRef::main(), awaitTask(RecordStoreModule::provideDb(QStringLiteral("zqv.db"))));
         AuthStorage storage(std::make_shared<KeychainSecureStore>(), records);
-        awaitTask(
-            storage.storeAuth(AuthResult { app.backend().auth().issueAccessToken(patient.email,
-                                               QDateTime::currentDateTimeUtc().addDays(1)),
-                app.backend().auth().refreshTokenOf(patient.email), account->user }));
+        awaitTask(storage.storeAuth(fromJsonText<AuthResult>(answer.body)));
         QVERIFY(lockLoginKeyring());
     }
 

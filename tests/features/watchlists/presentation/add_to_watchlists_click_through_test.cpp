@@ -5,6 +5,7 @@
 #include "router/stack_router.h"
 #include "support/app_session.h"
 #include "support/shell_items.h"
+#include "world_watchlists.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -17,27 +18,22 @@ class AddToWatchlistsClickThroughTest : public QObject {
     Q_OBJECT
 
     AppSession app;
-    const qint64 patientId = PatientsBackend::firstPatientId; // the sample patient account's
-    const qint64 drugId = 1;
+    const qint64 patientId = 101; // Maria Alvarez, the sample patient account's record
+    const qint64 drugId = 1; // Clopidogrel
     QString upc;
     QString productName;
 
-    WatchlistsBackend& stored() { return app.backend().watchlists(); }
+    QList<WorldWatchlist> watchlists() { return watchlistsOf(app.world(), patientId); }
 
     /// The ids of the patient's watchlists that hold the product, in display order.
     QList<qint64> holding()
     {
         QList<qint64> ids;
-        for (const Watchlist& w : stored().watchlists(patientId)) {
-            for (const WatchlistItem& item : stored().items(w.id))
-                if (item.upc == upc)
-                    ids.append(w.id);
-        }
+        for (const WorldWatchlist& w : watchlists())
+            if (w.holds(upc))
+                ids.append(w.id);
         return ids;
     }
-
-    /// The patient's watchlists, in display order.
-    QList<Watchlist> watchlists() { return stored().watchlists(patientId); }
 
     /// Whether the dialog is on screen; closed, it still takes clicks until it has faded out.
     bool dialogShown() const
@@ -71,7 +67,7 @@ class AddToWatchlistsClickThroughTest : public QObject {
     /// Whether the dialog's boxes are ticked exactly for the watchlists `held`.
     bool tickedAre(const QList<qint64>& held)
     {
-        for (const Watchlist& w : watchlists())
+        for (const WorldWatchlist& w : watchlists())
             if (!tickBox(w.name) || ticked(w.name) != held.contains(w.id))
                 return false;
         return true;
@@ -117,13 +113,17 @@ private Q_SLOTS:
     void initTestCase()
     {
         ZQV_START_APP(app);
-        const SampleData& data = app.backend().drugs().data();
-        const qint64 productId = data.productsOfDrug(drugId).first();
-        upc = data.productUpc(productId);
-        productName = data.productName(productId);
-        // The sample patient has three watchlists; some of them hold this product.
-        QCOMPARE(watchlists().size(), 3);
-        QVERIFY(!holding().isEmpty() && holding().size() < 3);
+        // The drug's first product, which some of the patient's watchlists hold and some not.
+        for (const sample::json::value& value : app.world().list("products")) {
+            const sample::json::object& product = value.as_object();
+            if (sample::optionalIdOf(product, "drug") == drugId && upc.isEmpty()) {
+                upc = sample::textOf(product, "upc");
+                productName = sample::textOf(product, "name");
+            }
+        }
+        QVERIFY(!upc.isEmpty());
+        QVERIFY(watchlists().size() >= 2);
+        QVERIFY(!holding().isEmpty() && holding().size() < watchlists().size());
     }
 
     void ticksAndSaves()
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
         // Every box turned over: the held ones unticked, the others ticked.
         QList<qint64> wanted;
-        for (const Watchlist& w : watchlists()) {
+        for (const WorldWatchlist& w : watchlists()) {
             QVERIFY(app.click(tickBox(w.name)));
             if (!before.contains(w.id))
                 wanted.append(w.id);
@@ -175,7 +175,7 @@ private Q_SLOTS:
         const QList<qint64> before = holding();
         QTRY_VERIFY_WITH_TIMEOUT(tickedAre(before), AppSession::patience);
         QList<qint64> all;
-        for (const Watchlist& w : watchlists()) {
+        for (const WorldWatchlist& w : watchlists()) {
             all.append(w.id);
             if (!before.contains(w.id))
                 QVERIFY(app.click(tickBox(w.name)));
@@ -195,10 +195,9 @@ private Q_SLOTS:
         QVERIFY(app.waitForGone(QStringLiteral("saveButton")));
         QVERIFY(leaveTheDrug());
 
-        held->second.send(stored().answer(held->first));
-        app.server().on("PUT",
-            QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/product/*").arg(patientId),
-            [this](const RecordedRequest& request) { return stored().answer(request); });
+        held->second.send(app.worldAnswer(held->first));
+        app.server().off("PUT",
+            QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/product/*").arg(patientId));
         QVERIFY(app.waitForText(QStringLiteral("Changes were successfully saved")));
         QCOMPARE(holding(), all);
         QCOMPARE(app.errorsShown(), QStringList());

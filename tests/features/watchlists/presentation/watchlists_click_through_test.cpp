@@ -4,6 +4,7 @@
 // holds each change, and the screen shows it when reopened. Escape leaves a page as its back
 // button does, through the page's own check.
 #include "support/app_session.h"
+#include "world_watchlists.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -49,19 +50,18 @@ class WatchlistsClickThroughTest : public QObject {
     Q_OBJECT
 
     AppSession app;
-    qint64 patientId = 0;
+    const qint64 patientId = 101; // Maria Alvarez, the sample patient account's record
     qint64 created = 0;
     /// Finds several catalogue products.
     const QString searchTerm = QStringLiteral("mg");
 
-    WatchlistsBackend& stored() { return app.backend().watchlists(); }
-
-    std::optional<Watchlist> watchlistNamed(const QString& name)
+    std::optional<WorldWatchlist> watchlistNamed(const QString& name)
     {
-        for (const Watchlist& w : stored().watchlists(patientId))
-            if (w.name == name)
-                return w;
-        return std::nullopt;
+        return zqv::test::watchlistNamed(app.world(), patientId, name);
+    }
+    QList<WorldWatchlistItem> items(qint64 watchlistId)
+    {
+        return itemsOf(app.world(), patientId, watchlistId);
     }
 
     /// Drags the handle at `from` down onto the row of `to` and lets it go.
@@ -90,7 +90,6 @@ private Q_SLOTS:
     {
         app.resize(400, 800);
         QVERIFY(app.signIn(QStringLiteral("Patient")));
-        patientId = PatientsBackend::firstPatientId; // the sample patient account's record
         QVERIFY(openWatchlists());
         QVERIFY(app.waitForShown(QStringLiteral("watchlistName")));
         app.shot(QStringLiteral("watchlists_list_400"));
@@ -120,7 +119,7 @@ private Q_SLOTS:
         app.key(Qt::Key_Return);
         QVERIFY(app.waitForShown(QStringLiteral("editNameButton")));
         QTRY_COMPARE_WITH_TIMEOUT(
-            watchlistNamed(QStringLiteral("Night meds")).value_or(Watchlist {}).id, created,
+            watchlistNamed(QStringLiteral("Night meds")).value_or(WorldWatchlist {}).id, created,
             AppSession::patience);
         QVERIFY(app.waitForShown(QStringLiteral("addProductButton")));
         app.shot(QStringLiteral("watchlists_created_400"));
@@ -141,14 +140,14 @@ private Q_SLOTS:
             QVERIFY(rows.size() > n);
             QVERIFY(app.click(rows.at(n)));
             QVERIFY(app.waitForShown(QStringLiteral("snackBarText")));
-            QTRY_COMPARE_WITH_TIMEOUT(stored().items(created).size(), n + 1, AppSession::patience);
+            QTRY_COMPARE_WITH_TIMEOUT(items(created).size(), n + 1, AppSession::patience);
             // The edit page below reloads its rows; until then the form takes no second product.
             QTRY_COMPARE_WITH_TIMEOUT(
                 allShown(app.window()->contentItem(), QStringLiteral("dragHandle")).size(), n + 1,
                 AppSession::patience);
         }
         QVERIFY(app.waitForText(QStringLiteral("Product \"%1\" was added to your watchlist")
-                                    .arg(stored().items(created).last().name)));
+                                    .arg(items(created).last().name)));
         app.shot(QStringLiteral("watchlists_picker_400"));
         // Back to the edit page, which shows both.
         QQuickItem* back
@@ -166,7 +165,7 @@ private Q_SLOTS:
 
     void reorderAndLeave()
     {
-        const QList<WatchlistItem> before = stored().items(created);
+        const QList<WorldWatchlistItem> before = items(created);
         const QList<QQuickItem*> handles
             = allShown(app.window()->contentItem(), QStringLiteral("dragHandle"));
         QCOMPARE(handles.size(), 2);
@@ -176,8 +175,8 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("leadingButton")));
         QVERIFY(app.waitForTop(QStringLiteral("WatchListRoute")));
         QTRY_COMPARE_WITH_TIMEOUT(
-            stored().items(created).first().id, before.last().id, AppSession::patience);
-        QCOMPARE(stored().items(created).last().id, before.first().id);
+            items(created).first().id, before.last().id, AppSession::patience);
+        QCOMPARE(items(created).last().id, before.first().id);
     }
 
     void renameInManagement()
@@ -250,7 +249,7 @@ private Q_SLOTS:
         // Reopened, the screen shows what the back end holds.
         QVERIFY(app.chooseInDrawer(QStringLiteral("drawer.home")));
         QVERIFY(openWatchlists());
-        QVERIFY(app.waitForText(stored().watchlists(patientId).first().name));
+        QVERIFY(app.waitForText(watchlistsOf(app.world(), patientId).first().name));
         QVERIFY(!app.shownWithText(QStringLiteral("Night pills")));
         QCOMPARE(app.errorsShown(), QStringList());
     }
