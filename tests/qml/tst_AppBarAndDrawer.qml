@@ -86,6 +86,7 @@ Item {
             const button = findChild(bar, "leadingButton")
             button.hoverEnabled = true // as on a desktop, whatever the test platform says
             mouseMove(button, 20, 20)
+            mouseMove(button, 21, 21)
             tryVerify(() => tipShown(data.text), 3000, "the tip shows on a hover")
             if (data.tag === "bar removed") {
                 bar.destroy()
@@ -98,11 +99,33 @@ Item {
                 verify(!tipShown(data.text), "it stays away while the pointer rests")
                 mouseMove(page, 300, 600)
                 mouseMove(button, 22, 22)
+                mouseMove(button, 23, 23)
                 tryVerify(() => tipShown(data.text), 3000, "a new hover shows it again")
                 mouseMove(page, 300, 600)
                 return
             }
             tryVerify(() => !tipShown(data.text), 3000, "the tip goes with its button")
+            mouseMove(page, 300, 600)
+        }
+
+        // A bar that comes up under a resting pointer (the next page's, after a back) shows
+        // its tip only once the pointer moves.
+        function test_leadingButtonTipWaitsForThePointerToMove() {
+            const first = createTemporaryObject(barComponent, page, { title: "Drugs", canPop: true, width: 400 })
+            const firstButton = findChild(first, "leadingButton")
+            firstButton.hoverEnabled = true
+            mouseMove(firstButton, 20, 20)
+            mouseMove(firstButton, 21, 21)
+            mouseClick(firstButton, 21, 21)
+            first.destroy()
+            const next = createTemporaryObject(barComponent, page, { title: "Patients", canPop: true, width: 400 })
+            const button = findChild(next, "leadingButton")
+            button.hoverEnabled = true
+            tryVerify(() => button.hovered, 3000, "the pointer rests on the new button")
+            wait(1200) // longer than the tip's delay
+            verify(!tipShown("Back"))
+            mouseMove(button, 24, 24)
+            tryVerify(() => tipShown("Back"), 3000, "a move shows it")
             mouseMove(page, 300, 600)
         }
 

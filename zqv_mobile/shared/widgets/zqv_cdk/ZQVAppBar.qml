@@ -75,14 +75,27 @@ Rectangle {
             /// Set by a press or a change of page; the tip shows again once the pointer has
             /// left the button and come back.
             property bool tipDismissed: false
-            onHoveredChanged: if (!hovered) tipDismissed = false
+            onHoveredChanged: if (hovered) tipDismissed = false
             onPressed: tipDismissed = true
             Accessible.name: leadingTip.text
+            // The pointer moved on the button: a button that a new page puts under a resting
+            // pointer (the next page's back button after a back) shows no tip.
+            HoverHandler {
+                id: pointer
+                property point restedAt
+                property bool moved: false
+                onHoveredChanged: {
+                    moved = false;
+                    restedAt = point.position;
+                }
+                onPointChanged: if (hovered && (point.position.x !== restedAt.x || point.position.y !== restedAt.y))
+                    moved = true
+            }
             // The button's own tip, not the window's shared one: it goes with the button.
             ToolTip {
                 id: leadingTip
                 objectName: "leadingButtonTip"
-                visible: leadingButton.hovered && !leadingButton.tipDismissed
+                visible: leadingButton.hovered && pointer.moved && !leadingButton.tipDismissed
                 delay: 800
                 text: root.leading === "menu" ? qsTr("Open navigation menu") : qsTr("Back")
             }
