@@ -3,9 +3,9 @@
 // the field or on its arrow offers the whole list without a key typed; the arrow closes an
 // open list again, and Esc closes it without leaving the page.
 #include "support/app_session.h"
-#include "support/backend_answers.h"
 
 #include <QTest>
+#include <QUrlQuery>
 #include <QtQuickTest/quicktest.h>
 
 using namespace zqv;
@@ -46,17 +46,23 @@ class PatientChoosersClickThroughTest : public QObject {
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, arrow.toPoint());
     }
 
-    /// The areas the filter can offer: the catalogue's first page, then the areas of the
+    /// The areas the filter can offer: the catalogue's first page (15), then the areas of the
     /// patient's drugs that it lacks.
     QStringList areasOf(qint64 patientId)
     {
+        using namespace zqv::sample;
         QStringList areas;
-        for (const DrugTherapeuticArea& area :
-            app.backend().drugs().therapeuticAreas(QString()).mid(0, 15))
-            areas.append(area.name);
-        for (const PatientDrugList& drug : app.backend().patients().drugRows(patientId))
-            if (!areas.contains(drug.therapeuticArea))
-                areas.append(drug.therapeuticArea);
+        for (const json::value& area : app.world().list("therapeutic_areas"))
+            if (areas.size() < 15)
+                areas.append(textOf(area.as_object(), "name"));
+        for (const json::value& taken :
+            app.world().find("patients", patientId)->at("drugs").as_array()) {
+            const json::object* drug = app.world().find("drugs", idOf(taken.as_object(), "drug"));
+            const QString area
+                = textOf(*app.world().find("therapeutic_areas", idOf(*drug, "area")), "name");
+            if (!areas.contains(area))
+                areas.append(area);
+        }
         return areas;
     }
 
@@ -147,7 +153,14 @@ private Q_SLOTS:
         const auto asked = app.server().requestsTo(
             QStringLiteral("/api/v1/patients/%1/department-diseases/details/").arg(patientId));
         QCOMPARE(asked.size(), 1);
-        const QStringList ids = queryValue(asked.first(), QStringLiteral("d")).split(u',');
+        const QStringList ids = QUrlQuery(QString::fromUtf8(asked.first().rawQuery))
+                                    .queryItemValue(QStringLiteral("d"), QUrl::FullyDecoded)
+                                    .split(u',');
+        // The department's diseases as the world keeps them: the chooser offers these.
+        QStringList active;
+        for (const auto& id : app.world().find("departments", 1)->at("active").as_array())
+            active.append(QString::number(id.to_number<qint64>()));
+        QCOMPARE(ids, active);
         QQuickItem* field = app.shown(QStringLiteral("departmentDiseaseChooser"));
 
         tapShowsEveryChoice(field, ids, true);
