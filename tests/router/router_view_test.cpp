@@ -7,6 +7,7 @@
 #include "styles/app_fonts.h"
 #include "support/accounts_harness.h"
 #include "support/all_routes.h"
+#include "support/layout_checks.h"
 #include "support/scene_capture.h"
 #include "support/shell_items.h"
 #include "support/test_main.h"
@@ -290,6 +291,40 @@ Item {
         click(scene.window(), qobject_cast<QQuickItem*>(scene.find("closeInPopup")));
         QCOMPARE(signedIn->pages().size(), 1);
         QCOMPARE(signedIn->pages().first()->name(), QStringLiteral("SearchRoute"));
+    }
+
+    // The back button's tip is the page's: a change of page takes it away, though the
+    // pointer stays on the button.
+    void aTipGoesWhenItsPageChanges()
+    {
+        AppRouter router;
+        router.mainRouter()->setStack({ AuthorizedRoute() });
+        auto* signedIn = router.mainRouter()->pages().first()->childRouter();
+        RoutePage* search = signedIn->pages().first();
+        SceneCapture scene(R"(
+import QtQuick
+import Zqv
+Item {
+    required property RoutePage routePage
+    StackRouter.page: routePage
+    ZQVAppBar { width: 400; title: "Search" }
+}
+)",
+            QSize(400, 400), { { "routePage", QVariant::fromValue<QObject*>(search) } });
+        QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+        signedIn->push(SettingsRoute());
+        QQuickItem* button = leadingButton(scene.root());
+        QVERIFY(button);
+        button->setProperty("hoverEnabled", true); // as on a desktop, whatever the platform says
+        const auto tipShown = [&] {
+            return !allShownWithText(scene.window().contentItem(), QStringLiteral("Back"))
+                        .isEmpty();
+        };
+        QTest::mouseMove(&scene.window(), button->mapToScene(QPointF(20, 20)).toPoint());
+        QTest::mouseMove(&scene.window(), button->mapToScene(QPointF(21, 21)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(tipShown(), 3000);
+        router.mainRouter()->push(PdfPreviewRoute());
+        QTRY_VERIFY_WITH_TIMEOUT(!tipShown(), 3000);
     }
 
     // The report preview, pushed above the signed-in stack, has the back button; it leads
