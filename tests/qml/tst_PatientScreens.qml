@@ -95,14 +95,16 @@ Item {
         }
 
         function test_everyTabLabelIsReadable_data() {
-            return [400, 470, 530, 700, 1200].map(width => ({ tag: String(width), width: width }))
+            return [400, 470, 530, 700, 1200].map(width => ({ tag: String(width), width: width, fixed: false }))
+                .concat([{ tag: "fixed widths, 400", width: 400, fixed: true }])
         }
 
         // Natural widths with the room left shared out: no label is cut, the tabs stand side
         // by side, and where they fit they fill the bar.
         function test_everyTabLabelIsReadable(data) {
             atWidth(data.width)
-            const bar = createTemporaryObject(tabBar, page)
+            const bar = createTemporaryObject(tabBar, page, data.fixed
+                ? { fixedWidths: true, tabWidths: PatientDetailsRules.tabWidths(data.width) } : {})
             waitForRendering(bar)
             const tabs = ["departments", "disease", "drugs", "documents"].map(
                 name => shownNamed(bar, "patientTab_" + name, [])[0])
@@ -117,7 +119,7 @@ Item {
                 right = x + tab.width
                 total += tab.width
             }
-            if (total <= data.width)
+            if (!data.fixed && total <= data.width)
                 verify(Math.abs(total - data.width) < 1, "the tabs fill the bar")
             // The selected tab's bold label needs no more room than the tab has.
             bar.currentIndex = 3

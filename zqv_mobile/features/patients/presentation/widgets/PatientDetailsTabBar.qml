@@ -3,9 +3,10 @@ import QtQuick
 import QtQuick.Controls
 import Zqv
 
-// The tab bar of the patient details: one tab per shown tab, of fixed widths or as wide as
-// its label (in bold, as when it is selected) with an equal share of the room left, and
-// scrolling sideways when the tabs are wider than the bar. A label is never cut.
+// The tab bar of the patient details: one tab per shown tab, of fixed widths (widened where
+// a label needs more) or as wide as its label (in bold, as when it is selected) with an
+// equal share of the room left, and scrolling sideways when the tabs are wider than the
+// bar. A label is never cut.
 DecoratedTabBar {
     id: root
 
@@ -43,7 +44,8 @@ DecoratedTabBar {
                 required property int index
                 objectName: "patientTab_" + modelData
                 height: bar.height
-                width: root.fixedWidths ? root.tabWidths[index] : root.naturalWidths[index] + root.spareShare
+                width: root.fixedWidths ? Math.max(root.tabWidths[index], root.naturalWidths[index])
+                                        : root.naturalWidths[index] + root.spareShare
                 padding: root.tabPadding
                 text: root.labels[index]
                 contentItem: Text {
