@@ -223,18 +223,24 @@ private Q_SLOTS:
         QCOMPARE(app.topRoute(), QStringLiteral("SignInRoute"));
     }
 
-    // "Forgot your password?": an address that is none asks again and sends nothing; a real
-    // one is sent and answered; "Back to login" returns.
+    // "Forgot your password?": "Back to login" returns and sends nothing; an address that is
+    // none asks again and sends nothing; a real one is sent, answered, and its answer's "OK"
+    // returns to sign-in.
     void aResetIsAskedFor()
     {
         const QString email = app.account(QStringLiteral("Administrator")).email;
+        const QString path = QStringLiteral("/api/v1/auth/password/reset/");
         QVERIFY(onTheSignInPage());
+        app.server().clearRequests();
+        QVERIFY(app.clickText(QStringLiteral("Forgot your password?")));
+        QVERIFY(app.waitForTop(QStringLiteral("ForgotPasswordRoute")));
+        QVERIFY(app.clickText(QStringLiteral("Back to login")));
+        QVERIFY(app.waitForTop(QStringLiteral("SignInRoute")));
+
         QVERIFY(app.clickText(QStringLiteral("Forgot your password?")));
         QVERIFY(app.waitForTop(QStringLiteral("ForgotPasswordRoute")));
         QVERIFY(app.waitForText(
             QStringLiteral("Enter your email and a reset link will be sent to you.")));
-        const QString path = QStringLiteral("/api/v1/auth/password/reset/");
-        app.server().clearRequests();
         QVERIFY(app.typeInto(QStringLiteral("emailField"), QStringLiteral("not an address")));
         QVERIFY(app.clickText(QStringLiteral("RESET PASSWORD")));
         QCOMPARE(formMessage(), QStringLiteral("You must provide a valid email address."));
@@ -246,10 +252,9 @@ private Q_SLOTS:
         QCOMPARE(formMessage(), QStringLiteral("Password reset e-mail has been sent."));
         app.shot(QStringLiteral("forgot_password_sent_400"));
         QVERIFY(closeTheFormMessage());
+        QVERIFY(app.waitForTop(QStringLiteral("SignInRoute")));
         QCOMPARE(app.server().requestsTo(path).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(mailLinksTo(email).size(), 1, AppSession::patience);
-        QVERIFY(app.clickText(QStringLiteral("Back to login")));
-        QVERIFY(app.waitForTop(QStringLiteral("SignInRoute")));
     }
 
     // The mailed link opens the new password's form; "Back to login" leaves it untouched;
