@@ -62,9 +62,17 @@ Response pageOf(const Request& request, const json::array& rows, qint64 defaultS
     json::array results;
     for (qint64 i = first; i < end; ++i)
         results.push_back(rows.at(std::size_t(i)));
+    // The neighbouring pages as links, the way a paged listing names them (a text or null).
+    const auto linkTo = [&request](qint64 page) {
+        QUrlQuery query = request.query;
+        query.removeAllQueryItems(QStringLiteral("page"));
+        query.addQueryItem(QStringLiteral("page"), QString::number(page));
+        const QString link = request.path + u'?' + query.toString(QUrl::FullyEncoded);
+        return json::value(json::string(link.toStdString()));
+    };
     return Response::json(json::object { { "count", count },
-        { "next", end < count ? json::value(number + 1) : json::value() },
-        { "previous", number > 1 ? json::value(number - 1) : json::value() },
+        { "next", end < count ? linkTo(number + 1) : json::value() },
+        { "previous", number > 1 ? linkTo(number - 1) : json::value() },
         { "results", std::move(results) } });
 }
 

@@ -40,9 +40,9 @@ struct Response {
     static Response bytes(QByteArray body, QByteArray contentType);
 };
 
-/// One page of `rows` as the paged listings answer it ("count", "next", "previous",
-/// "results"), by the query's "page_size" (`defaultSize` when absent; 0 gives every row) and
-/// "page".
+/// One page of `rows` as the paged listings answer it ("count", "next" and "previous" as links
+/// to the neighbouring pages or null, "results"), by the query's "page_size" (`defaultSize`
+/// when absent; 0 gives every row) and "page".
 Response pageOf(const Request& request, const boost::json::array& rows, qint64 defaultSize);
 
 /// The loopback HTTP server of the sample back end: routes by method and a pattern over the

@@ -1,11 +1,12 @@
-// The global search as a user finds it in the real application: a clinician signs in and
-// lands on it, searches "a" in each mode and opens a drug, a disease (and its gene tab) and
-// a product; then
-// the disease catalogue at a phone, a tablet and a desktop width.
+// The global search as a user finds it in the real application: a clinician, a patient and
+// a guest land on it, search "a" in each mode and open a drug, a disease (and its gene tab)
+// and a product; then the disease catalogue at a phone, a tablet and a desktop width.
+#include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "support/app_session.h"
 
 #include <QTest>
 
+using namespace zqv;
 using namespace zqv::test;
 
 class SearchClickThroughTest : public QObject {
@@ -29,47 +30,105 @@ class SearchClickThroughTest : public QObject {
             && app.waitForShown(QStringLiteral("searchModeChips")) && app.clickText(label);
     }
 
+    /// The first row of the world's answer to the last product search the page sent.
+    boost::json::object firstProductFound()
+    {
+        // The path as sent may keep the client's doubled slash or not.
+        std::optional<RecordedRequest> search;
+        for (const RecordedRequest& request : app.server().requests())
+            if (QString(request.path).replace(QStringLiteral("//"), QStringLiteral("/"))
+                == u"/api/v1/mobile/drugs/products/")
+                search = request;
+        if (!search)
+            return {};
+        const FixtureResponse answer = app.worldAnswer(*search);
+        const boost::json::value page = boost::json::parse(answer.body.toStdString());
+        const boost::json::array& rows = page.at("results").as_array();
+        return rows.empty() ? boost::json::object() : rows.front().as_object();
+    }
+
+    /// Starts as `user` on the search page: a sign-in, or "Continue as Guest" for "Guest",
+    /// from wherever the case before left the application.
+    bool enterAs(const QString& user)
+    {
+        const bool signedIn = std::holds_alternative<AuthAuthenticated>(app.authBloc()->state());
+        if (user == u"Guest" && signedIn && !app.signOut())
+            return false;
+        // A guest goes back to the sign-in page with the bar's back button.
+        if (!std::holds_alternative<AuthAuthenticated>(app.authBloc()->state())
+            && app.topRoute() != u"SignInRoute" && !app.backTo(QStringLiteral("SignInRoute")))
+            return false;
+        if (user != u"Guest")
+            return app.signIn(user) && app.waitForTop(QStringLiteral("SearchRoute"));
+        return app.click(QStringLiteral("guestButton"))
+            && app.waitForTop(QStringLiteral("SearchRoute"));
+    }
+
 private Q_SLOTS:
     void initTestCase() { ZQV_START_APP(app); }
 
+    // The disease's "Gene" tab without a patient chosen: a clinician has none to show, a
+    // patient sees her own results for it, a guest is asked to sign in.
+    void searchInEachModeAndOpenWhatWasFound_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("geneTabShows");
+        QTest::newRow("Doctor at 400")
+            << QStringLiteral("Doctor") << 400 << QStringLiteral("geneDataPatientsOnly");
+        QTest::newRow("Doctor at 1200")
+            << QStringLiteral("Doctor") << 1200 << QStringLiteral("geneDataPatientsOnly");
+        QTest::newRow("Patient at 400")
+            << QStringLiteral("Patient") << 400 << QStringLiteral("diseaseGeneData");
+        QTest::newRow("Guest at 400")
+            << QStringLiteral("Guest") << 400 << QStringLiteral("signInLink");
+    }
     void searchInEachModeAndOpenWhatWasFound()
     {
-        app.resize(400, 800);
-        QVERIFY(app.signIn(QStringLiteral("Doctor")));
-        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
+        QFETCH(QString, user);
+        QFETCH(int, width);
+        QFETCH(QString, geneTabShows);
+        app.resize(width, 800);
+        QVERIFY(enterAs(user));
         QVERIFY(app.waitForShown(QStringLiteral("scanPreviewButton")));
-        app.shot(QStringLiteral("search_start_400"));
+        const QString shots = QStringLiteral("search_%1_%2_").arg(user).arg(width);
+        app.shot(shots + QStringLiteral("start"));
 
         QVERIFY(search(QStringLiteral("a")));
         QVERIFY(app.waitForShown(QStringLiteral("drugsListTile")));
-        app.shot(QStringLiteral("search_drugs_400"));
+        app.shot(shots + QStringLiteral("drugs"));
         QVERIFY(app.click(QStringLiteral("drugsListTile")));
         QVERIFY(app.waitForRoute(QStringLiteral("DrugDetailsRoute")));
         QVERIFY(app.backTo(QStringLiteral("SearchRoute")));
 
         QVERIFY(chooseMode(QStringLiteral("Diseases")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseResultRow")));
-        app.shot(QStringLiteral("search_diseases_400"));
+        app.shot(shots + QStringLiteral("diseases"));
         QVERIFY(app.click(QStringLiteral("diseaseResultRow")));
         QVERIFY(app.waitForTop(QStringLiteral("DiseaseDetailsRoute")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseName")));
-        app.shot(QStringLiteral("search_disease_details_400"));
-        // A clinician who came without a patient has no variants to see.
+        app.shot(shots + QStringLiteral("disease_details"));
         QVERIFY(app.clickText(QStringLiteral("Gene")));
-        QVERIFY(app.waitForShown(QStringLiteral("geneDataPatientsOnly")));
+        QVERIFY(app.waitForShown(geneTabShows));
+        app.shot(shots + QStringLiteral("disease_gene"));
         QVERIFY(app.backTo(QStringLiteral("SearchRoute")));
 
         QVERIFY(chooseMode(QStringLiteral("Products")));
         QVERIFY(app.waitForShown(QStringLiteral("productResultRow")));
-        app.shot(QStringLiteral("search_products_400"));
+        app.shot(shots + QStringLiteral("products"));
         // The first row: a product of a catalogue drug opens in the drug's product tab, one
         // of no drug as a product known only at vendors.
-        const auto first = app.backend().drugs().productRows(QStringLiteral("a")).first();
+        const boost::json::object first = firstProductFound();
+        QVERIFY(!first.empty());
         QVERIFY(app.click(QStringLiteral("productResultRow")));
-        QVERIFY(app.waitForRoute(first.drugId ? QStringLiteral("DrugProductDetailsMobileRoute")
-                                              : QStringLiteral("DrugProductExternalMobileRoute")));
+        QVERIFY(app.waitForRoute(first.at("drug_id").is_null()
+                ? QStringLiteral("DrugProductExternalMobileRoute")
+                : QStringLiteral("DrugProductDetailsMobileRoute")));
         QVERIFY(app.backTo(QStringLiteral("SearchRoute")));
         QCOMPARE(app.errorsShown(), QStringList());
+        // A guest goes back to the sign-in page, where the next case starts.
+        if (user == u"Guest")
+            QVERIFY(app.backTo(QStringLiteral("SignInRoute")));
     }
 
     // The catalogue from the drawer: alone with its details as a page on a phone, beside
@@ -85,6 +144,9 @@ private Q_SLOTS:
     {
         QFETCH(int, width);
         app.resize(width, 800);
+        const auto* signedIn = std::get_if<AuthAuthenticated>(&app.authBloc()->state());
+        if (!signedIn || signedIn->user.email != app.account(QStringLiteral("Doctor")).email)
+            QVERIFY(enterAs(QStringLiteral("Doctor")));
         QVERIFY(app.chooseInDrawer(QStringLiteral("drawer.disease")));
         QVERIFY(app.waitForTop(QStringLiteral("DiseaseListRoute")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseRow")));

@@ -1,6 +1,8 @@
 // A patient in the real application opens a product of a drug, switches its vendors, opens
 // the shop searches, adds a photo (through a stand-in for the picker and the cropper),
-// views and deletes it, and edits and saves a note; at a phone and at a desktop width.
+// views and deletes it, and edits and saves a note; at a phone and at a desktop width. Then
+// the product's picture, link and offers, the photo strip's arrows and the viewer's delete
+// cancelled and confirmed, and the more-actions sheet of a patient, a clinician and a guest.
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/drugs/presentation/widgets/photo_capture.h"
 #include "router/stack_router.h"
@@ -129,21 +131,152 @@ class ProductPagesClickThroughTest : public QObject {
         return app.waitForShown(name) && bringIntoView(app.shown(name)) && app.click(name);
     }
 
-    /// Opens drug 1, whose first product has the sample's photos and note, and that product.
+    /// Drug 1 of the world and its first product, which holds the sample patient's photos
+    /// and note.
+    static constexpr qint64 drugId = 1;
+    const sample::json::object& theProduct()
+    {
+        for (const sample::json::value& product : app.world().list("products"))
+            if (sample::optionalIdOf(product.as_object(), "drug") == drugId)
+                return product.as_object();
+        qFatal("the world has no product of drug %lld", drugId);
+    }
+    QString upc() { return sample::textOf(theProduct(), "upc"); }
+    const sample::json::object& patientRecord()
+    {
+        return *app.world().find("patients", patientId());
+    }
+    /// The ids of the patient's photos of the product, in their order.
+    QList<qint64> photoIds()
+    {
+        QList<qint64> ids;
+        for (const sample::json::value& photo : patientRecord().at("photos").as_array())
+            if (sample::idOf(photo.as_object(), "product") == sample::idOf(theProduct()))
+                ids.append(sample::idOf(photo.as_object()));
+        return ids;
+    }
+    /// The patient's note of the product; empty without one.
+    QString note()
+    {
+        for (const sample::json::value& note : patientRecord().at("notes").as_array())
+            if (sample::idOf(note.as_object(), "product") == sample::idOf(theProduct()))
+                return sample::textOf(note.as_object(), "note");
+        return {};
+    }
+
+    /// Opens drug 1 and its first product.
     bool openTheFirstProduct(const QString& shots)
     {
-        const SampleData& data = app.backend().drugs().data();
-        const qint64 productId = data.productsOfDrug(1).first();
-        if (!app.innerRouter()->pushNamed(QStringLiteral("DrugDetailsRoute"), { { "drugId", 1 } }))
+        if (!app.innerRouter()->pushNamed(
+                QStringLiteral("DrugDetailsRoute"), { { "drugId", drugId } }))
             return false;
         if (!app.waitForRoute(QStringLiteral("DrugProductListMobileRoute")))
             return false;
-        const QString row = data.productName(productId) + u' ' + data.productUpc(productId);
+        const QString row = sample::textOf(theProduct(), "name") + u' ' + upc();
         if (!app.waitForText(row))
             return false;
         app.shot(shots + QStringLiteral("_list"));
         return app.clickText(row) && app.waitForTop(QStringLiteral("DrugProductDetailsMobileRoute"))
             && app.waitForShown(QStringLiteral("productName"));
+    }
+
+    /// The world's answer to the product page's last read of the product's details.
+    boost::json::object productAnswer()
+    {
+        // The path as sent may keep the client's doubled slash or not.
+        const QString path = QStringLiteral("/api/v1/mobile/drugs/products/%1/").arg(upc());
+        std::optional<RecordedRequest> read;
+        for (const RecordedRequest& request : app.server().requests())
+            if (QString(request.path).replace(QStringLiteral("//"), QStringLiteral("/")) == path)
+                read = request;
+        if (!read)
+            return {};
+        return boost::json::parse(app.worldAnswer(*read).body.toStdString()).as_object();
+    }
+
+    /// Waits until no popup of `type` shows, its closing included (until then it takes the
+    /// taps).
+    bool popupGone(const char* type)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QList<QObject*> objects = app.window()->findChildren<QObject*>();
+                return std::ranges::none_of(objects, [&](const QObject* object) {
+                    return isOfType(object, type) && object->property("visible").toBool();
+                });
+            },
+            AppSession::patience);
+    }
+
+    /// The address of the photo shown in the strip.
+    QString stripPhoto() const
+    {
+        QQuickItem* photo = app.shown(QStringLiteral("currentPhoto"));
+        return photo ? photo->property("url").toString() : QString();
+    }
+    static QString photoFile(qint64 id) { return QStringLiteral("/media/photos/%1.png").arg(id); }
+
+    /// The labels of the open more-actions sheet, top to bottom.
+    QStringList sheetEntries() const
+    {
+        QStringList labels;
+        QQuickItem* sheet = app.popupContent("ProductDetailsMoreBottomSheet");
+        if (!sheet)
+            return labels;
+        walkItems(sheet, [&](QQuickItem* item) {
+            if (item->objectName() == u"sheetEntry" && item->isVisible())
+                walkItems(item, [&](QQuickItem* text) {
+                    if (text->inherits("QQuickText"))
+                        labels << text->property("text").toString();
+                });
+        });
+        return labels;
+    }
+
+    /// Taps the sheet's entry labelled `label`.
+    bool chooseInSheet(const QString& label)
+    {
+        QQuickItem* sheet = app.popupContent("ProductDetailsMoreBottomSheet");
+        QQuickItem* found = nullptr;
+        if (sheet)
+            walkItems(sheet, [&](QQuickItem* item) {
+                if (!found && item->objectName() == u"sheetEntry")
+                    walkItems(item, [&](QQuickItem* text) {
+                        if (text->inherits("QQuickText") && text->property("text") == label)
+                            found = item;
+                    });
+            });
+        return found && app.click(found);
+    }
+
+    /// Opens the more-actions sheet and waits for `entries`.
+    bool sheetOffers(const QStringList& entries)
+    {
+        if (!clickInView(QStringLiteral("moreActionsButton"))
+            || !app.waitForPopup("ProductDetailsMoreBottomSheet"))
+            return false;
+        const bool offered
+            = QTest::qWaitFor([&] { return sheetEntries() == entries; }, AppSession::patience);
+        if (!offered)
+            qWarning() << "the sheet offers" << sheetEntries() << "not" << entries;
+        return offered;
+    }
+
+    /// Starts as `user` on the search page: a sign-in, or "Continue as Guest" for "Guest",
+    /// from wherever the case before left the application.
+    bool enterAs(const QString& user)
+    {
+        const bool signedIn = std::holds_alternative<AuthAuthenticated>(app.authBloc()->state());
+        if (user == u"Guest" && signedIn && !app.signOut())
+            return false;
+        // A guest goes back to the sign-in page with the bar's back button.
+        if (!std::holds_alternative<AuthAuthenticated>(app.authBloc()->state())
+            && app.topRoute() != u"SignInRoute" && !app.backTo(QStringLiteral("SignInRoute")))
+            return false;
+        if (user != u"Guest")
+            return app.signIn(user) && app.waitForTop(QStringLiteral("SearchRoute"));
+        return app.click(QStringLiteral("guestButton"))
+            && app.waitForTop(QStringLiteral("SearchRoute"));
     }
 
 private Q_SLOTS:
@@ -172,13 +305,11 @@ private Q_SLOTS:
         app.resize(width, 800);
         QVERIFY(app.signIn(QStringLiteral("Patient")));
         QVERIFY(openTheFirstProduct(shots));
-        const QString upc = app.backend().patients().sampleUpcs().first();
-        const SampleData& data = app.backend().drugs().data();
-        const DrugVendorProduct product = data.vendorProduct(data.productWithUpc(upc).value());
         app.shot(shots + QStringLiteral("_details"));
 
         // A vendor of the product, then the shop searches, then all vendors again.
-        const QString vendor = data.vendor(product.vendors.first()).name;
+        const qint64 vendorId = sample::idOf(theProduct().at("offers").at(0).as_object(), "vendor");
+        const QString vendor = sample::textOf(*app.world().find("vendors", vendorId), "name");
         QVERIFY(pickVendorTab(vendor));
         QVERIFY(app.waitForShown(QStringLiteral("productName")));
         QVERIFY(pickVendorTab(QStringLiteral("Other")));
@@ -204,16 +335,16 @@ private Q_SLOTS:
         // product page runs no capture session (no pipeline, no made-up test picture).
         QVERIFY(app.waitForShown(QStringLiteral("photoStrip")));
         QCOMPARE(app.window()->findChildren<QMediaCaptureSession*>().size(), 0);
-        const int before = int(app.backend().patients().images(patientId(), upc).size());
+        const QList<qint64> before = photoIds();
         QVERIFY(clickInView(QStringLiteral("galleryButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().images(patientId(), upc).size(),
-            before + 1, AppSession::patience);
+        QTRY_COMPARE_WITH_TIMEOUT(photoIds().size(), before.size() + 1, AppSession::patience);
+        QCOMPARE(photoIds().mid(0, before.size()), before);
         QCOMPARE(capture.sources.last(), QStringLiteral("gallery"));
         QVERIFY(app.waitForShown(QStringLiteral("photoStrip")));
         app.shot(shots + QStringLiteral("_photos"));
 
         // Viewed full screen, then deleted after the confirmation.
-        const qint64 shownId = app.backend().patients().images(patientId(), upc).first().id;
+        const qint64 shownId = photoIds().first();
         QVERIFY(clickInView(QStringLiteral("currentPhoto")));
         QVERIFY(app.waitForShown(QStringLiteral("imageViewer")));
         QVERIFY(app.waitForShown(QStringLiteral("gallery")));
@@ -223,10 +354,8 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
         QVERIFY(app.waitForShown(QStringLiteral("deleteButton")));
         QVERIFY(app.click(QStringLiteral("deleteButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            app.backend().patients().images(patientId(), upc).size(), before, AppSession::patience);
-        for (const ProductImage& image : app.backend().patients().images(patientId(), upc))
-            QVERIFY(image.id != shownId);
+        QTRY_COMPARE_WITH_TIMEOUT(photoIds().size(), before.size(), AppSession::patience);
+        QVERIFY(!photoIds().contains(shownId));
         QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
         QVERIFY(app.click(QStringLiteral("viewerBackButton")));
         QVERIFY(app.waitForGone(QStringLiteral("imageViewer")));
@@ -238,9 +367,7 @@ private Q_SLOTS:
         QVERIFY(app.typeInto(QStringLiteral("noteInput"), note));
         app.shot(shots + QStringLiteral("_note"));
         QVERIFY(clickInView(QStringLiteral("noteEditSave")));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            app.backend().patients().note(patientId(), upc).value_or(ProductNote {}).note, note,
-            AppSession::patience);
+        QTRY_COMPARE_WITH_TIMEOUT(this->note(), note, AppSession::patience);
         QVERIFY(app.waitForText(note));
 
         QVERIFY(app.signOut());
@@ -254,8 +381,7 @@ private Q_SLOTS:
         app.resize(1200, 800);
         QVERIFY(app.signIn(QStringLiteral("Patient")));
         QVERIFY(openTheFirstProduct(QStringLiteral("products_viewer")));
-        const QString upc = app.backend().patients().sampleUpcs().first();
-        const QList<ProductImage> photos = app.backend().patients().images(patientId(), upc);
+        const QList<qint64> photos = photoIds();
         QVERIFY(photos.size() >= 2);
         QVERIFY(app.waitForShown(QStringLiteral("photoStrip")));
 
@@ -274,14 +400,150 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
         QVERIFY(app.waitForShown(QStringLiteral("deleteButton")));
         QVERIFY(app.click(QStringLiteral("deleteButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(app.backend().patients().images(patientId(), upc).size(),
-            photos.size() - 1, AppSession::patience);
-        QCOMPARE(app.backend().patients().images(patientId(), upc), photos.mid(1));
+        QTRY_COMPARE_WITH_TIMEOUT(photoIds().size(), photos.size() - 1, AppSession::patience);
+        QCOMPARE(photoIds(), photos.mid(1));
         QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
         QVERIFY(app.click(QStringLiteral("viewerBackButton")));
         QVERIFY(app.waitForGone(QStringLiteral("imageViewer")));
 
         QVERIFY(app.signOut());
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
+
+    // The product's picture opens full screen and closes with its back button; "View
+    // Product" and each offer open the shop's page that the back end gives for them.
+    void thePictureTheLinkAndTheOffers()
+    {
+        app.resize(400, 800);
+        QVERIFY(app.signIn(QStringLiteral("Patient")));
+        QVERIFY(openTheFirstProduct(QStringLiteral("products_offers")));
+        QVERIFY(clickInView(QStringLiteral("productPicture")));
+        QVERIFY(app.waitForPopup("SingleImageDialog"));
+        QVERIFY(app.waitForShown(QStringLiteral("singleImageViewer")));
+        app.shot(QStringLiteral("products_single_image"));
+        QVERIFY(app.click(QStringLiteral("viewerBackButton")));
+        QVERIFY(popupGone("SingleImageDialog"));
+
+        const boost::json::object answer = productAnswer();
+        QVERIFY(!answer.empty());
+        QVERIFY(clickInView(QStringLiteral("productLink")));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, AppSession::patience);
+        QCOMPARE(browser.opened.takeFirst(), QUrl(sample::textOf(answer, "url")));
+        const boost::json::array& prices = answer.at("prices").as_array();
+        QVERIFY(prices.size() >= 2);
+        for (const boost::json::value& price : prices) {
+            QQuickItem* vendor = nullptr;
+            walkItems(app.shown(QStringLiteral("offers")), [&](QQuickItem* item) {
+                if (!vendor && item->isVisible()
+                    && item->property("text").toString()
+                        == sample::textOf(price.as_object(), "vendor"))
+                    vendor = item;
+            });
+            QVERIFY(bringIntoView(vendor));
+            QVERIFY(app.click(vendor));
+            QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, AppSession::patience);
+            QCOMPARE(browser.opened.takeFirst(), QUrl(sample::textOf(price.as_object(), "url")));
+        }
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
+
+    // The strip's arrows step through the photos and stop at either end; the viewer opens
+    // on the photo shown, its delete asks first ("Cancel" keeps the photo and sends
+    // nothing), and after a deletion the strip shows a photo that is still there.
+    void theStripsArrowsAndTheViewersDelete()
+    {
+        // Three photos at least, the last ones added through the picker's stand-in.
+        while (photoIds().size() < 3) {
+            const qsizetype before = photoIds().size();
+            QVERIFY(clickInView(QStringLiteral("galleryButton")));
+            QTRY_COMPARE_WITH_TIMEOUT(photoIds().size(), before + 1, AppSession::patience);
+        }
+        const QList<qint64> photos = photoIds();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            stripPhoto().endsWith(photoFile(photos.at(0))), AppSession::patience);
+        QVERIFY(clickInView(QStringLiteral("previousPhoto")));
+        QVERIFY(app.settle());
+        QVERIFY(stripPhoto().endsWith(photoFile(photos.at(0))));
+        for (qsizetype at = 1; at < photos.size(); ++at) {
+            QVERIFY(app.click(QStringLiteral("nextPhoto")));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                stripPhoto().endsWith(photoFile(photos.at(at))), AppSession::patience);
+        }
+        QVERIFY(app.click(QStringLiteral("nextPhoto")));
+        QVERIFY(app.settle());
+        QVERIFY(stripPhoto().endsWith(photoFile(photos.last())));
+        app.shot(QStringLiteral("products_strip_last"));
+
+        // The last photo in the viewer: a delete cancelled, then confirmed.
+        QVERIFY(app.click(QStringLiteral("currentPhoto")));
+        QVERIFY(app.waitForShown(QStringLiteral("gallery")));
+        QTRY_COMPARE_WITH_TIMEOUT(galleryIndex(), int(photos.size() - 1), AppSession::patience);
+        app.server().clearRequests();
+        QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
+        QVERIFY(app.waitForShown(QStringLiteral("cancelButton")));
+        app.shot(QStringLiteral("products_delete_confirmation"));
+        QVERIFY(app.click(QStringLiteral("cancelButton")));
+        QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
+        QVERIFY(app.shown(QStringLiteral("imageViewer")));
+        QCOMPARE(galleryIndex(), int(photos.size() - 1));
+        QCOMPARE(photoIds(), photos);
+        for (const RecordedRequest& request : app.server().requests())
+            QVERIFY2(request.method != "DELETE", qPrintable(request.path));
+        QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
+        QVERIFY(app.waitForShown(QStringLiteral("deleteButton")));
+        QVERIFY(app.click(QStringLiteral("deleteButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            photoIds(), photos.mid(0, photos.size() - 1), AppSession::patience);
+        QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
+        QVERIFY(app.click(QStringLiteral("viewerBackButton")));
+        QVERIFY(app.waitForGone(QStringLiteral("imageViewer")));
+
+        // The strip stood on the deleted photo: it shows the new last one, and the arrows
+        // go on from there.
+        const QList<qint64> left = photoIds();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            stripPhoto().endsWith(photoFile(left.last())), AppSession::patience);
+        QVERIFY(app.click(QStringLiteral("nextPhoto")));
+        QVERIFY(app.settle());
+        QVERIFY(stripPhoto().endsWith(photoFile(left.last())));
+        QVERIFY(app.click(QStringLiteral("previousPhoto")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            stripPhoto().endsWith(photoFile(left.at(left.size() - 2))), AppSession::patience);
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
+
+    // The more-actions sheet: "Cancel" closes it and stays; "Drugs Interaction" opens the
+    // interaction check of the product's drug. A patient is offered the watchlists too; a
+    // clinician and a guest are not.
+    void theMoreActionsSheet_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("Patient") << QStringLiteral(
+            "Patient") << QStringList { "Drugs Interaction", "Add To Watchlist", "Cancel" };
+        QTest::newRow("Doctor") << QStringLiteral("Doctor")
+                                << QStringList { "Drugs Interaction", "Cancel" };
+        QTest::newRow("Guest") << QStringLiteral("Guest")
+                               << QStringList { "Drugs Interaction", "Cancel" };
+    }
+    void theMoreActionsSheet()
+    {
+        QFETCH(QString, user);
+        QFETCH(QStringList, entries);
+        app.resize(400, 800);
+        QVERIFY(enterAs(user));
+        QVERIFY(openTheFirstProduct(QStringLiteral("products_sheet_") + user));
+        QVERIFY(sheetOffers(entries));
+        app.shot(QStringLiteral("products_sheet_") + user);
+        QVERIFY(chooseInSheet(QStringLiteral("Cancel")));
+        QVERIFY(popupGone("ProductDetailsMoreBottomSheet"));
+        QCOMPARE(app.topRoute(), QStringLiteral("DrugProductDetailsMobileRoute"));
+
+        QVERIFY(sheetOffers(entries));
+        QVERIFY(chooseInSheet(QStringLiteral("Drugs Interaction")));
+        QVERIFY(app.waitForRoute(QStringLiteral("DdiRoute")));
+        const QString drugName = sample::textOf(*app.world().find("drugs", drugId), "name");
+        QVERIFY(app.waitForText(drugName));
         QCOMPARE(app.errorsShown(), QStringList());
     }
 };

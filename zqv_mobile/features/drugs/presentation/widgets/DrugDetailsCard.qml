@@ -123,7 +123,8 @@ ResponsivePadding {
         Column {
             id: textSection
             required property var modelData
-            width: parent.width
+            // A section going (a drug replaced by another) has lost its parent already.
+            width: parent ? parent.width : 0
             Divider {}
             Spaced {
                 DetailsTextSection {
@@ -140,7 +141,8 @@ ResponsivePadding {
         Column {
             id: listSection
             required property var modelData
-            width: parent.width
+            // A section going (a drug replaced by another) has lost its parent already.
+            width: parent ? parent.width : 0
             Divider {}
             Spaced {
                 DetailsTextSection {
