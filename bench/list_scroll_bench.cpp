@@ -9,20 +9,19 @@
 // and drawn. For each list the program prints the median and the slowest 1 % of the frame
 // times, beside those of a pass through the bare list right before it, and their ratios. It
 // runs with a throw-away home and a private secret service.
+#include "bench_session.h"
+#include "frames.h"
 #include "router/stack_router.h"
 #include "support/app_session.h"
 #include "support/backend_answers.h"
-#include "support/private_session.h"
 #include "support/sample_data.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,8 +32,6 @@ namespace {
 
 constexpr int rowCount = 1000;
 constexpr qreal pixelsPerFrame = 40;
-/// A frame that does not come by then is broken.
-constexpr int framePatienceMs = 10000;
 
 /// The median and the slowest 1 % of frame times, in milliseconds.
 struct FrameFigures {
@@ -56,46 +53,20 @@ FrameFigures figuresOf(std::vector<double> times)
     return figures;
 }
 
-/// Waits for `window`'s next frame; false when none comes.
-bool nextFrameSwapped(QQuickWindow* window)
+/// The rows `list` (a ListView) holds.
+int rowsIn(const QQuickItem* list)
 {
-    QEventLoop loop;
-    bool swapped = false;
-    const QMetaObject::Connection done = QObject::connect(
-        window, &QQuickWindow::frameSwapped, &loop,
-        [&] {
-            swapped = true;
-            loop.quit();
-        },
-        Qt::QueuedConnection);
-    QTimer::singleShot(framePatienceMs, &loop, &QEventLoop::quit);
-    window->update();
-    loop.exec();
-    QObject::disconnect(done);
-    return swapped;
+    return list->property("count").toInt();
 }
 
-/// The rows of `holder`: a ListView's count, or that of the Repeater among its children.
-int rowsIn(const QQuickItem* holder)
-{
-    const QVariant count = holder->property("count");
-    if (count.isValid())
-        return count.toInt();
-    const QList<QQuickItem*> items = holder->childItems();
-    const auto repeater = std::find_if(items.begin(), items.end(),
-        [](const QQuickItem* item) { return item->inherits("QQuickRepeater"); });
-    return repeater == items.end() ? 0 : (*repeater)->property("count").toInt();
-}
-
-/// Scrolls `list` (a ListView or a Flickable) from its top to its bottom, `pixelsPerFrame` a
-/// frame, and gives each frame's time; empty when a frame did not come. At the bottom of a list
-/// whose `holder` has fewer than `rowCount` rows, it waits (unmeasured) for the next page to
-/// come in.
-std::vector<double> scrollThrough(QQuickWindow* window, QQuickItem* list, const QQuickItem* holder)
+/// Scrolls `list` from its top to its bottom, `pixelsPerFrame` a frame, and gives each
+/// frame's time; empty when a frame did not come. At the bottom of a list of fewer than
+/// `rowCount` rows, it waits (unmeasured) for the next page to come in.
+std::vector<double> scrollThrough(QQuickWindow* window, QQuickItem* list)
 {
     list->setProperty(
         "contentY", list->property("originY").toReal() - list->property("topMargin").toReal());
-    if (!nextFrameSwapped(window))
+    if (!zqv::bench::nextFrameSwapped(window))
         return {};
     const auto bottom = [list] {
         // Rows of different heights: the list's estimate of its height grows as it goes.
@@ -107,26 +78,26 @@ std::vector<double> scrollThrough(QQuickWindow* window, QQuickItem* list, const 
         const qreal y = list->property("contentY").toReal();
         if (y >= bottom()) {
             const qreal end = bottom();
-            if (rowsIn(holder) >= rowCount
-                || !QTest::qWaitFor([&] { return bottom() > end; }, framePatienceMs))
+            if (rowsIn(list) >= rowCount
+                || !QTest::qWaitFor([&] { return bottom() > end; }, zqv::bench::framePatienceMs))
                 break;
             continue;
         }
         QElapsedTimer frame;
         frame.start();
         list->setProperty("contentY", std::min(bottom(), y + pixelsPerFrame));
-        if (!nextFrameSwapped(window))
+        if (!zqv::bench::nextFrameSwapped(window))
             return {};
         times.push_back(double(frame.nsecsElapsed()) / 1e6);
     }
     return times;
 }
 
-/// Scrolls `list` through (its rows in `holder`) and gives the figures of its frames.
-FrameFigures measureScroll(QQuickWindow* window, QQuickItem* list, const QQuickItem* holder)
+/// Scrolls `list` through and gives the figures of its frames.
+FrameFigures measureScroll(QQuickWindow* window, QQuickItem* list)
 {
-    FrameFigures figures = figuresOf(scrollThrough(window, list, holder));
-    figures.rows = rowsIn(holder);
+    FrameFigures figures = figuresOf(scrollThrough(window, list));
+    figures.rows = rowsIn(list);
     return figures;
 }
 
@@ -169,8 +140,6 @@ Window {
 struct ListCase {
     const char* what;
     const char* objectName;
-    /// The item that holds the rows: the list itself, or the column of a Flickable.
-    const char* rowsName;
     std::function<bool()> open;
 };
 
@@ -183,10 +152,7 @@ QQuickItem* findList(QQuickWindow* window, const QString& name)
 
 int main(int argc, char** argv)
 {
-    // Before anything reads the home or the session bus.
-    zqv::test::PrivateSession session(argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const zqv::bench::BenchSession session(argc, argv);
     QGuiApplication application(argc, argv);
 
     zqv::test::AppSession app;
@@ -223,12 +189,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const ListCase cases[] = {
-        { "patient list", "patientsList", "patientsList",
+        { "patient list", "patientsList",
             [&] {
                 return app.chooseInDrawer(QStringLiteral("drawer.patient"))
                     && app.waitForTop(QStringLiteral("PatientsListRoute"));
             } },
-        { "drug catalogue", "pagedList", "pagedList",
+        { "drug catalogue", "pagedList",
             [&] {
                 // The rows show once a term is searched for (every term finds all 1,000).
                 if (!app.chooseInDrawer(QStringLiteral("drawer.drugs"))
@@ -239,7 +205,7 @@ int main(int argc, char** argv)
                 app.key(Qt::Key_Return);
                 return true;
             } },
-        { "drug 1's products", "productList", "productRows",
+        { "drug 1's products", "productList",
             [&] {
                 return app.innerRouter()->pushNamed(
                            QStringLiteral("DrugDetailsRoute"), { { "drugId", 1 } })
@@ -257,18 +223,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s did not show\n", list.what);
             return 1;
         }
-        // A list that loads its pages by itself does so before the bare pass.
-        QQuickItem* holder = app.shown(QString::fromLatin1(list.rowsName));
-        for (int rows = -1; holder && rows != rowsIn(holder);) {
-            rows = rowsIn(holder);
-            QTest::qWait(500);
-        }
         // Each list beside a pass through the bare one just before it: a busy machine's
         // slow moments touch both alike. A pass makes the rows as they come, as a user's
         // first scroll does.
-        const FrameFigures bareFigures = measureScroll(bareWindow, bareList, bareList);
+        const FrameFigures bareFigures = measureScroll(bareWindow, bareList);
         const FrameFigures figures
-            = measureScroll(app.window(), app.shown(QString::fromLatin1(list.objectName)), holder);
+            = measureScroll(app.window(), app.shown(QString::fromLatin1(list.objectName)));
         if (figures.frames == 0 || bareFigures.frames == 0) {
             std::fprintf(stderr, "a frame of %s did not come\n", list.what);
             return 1;

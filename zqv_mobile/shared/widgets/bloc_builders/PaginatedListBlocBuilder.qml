@@ -33,23 +33,12 @@ Item {
         root.bloc.send("refreshRequested", {});
     }
 
-    // Several loader rows built in one pass ask once; the holder drops duplicates anyway.
-    function requestNextPage() {
-        // Qt 6.4 describes Qt.callLater as a property, not as a method.
-        Qt.callLater(d.sendNext); // qmllint disable type
-    }
-
     implicitHeight: shrinkWrap && root.view ? root.view.implicitHeight : 0
 
     QtObject {
         id: d
 
         property bool refreshing: false
-
-        function sendNext() {
-            if (root.bloc)
-                root.bloc.send("nextRequested", {});
-        }
     }
 
     Connections {
@@ -132,39 +121,11 @@ Item {
             implicitHeight: contentHeight + topMargin + bottomMargin
             interactive: !root.shrinkWrap // qmllint disable unqualified
 
-            delegate: Item {
-                id: row
-
-                required property var item
-                required property int index
-                required property bool loaderRow
-                property Item content: null
-
-                width: ListView.view ? ListView.view.width : 0
-                height: content ? content.height : 0
-
-                Component.onCompleted: {
-                    if (loaderRow) {
-                        content = rowLoader.createObject(row); // qmllint disable unqualified
-                        root.requestNextPage(); // qmllint disable unqualified
-                    } else if (root.itemBuilder) { // qmllint disable unqualified
-                        content = root.itemBuilder.createObject(row, { // qmllint disable unqualified
-                            "item": row.item,
-                            "index": row.index
-                        });
-                    }
-                    if (content)
-                        content.width = Qt.binding(() => row.width);
-                }
+            delegate: PaginatedListRow {
+                bloc: root.bloc // qmllint disable unqualified
+                itemBuilder: root.itemBuilder // qmllint disable unqualified
+                loaderHeight: root.style.loaderRowHeight // qmllint disable unqualified
             }
-        }
-    }
-
-    Component {
-        id: rowLoader
-        CenteredLoader {
-            objectName: "loaderRow"
-            height: root.style.loaderRowHeight // qmllint disable unqualified
         }
     }
 }

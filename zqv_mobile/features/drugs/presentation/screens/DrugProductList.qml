@@ -2,9 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zqv
 
-// A drug's products: the title row, the vendor tabs, then the rows of the picked vendor
-// (25 at a time), or the shop searches for the drug's name on the tab "Other".
-Flickable {
+// A drug's products: the title row, the vendor tabs (DrugProductListHeader), then the rows
+// of the picked vendor (25 at a time), or the shop searches for the drug's name on the tab
+// "Other". The rows are made as they scroll into view; the next page is asked for when the
+// end of the loaded rows comes into view.
+ListView {
     id: root
 
     property int drugId: 0
@@ -35,128 +37,68 @@ Flickable {
 
     objectName: "productList"
     clip: true
-    contentWidth: width
-    contentHeight: Math.max(column.implicitHeight, height + 1)
+    // It scrolls however short its content is.
+    flickableDirection: Flickable.VerticalFlick
     boundsBehavior: ScrollBehaviorModified.scrollPhysics
+    // Up and Down do not move through the rows; Tab does.
+    keyNavigationEnabled: false
+    model: listShown ? listBloc.items : null
 
-    Column {
-        id: column
-        width: root.width
-        spacing: 0
+    // Qt 6.4 makes no header of a component declared in a file of bound components: it is
+    // made from its own file.
+    header: Qt.createComponent("DrugProductListHeader.qml")
+
+    delegate: PaginatedListRow {
+        bloc: root.listBloc
+        itemBuilder: productRow
+        loaderHeight: 60
+    }
+
+    Component {
+        id: productRow
 
         Item {
-            width: column.width
-            height: Math.max(titleText.implicitHeight, closeButton.height) + 30
-            Text {
-                id: titleText
-                anchors.left: parent.left
-                anchors.leftMargin: Responsive.horizontalPadding(root.Window.width)
-                anchors.right: closeButton.left
+            id: row
+
+            required property var item
+            required property int index
+
+            objectName: "productRow"
+            height: 100
+
+            Row {
+                x: Responsive.horizontalPadding(root.Window.width)
+                width: parent.width - 2 * x
                 anchors.verticalCenter: parent.verticalCenter
-                text: Translations.translate("drugs.products.list_title")
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: AppTheme.titleLarge
-                color: AppTheme.textColor
-            }
-            ZQVCloseButton {
-                id: closeButton
-                visible: root.Window.width >= 470
-                width: visible ? 32 : 0
-                anchors.right: parent.right
-                anchors.rightMargin: Responsive.horizontalPadding(root.Window.width)
-                anchors.verticalCenter: parent.verticalCenter
-            }
-        }
-
-        DrugVendorsSelect { width: column.width }
-
-        VSpace { space: 10 }
-
-        CenteredLoader {
-            width: column.width
-            height: 120
-            visible: root.shopTab ? !root.drugLoaded : root.listCase !== "loaded"
-        }
-
-        Text {
-            width: column.width
-            height: 80
-            visible: root.listShown && root.listBloc.dataCount === 0
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: "Products not found"
-            textFormat: Text.PlainText
-            font: AppTheme.bodyLarge
-            color: AppTheme.textColor
-        }
-
-        ResponsiveHorizontalPadding {
-            width: column.width
-            visible: root.shopTab && root.drugLoaded
-            OtherProductDetails {
-                width: parent.width
-                name: root.drugLoaded ? root.drugState.drug.name : ""
-            }
-        }
-
-        Column {
-            objectName: "productRows"
-            width: column.width
-            visible: root.listShown
-            Repeater {
-                model: root.listBloc ? root.listBloc.items : null
-                delegate: Item {
-                    id: row
-                    required property var item
-                    required property int index
-                    required property bool loaderRow
-
-                    width: column.width
-                    height: loaderRow ? 60 : 100
-
-                    // Built, the last row asks for the next page.
-                    Component.onCompleted: if (loaderRow) Qt.callLater(() => root.listBloc.send("nextRequested", {})) // qmllint disable type
-
-                    CenteredLoader {
-                        anchors.fill: parent
-                        visible: row.loaderRow
-                    }
-                    Row {
-                        visible: !row.loaderRow
-                        x: Responsive.horizontalPadding(root.Window.width)
-                        width: parent.width - 2 * x
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 15
-                        ZQVImage {
-                            width: 80
-                            height: 80
-                            url: !row.loaderRow && row.item.vendorProduct.images.length > 0 ? row.item.vendorProduct.images[0].url : ""
-                        }
-                        Text {
-                            width: parent.width - 95
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: row.loaderRow ? "" : row.item.vendorProduct.name + " " + row.item.upc
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            font: AppTheme.bodyMedium
-                            color: AppTheme.textColor
-                        }
-                    }
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 1
-                        color: "#E5E7EB"
-                        visible: !row.loaderRow && row.index < root.listBloc.dataCount - 1
-                    }
-                    ZqvInk {
-                        anchors.fill: parent
-                        visible: !row.loaderRow
-                        focusable: true
-                        onClicked: root.openProduct(row.item.upc)
-                    }
+                spacing: 15
+                ZQVImage {
+                    width: 80
+                    height: 80
+                    url: row.item.vendorProduct.images.length > 0 ? row.item.vendorProduct.images[0].url : ""
                 }
+                Text {
+                    width: parent.width - 95
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.item.vendorProduct.name + " " + row.item.upc
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: AppTheme.bodyMedium
+                    color: AppTheme.textColor
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: "#E5E7EB"
+                visible: row.index < root.listBloc.dataCount - 1
+            }
+            ZqvInk {
+                anchors.fill: parent
+                focusable: true
+                // The list follows the keyboard, so that Tab reaches every row.
+                onActiveFocusChanged: if (activeFocus) root.positionViewAtIndex(row.index, ListView.Contain)
+                onClicked: root.openProduct(row.item.upc)
             }
         }
     }
