@@ -287,6 +287,15 @@ class DdiClickThroughTest : public QObject {
             && app.waitForGone(QStringLiteral("scanBarcodeScreen"));
     }
 
+    /// Whether a popup of `type` shows, its closing included (until then it takes the taps).
+    bool popupShows(const char* type) const
+    {
+        const QList<QObject*> objects = app.window()->findChildren<QObject*>();
+        return std::ranges::any_of(objects, [&](const QObject* object) {
+            return isOfType(object, type) && object->property("visible").toBool();
+        });
+    }
+
     /// The shown item called `name` below the popup of `type`.
     QQuickItem* inPopup(const char* type, const QString& name) const
     {
@@ -418,6 +427,7 @@ private Q_SLOTS:
         app.shot(QStringLiteral("ddi_vendor_product_") + user);
         QVERIFY(app.click(inPopup("ExternalProductFoundDialog", QStringLiteral("seeMoreDetail"))));
         QVERIFY(app.waitForTop(QStringLiteral("DrugProductExternalMobileRoute")));
+        QTRY_VERIFY_WITH_TIMEOUT(!popupShows("ExternalProductFoundDialog"), AppSession::patience);
         QTRY_COMPARE_WITH_TIMEOUT(textOfItem(app.shown(QStringLiteral("productUpc"))),
             codes.vendorProductOfNoDrug, AppSession::patience);
         QVERIFY(app.backTo(QStringLiteral("DrugDrugInteractionRoute")));
@@ -429,7 +439,7 @@ private Q_SLOTS:
         QVERIFY(app.waitForText(QStringLiteral("No such product found with the scanned barcode %1.")
                                     .arg(codes.unknown)));
         app.key(Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.openPopup("ScannedItemNotFoundDialog"), AppSession::patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!popupShows("ScannedItemNotFoundDialog"), AppSession::patience);
         QCOMPARE(app.topRoute(), QStringLiteral("DrugDrugInteractionRoute"));
         QVERIFY(headerShows(clopidogrel));
         QCOMPARE(app.errorsShown(), QStringList());
