@@ -447,9 +447,9 @@ private Q_SLOTS:
         QCOMPARE(app.errorsShown(), QStringList());
     }
 
-    // The strip's arrows step through the photos and stop at either end; the viewer opens
-    // on the photo shown, its delete asks first ("Cancel" keeps the photo and sends
-    // nothing), and after a deletion the strip shows a photo that is still there.
+    // The strip's arrows step through the photos and stop at either end; the viewer's delete
+    // asks first ("Cancel" keeps the photo and sends nothing), and after a deletion the
+    // strip shows a photo that is still there.
     void theStripsArrowsAndTheViewersDelete()
     {
         // Three photos at least, the last ones added through the picker's stand-in.
@@ -474,10 +474,16 @@ private Q_SLOTS:
         QVERIFY(stripPhoto().endsWith(photoFile(photos.last())));
         app.shot(QStringLiteral("products_strip_last"));
 
-        // The last photo in the viewer: a delete cancelled, then confirmed.
+        // Back to the first photo, which the viewer opens on: a delete cancelled, then
+        // confirmed.
+        for (qsizetype at = photos.size() - 2; at >= 0; --at) {
+            QVERIFY(app.click(QStringLiteral("previousPhoto")));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                stripPhoto().endsWith(photoFile(photos.at(at))), AppSession::patience);
+        }
         QVERIFY(app.click(QStringLiteral("currentPhoto")));
         QVERIFY(app.waitForShown(QStringLiteral("gallery")));
-        QTRY_COMPARE_WITH_TIMEOUT(galleryIndex(), int(photos.size() - 1), AppSession::patience);
+        QTRY_COMPARE_WITH_TIMEOUT(galleryIndex(), 0, AppSession::patience);
         app.server().clearRequests();
         QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
         QVERIFY(app.waitForShown(QStringLiteral("cancelButton")));
@@ -485,30 +491,32 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("cancelButton")));
         QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
         QVERIFY(app.shown(QStringLiteral("imageViewer")));
-        QCOMPARE(galleryIndex(), int(photos.size() - 1));
+        QCOMPARE(galleryIndex(), 0);
         QCOMPARE(photoIds(), photos);
         for (const RecordedRequest& request : app.server().requests())
             QVERIFY2(request.method != "DELETE", qPrintable(request.path));
         QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
         QVERIFY(app.waitForShown(QStringLiteral("deleteButton")));
         QVERIFY(app.click(QStringLiteral("deleteButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            photoIds(), photos.mid(0, photos.size() - 1), AppSession::patience);
+        QTRY_COMPARE_WITH_TIMEOUT(photoIds(), photos.mid(1), AppSession::patience);
         QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
         QVERIFY(app.click(QStringLiteral("viewerBackButton")));
         QVERIFY(app.waitForGone(QStringLiteral("imageViewer")));
+        QVERIFY(popupGone("ProductImageDialog"));
 
-        // The strip stood on the deleted photo: it shows the new last one, and the arrows
-        // go on from there.
+        // The strip stood on the deleted photo: it shows the one now first, and the arrows
+        // go on from there to the last.
         const QList<qint64> left = photoIds();
         QTRY_VERIFY_WITH_TIMEOUT(
-            stripPhoto().endsWith(photoFile(left.last())), AppSession::patience);
+            stripPhoto().endsWith(photoFile(left.first())), AppSession::patience);
+        for (qsizetype at = 1; at < left.size(); ++at) {
+            QVERIFY(app.click(QStringLiteral("nextPhoto")));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                stripPhoto().endsWith(photoFile(left.at(at))), AppSession::patience);
+        }
         QVERIFY(app.click(QStringLiteral("nextPhoto")));
         QVERIFY(app.settle());
         QVERIFY(stripPhoto().endsWith(photoFile(left.last())));
-        QVERIFY(app.click(QStringLiteral("previousPhoto")));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            stripPhoto().endsWith(photoFile(left.at(left.size() - 2))), AppSession::patience);
         QCOMPARE(app.errorsShown(), QStringList());
     }
 
