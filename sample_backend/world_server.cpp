@@ -107,7 +107,8 @@ Response WorldServer::answer(const QByteArray& method, const QUrl& url,
     req.path = url.path(QUrl::FullyEncoded);
     while (req.path.contains(QStringLiteral("//")))
         req.path.replace(QStringLiteral("//"), QStringLiteral("/"));
-    req.query = QUrlQuery(url);
+    // A "+" in the query is a space, as in a form's encoding (a plus sign comes as "%2B").
+    req.query = QUrlQuery(url.query(QUrl::FullyEncoded).replace(u'+', QStringLiteral("%20")));
 
     for (const Route& route : m_routes) {
         if (route.method != req.method)

@@ -46,6 +46,13 @@ class DepartmentDrillDownClickThroughTest : public QObject {
             [&](QQuickItem* item) { return item->property("text").toString() == text; });
     }
 
+    /// The first shown item whose text holds `text`, or null.
+    QQuickItem* shownHolding(const QString& text) const
+    {
+        return visibleIn(root(),
+            [&](QQuickItem* item) { return item->property("text").toString().contains(text); });
+    }
+
     /// The ids of the patients whose rows or tiles are shown.
     QList<qint64> shownPatients() const
     {
@@ -241,6 +248,23 @@ private Q_SLOTS:
                 withText(QStringLiteral("dualListRight"), disease), AppSession::patience);
         QVERIFY(app.click(QStringLiteral("departmentsManagementClose")));
         QVERIFY(app.waitForTop(QStringLiteral("PatientDetailsBody")));
+
+        // The patient's drug row: Codeine, with the patient's CYP2D6 on its "Gene" tab.
+        QVERIFY(app.click(QStringLiteral("patientTab_drugs")));
+        app.server().clearRequests();
+        QVERIFY(app.click(QStringLiteral("drugRow_6")));
+        QVERIFY(app.waitForRoute(QStringLiteral("DrugDetailsRoute")));
+        QVERIFY(app.clickText(QStringLiteral("Gene")));
+        QVERIFY(app.waitForShown(QStringLiteral("drugGenesView")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownHolding(QStringLiteral("Avoid codeine")), AppSession::patience);
+        QVERIFY(shownHolding(QStringLiteral("CYP2D6")));
+        QCOMPARE(
+            app.server().requestsTo(QStringLiteral("/api/v1/mobile/patients/104/drugs/6/")).size(),
+            1);
+        app.shot(
+            QStringLiteral("drug_genes_%1_1200").arg(QLatin1StringView(QTest::currentDataTag())));
+        QVERIFY(app.backTo(QStringLiteral("PatientDetailsBody")));
         QCOMPARE(app.errorsShown(), QStringList());
         QVERIFY(app.signOut());
     }
