@@ -410,6 +410,51 @@ private Q_SLOTS:
         QCOMPARE(app.errorsShown(), QStringList());
     }
 
+    // A photo stepped to with the strip's arrow opens the viewer on that photo, shown (not
+    // only current) once the viewer has its size, and its delete removes that photo.
+    void theViewerOpensOnAPhotoSteppedTo()
+    {
+        app.resize(400, 800);
+        QVERIFY(app.signIn(QStringLiteral("Patient")));
+        QVERIFY(openTheFirstProduct(QStringLiteral("products_viewer_stepped")));
+        // The tests before may have deleted photos: two at least, added from the gallery.
+        while (photoIds().size() < 2) {
+            const qsizetype before = photoIds().size();
+            QVERIFY(clickInView(QStringLiteral("galleryButton")));
+            QTRY_COMPARE_WITH_TIMEOUT(photoIds().size(), before + 1, AppSession::patience);
+        }
+        const QList<qint64> photos = photoIds();
+        QVERIFY(clickInView(QStringLiteral("nextPhoto")));
+        QVERIFY(clickInView(QStringLiteral("currentPhoto")));
+        QVERIFY(app.waitForShown(QStringLiteral("gallery")));
+        QVERIFY(app.settle());
+        QQuickItem* gallery = app.shown(QStringLiteral("gallery"));
+        QVERIFY(gallery);
+        const auto pageShown = [gallery] {
+            const qreal width = gallery->width();
+            return width > 0 ? qRound(gallery->property("contentX").toReal() / width) : -1;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pageShown(), 1, AppSession::patience);
+        // It stays there: nothing moves it back to the first photo afterwards.
+        QTest::qWait(1500);
+        QCOMPARE(pageShown(), 1);
+        QCOMPARE(galleryIndex(), 1);
+        app.shot(QStringLiteral("products_viewer_stepped_400"));
+
+        QVERIFY(app.click(QStringLiteral("deletePhotoButton")));
+        QVERIFY(app.waitForShown(QStringLiteral("deleteButton")));
+        QVERIFY(app.click(QStringLiteral("deleteButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(photoIds().size(), photos.size() - 1, AppSession::patience);
+        QVERIFY(!photoIds().contains(photos.at(1)));
+        QVERIFY(photoIds().contains(photos.at(0)));
+        QVERIFY(app.waitForGone(QStringLiteral("deleteButton")));
+        if (app.shown(QStringLiteral("viewerBackButton")))
+            QVERIFY(app.click(QStringLiteral("viewerBackButton")));
+        QVERIFY(app.waitForGone(QStringLiteral("imageViewer")));
+        QVERIFY(app.signOut());
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
+
     // The product's picture opens full screen and closes with its back button; "View
     // Product" and each offer open the shop's page that the back end gives for them.
     void thePictureTheLinkAndTheOffers()

@@ -29,6 +29,14 @@ Page {
         gallery.positionViewAtIndex(gallery.currentIndex, ListView.Beginning);
     }
 
+    /// The index of the photo in view: what a delete acts on, whatever moved the view there
+    /// (a swipe, the placing at the start, a new list of photos).
+    function shownIndex() {
+        const inView = gallery.indexAt(gallery.contentX + gallery.width / 2,
+                                       gallery.contentY + gallery.height / 2);
+        return inView >= 0 ? inView : Math.max(0, Math.min(gallery.currentIndex, images.length - 1));
+    }
+
     QtObject {
         id: d
         property bool placed: false
@@ -112,7 +120,18 @@ Page {
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
         model: root.images
-        onCountChanged: root.showInitial()
+        onCountChanged: {
+            root.showInitial();
+            followTheView();
+        }
+        // The current photo is the one in view: a new list of photos resets the index but
+        // may leave the view where it was.
+        function followTheView() {
+            const shown = root.shownIndex();
+            if (width > 0 && !moving && shown !== currentIndex)
+                currentIndex = shown;
+        }
+        onContentXChanged: followTheView()
         delegate: ZoomablePicture {
             required property var modelData
             width: gallery.width
@@ -127,7 +146,7 @@ Page {
         objectName: "deletePhotoConfirmation"
         message: "Are you sure you want to delete this image?"
         onConfirmed: dialog => {
-            const index = Math.max(0, Math.min(gallery.currentIndex, root.images.length - 1));
+            const index = root.shownIndex();
             if (root.images.length > 0)
                 root.productImages.send("deleteImage", { "imageId": root.images[index].id });
             dialog.close();
