@@ -7,16 +7,6 @@ namespace zqv::test {
 
 namespace json = boost::json;
 
-namespace {
-
-json::string jsonString(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return json::string(json::string_view(utf8.constData(), std::size_t(utf8.size())));
-}
-
-} // namespace
-
 SampleBackend::SampleBackend(FixtureServer& server)
     : m_server(server)
 {
@@ -188,27 +178,6 @@ void SampleBackend::installAccountForms()
                                                   .userType = QStringLiteral("Patient") } },
         QString::fromLatin1(unconfirmedKey));
     m_accountForms->install();
-}
-
-QByteArray SampleBackend::loopbackSettings(const QByteArray& templateJson) const
-{
-    json::object settings;
-    boost::system::error_code ec;
-    json::value parsed = json::parse(
-        json::string_view(templateJson.constData(), std::size_t(templateJson.size())), ec);
-    if (!ec && parsed.is_object())
-        settings = parsed.as_object();
-
-    const json::string origin = jsonString(m_server.baseUrl());
-    json::object origins;
-    for (const char* key : { "production", "demo", "demoNext", "development" })
-        origins[key] = origin;
-    settings["apiOrigins"] = std::move(origins);
-    settings["crashReportDsn"] = jsonString(
-        QStringLiteral("http://sample@127.0.0.1:%1/%2").arg(m_server.port()).arg(crashProject));
-    if (!settings.contains("links"))
-        settings["links"] = json::object {};
-    return QByteArray::fromStdString(json::serialize(settings));
 }
 
 } // namespace zqv::test

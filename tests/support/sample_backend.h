@@ -29,7 +29,7 @@ struct SampleSignIn {
 /// its family by adding a function and calling it from install().
 class SampleBackend {
 public:
-    /// The project id of the crash-report endpoint in loopbackSettings().
+    /// The project id of the crash-report endpoint.
     static constexpr const char* crashProject = "1";
 
     explicit SampleBackend(FixtureServer& server);
@@ -71,11 +71,6 @@ public:
     /// The patients' watchlists and the interaction checks, after install().
     WatchlistsBackend& watchlists() { return *m_watchlists; }
     const DrugInteractionsBackend& interactions() const { return *m_interactions; }
-
-    /// A settings file of the shape of config/settings.json with every API origin and the
-    /// crash-report DSN pointing at this back end; other keys are taken from `templateJson`
-    /// when it is a settings file.
-    QByteArray loopbackSettings(const QByteArray& templateJson = {}) const;
 
 private:
     void installService();
