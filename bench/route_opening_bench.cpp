@@ -88,8 +88,6 @@ QList<Opening> openings()
             DrugProductExternalMobileRoute({ vendorOnlyUpc }) },
         { "product not found", staff, {}, DrugProductNotFoundMobileRoute({ unknownUpc }) },
         { "interaction check", staff, {}, DdiRoute({ drugId }) },
-        { "interaction check, Custom", staff, {},
-            DdiRoute({ drugId }, QList<Route> { DrugDrugInteractionRoute() }) },
         { "diseases", staff, {}, DiseasesRoute() },
         { "disease details", staff, { DiseasesRoute() },
             DiseaseDetailsRoute({ diseaseId, std::nullopt }) },
@@ -115,6 +113,9 @@ const QHash<QString, const char*>& notOpened()
         { "AuthorizedRoute", "the signed-in shell, opened by a sign-in" },
         { "ForgotPasswordConfirmationRoute", "opened by a reset link only" },
         { "PdfPreviewRoute", "opened over a document handed over by its viewer" },
+        { "DrugDrugInteractionRoute",
+            "the interaction check's page for a drug typed in, shown while no watchlist is "
+            "chosen; the check chooses the first watchlist as it opens" },
     };
     return reasons;
 }
