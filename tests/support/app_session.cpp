@@ -188,6 +188,20 @@ bool AppSession::signOut()
         && waitForTop(QStringLiteral("SignInRoute"));
 }
 
+bool AppSession::enterAs(const QString& userType)
+{
+    const auto signedIn
+        = [this] { return std::holds_alternative<AuthAuthenticated>(authBloc()->state()); };
+    if (userType == u"Guest" && signedIn() && !signOut())
+        return false;
+    // A guest goes back to the sign-in page with the bar's back button.
+    if (!signedIn() && topRoute() != u"SignInRoute" && !backTo(QStringLiteral("SignInRoute")))
+        return false;
+    if (userType != u"Guest")
+        return signIn(userType) && waitForTop(QStringLiteral("SearchRoute"));
+    return click(QStringLiteral("guestButton")) && waitForTop(QStringLiteral("SearchRoute"));
+}
+
 StackRouter* AppSession::mainRouter() const
 {
     return m_runtime && m_runtime->root ? m_runtime->root->router()->mainRouter() : nullptr;

@@ -74,6 +74,9 @@ public:
     /// Goes back (the bar's back button) to a page with the drawer and signs out through it;
     /// waits for the sign-in page.
     bool signOut();
+    /// Starts as `userType` on the search page, from wherever the case before left the
+    /// application: a sign-in, or "Continue as Guest" for "Guest".
+    bool enterAs(const QString& userType);
 
     /// The root router's stack (signed-out, signed-in, splash...).
     StackRouter* mainRouter() const;

@@ -47,23 +47,6 @@ class SearchClickThroughTest : public QObject {
         return rows.empty() ? boost::json::object() : rows.front().as_object();
     }
 
-    /// Starts as `user` on the search page: a sign-in, or "Continue as Guest" for "Guest",
-    /// from wherever the case before left the application.
-    bool enterAs(const QString& user)
-    {
-        const bool signedIn = std::holds_alternative<AuthAuthenticated>(app.authBloc()->state());
-        if (user == u"Guest" && signedIn && !app.signOut())
-            return false;
-        // A guest goes back to the sign-in page with the bar's back button.
-        if (!std::holds_alternative<AuthAuthenticated>(app.authBloc()->state())
-            && app.topRoute() != u"SignInRoute" && !app.backTo(QStringLiteral("SignInRoute")))
-            return false;
-        if (user != u"Guest")
-            return app.signIn(user) && app.waitForTop(QStringLiteral("SearchRoute"));
-        return app.click(QStringLiteral("guestButton"))
-            && app.waitForTop(QStringLiteral("SearchRoute"));
-    }
-
 private Q_SLOTS:
     void initTestCase() { ZQV_START_APP(app); }
 
@@ -89,7 +72,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(QString, geneTabShows);
         app.resize(width, 800);
-        QVERIFY(enterAs(user));
+        QVERIFY(app.enterAs(user));
         QVERIFY(app.waitForShown(QStringLiteral("scanPreviewButton")));
         const QString shots = QStringLiteral("search_%1_%2_").arg(user).arg(width);
         app.shot(shots + QStringLiteral("start"));
@@ -146,7 +129,7 @@ private Q_SLOTS:
         app.resize(width, 800);
         const auto* signedIn = std::get_if<AuthAuthenticated>(&app.authBloc()->state());
         if (!signedIn || signedIn->user.email != app.account(QStringLiteral("Doctor")).email)
-            QVERIFY(enterAs(QStringLiteral("Doctor")));
+            QVERIFY(app.enterAs(QStringLiteral("Doctor")));
         QVERIFY(app.chooseInDrawer(QStringLiteral("drawer.disease")));
         QVERIFY(app.waitForTop(QStringLiteral("DiseaseListRoute")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseRow")));

@@ -3,7 +3,6 @@
 // "More on MedGen", and a variant's "Show Details" with its outside links (a patient's own
 // variants); a guest's disease from the global search and its sign-in link. Every outside
 // link is caught on its way to the browser and read.
-#include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "support/app_session.h"
 #include "support/screen_driver.h"
 #include "support/shell_items.h"
@@ -113,23 +112,6 @@ class DiseaseCatalogueClickThroughTest : public QObject {
             sample::textOf(disease, "medgen_id"));
     }
 
-    /// Starts as `user` on the search page: a sign-in, or "Continue as Guest" for "Guest",
-    /// from wherever the case before left the application.
-    bool enterAs(const QString& user)
-    {
-        const bool signedIn = std::holds_alternative<AuthAuthenticated>(app.authBloc()->state());
-        if (user == u"Guest" && signedIn && !app.signOut())
-            return false;
-        // A guest goes back to the sign-in page with the bar's back button.
-        if (!std::holds_alternative<AuthAuthenticated>(app.authBloc()->state())
-            && app.topRoute() != u"SignInRoute" && !app.backTo(QStringLiteral("SignInRoute")))
-            return false;
-        if (user != u"Guest")
-            return app.signIn(user) && app.waitForTop(QStringLiteral("SearchRoute"));
-        return app.click(QStringLiteral("guestButton"))
-            && app.waitForTop(QStringLiteral("SearchRoute"));
-    }
-
     /// Scrolls the nearest flickable above `item` until the item is in the window's upper
     /// part, as a user scrolls to it.
     bool bringIntoView(QQuickItem* item)
@@ -168,7 +150,7 @@ private Q_SLOTS:
     void aPatientSearchesTheCatalogueAndReadsHerVariant()
     {
         app.resize(400, 800);
-        QVERIFY(enterAs(QStringLiteral("Patient")));
+        QVERIFY(app.enterAs(QStringLiteral("Patient")));
         QVERIFY(app.chooseInDrawer(QStringLiteral("drawer.disease")));
         QVERIFY(app.waitForTop(QStringLiteral("DiseaseListRoute")));
         searchTheCatalogue(QStringLiteral("syndrome"));
@@ -223,7 +205,7 @@ private Q_SLOTS:
     void aClinicianSearchesTheCatalogueBesideTheDetails()
     {
         app.resize(1200, 800);
-        QVERIFY(enterAs(QStringLiteral("Doctor")));
+        QVERIFY(app.enterAs(QStringLiteral("Doctor")));
         QVERIFY(app.chooseInDrawer(QStringLiteral("drawer.disease")));
         QVERIFY(app.waitForTop(QStringLiteral("DiseaseListRoute")));
         searchTheCatalogue(QStringLiteral("cardio"));
@@ -250,7 +232,7 @@ private Q_SLOTS:
     void aGuestIsAskedToSignInOnADiseasesGeneTab()
     {
         app.resize(400, 800);
-        QVERIFY(enterAs(QStringLiteral("Guest")));
+        QVERIFY(app.enterAs(QStringLiteral("Guest")));
         QVERIFY(app.click(QStringLiteral("globalSearchField")));
         QVERIFY(app.waitForShown(QStringLiteral("searchModeChips")));
         QVERIFY(app.clickText(QStringLiteral("Diseases")));

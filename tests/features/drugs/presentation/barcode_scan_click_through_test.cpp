@@ -122,23 +122,6 @@ class BarcodeScanClickThroughTest : public QObject {
         return false;
     }
 
-    /// Starts as `user` on the search page: a sign-in, or "Continue as Guest" for "Guest",
-    /// from wherever the case before left the application.
-    bool enterAs(const QString& user)
-    {
-        const bool signedIn = std::holds_alternative<AuthAuthenticated>(app.authBloc()->state());
-        if (user == u"Guest" && signedIn && !app.signOut())
-            return false;
-        // A guest goes back to the sign-in page with the bar's back button.
-        if (!std::holds_alternative<AuthAuthenticated>(app.authBloc()->state())
-            && app.topRoute() != u"SignInRoute" && !app.backTo(QStringLiteral("SignInRoute")))
-            return false;
-        if (user != u"Guest")
-            return app.signIn(user) && app.waitForTop(QStringLiteral("SearchRoute"));
-        return app.click(QStringLiteral("guestButton"))
-            && app.waitForTop(QStringLiteral("SearchRoute"));
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -226,7 +209,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, userType);
         if (app.account(userType).email != authenticatedEmail())
-            QVERIFY(enterAs(userType));
+            QVERIFY(app.enterAs(userType));
         const QString email = app.account(userType).email;
         QVERIFY(openTheScanHistory(email));
         app.shot(QStringLiteral("scan_history_") + userType);
@@ -262,7 +245,7 @@ private Q_SLOTS:
     // "Dismiss" closes it, "Login" opens the sign-in page.
     void aGuestIsAskedToSignInForTheScanHistory()
     {
-        QVERIFY(enterAs(QStringLiteral("Guest")));
+        QVERIFY(app.enterAs(QStringLiteral("Guest")));
         app.shot(QStringLiteral("scan_history_guest_start"));
         app.server().clearRequests();
         QVERIFY(app.click(QStringLiteral("scanHistoryButton")));

@@ -5,7 +5,6 @@
 // data with the outside links, the catalogue as a clinician, and a guest's drug found by the
 // search with the gene tab's sign-in link. Every outside link is caught on its way to the
 // browser and read.
-#include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "support/app_session.h"
 #include "support/screen_driver.h"
 #include "support/shell_items.h"
@@ -137,23 +136,6 @@ class DrugCatalogueClickThroughTest : public QObject {
     }
 
     QQuickItem* firstTile() const { return app.shown(QStringLiteral("drugsListTile")); }
-
-    /// Starts as `user` on the search page: a sign-in, or "Continue as Guest" for "Guest",
-    /// from wherever the case before left the application.
-    bool enterAs(const QString& user)
-    {
-        const bool signedIn = std::holds_alternative<AuthAuthenticated>(app.authBloc()->state());
-        if (user == u"Guest" && signedIn && !app.signOut())
-            return false;
-        // A guest goes back to the sign-in page with the bar's back button.
-        if (!std::holds_alternative<AuthAuthenticated>(app.authBloc()->state())
-            && app.topRoute() != u"SignInRoute" && !app.backTo(QStringLiteral("SignInRoute")))
-            return false;
-        if (user != u"Guest")
-            return app.signIn(user) && app.waitForTop(QStringLiteral("SearchRoute"));
-        return app.click(QStringLiteral("guestButton"))
-            && app.waitForTop(QStringLiteral("SearchRoute"));
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -329,7 +311,7 @@ private Q_SLOTS:
     void aGuestReadsADrugAndIsAskedToSignInForItsGenes()
     {
         app.resize(400, 800);
-        QVERIFY(enterAs(QStringLiteral("Guest")));
+        QVERIFY(app.enterAs(QStringLiteral("Guest")));
         const boost::json::object& drug = drugNamed(QStringLiteral("Clopidogrel"));
         QVERIFY(app.typeInto(QStringLiteral("globalSearchField"), QStringLiteral("clop")));
         app.key(Qt::Key_Return);

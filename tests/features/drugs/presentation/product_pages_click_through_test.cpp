@@ -262,23 +262,6 @@ class ProductPagesClickThroughTest : public QObject {
         return offered;
     }
 
-    /// Starts as `user` on the search page: a sign-in, or "Continue as Guest" for "Guest",
-    /// from wherever the case before left the application.
-    bool enterAs(const QString& user)
-    {
-        const bool signedIn = std::holds_alternative<AuthAuthenticated>(app.authBloc()->state());
-        if (user == u"Guest" && signedIn && !app.signOut())
-            return false;
-        // A guest goes back to the sign-in page with the bar's back button.
-        if (!std::holds_alternative<AuthAuthenticated>(app.authBloc()->state())
-            && app.topRoute() != u"SignInRoute" && !app.backTo(QStringLiteral("SignInRoute")))
-            return false;
-        if (user != u"Guest")
-            return app.signIn(user) && app.waitForTop(QStringLiteral("SearchRoute"));
-        return app.click(QStringLiteral("guestButton"))
-            && app.waitForTop(QStringLiteral("SearchRoute"));
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -584,7 +567,7 @@ private Q_SLOTS:
         QFETCH(QString, user);
         QFETCH(QStringList, entries);
         app.resize(400, 800);
-        QVERIFY(enterAs(user));
+        QVERIFY(app.enterAs(user));
         QVERIFY(openTheFirstProduct(QStringLiteral("products_sheet_") + user));
         QVERIFY(sheetOffers(entries));
         app.shot(QStringLiteral("products_sheet_") + user);

@@ -2,7 +2,6 @@
 // the world gives a major, a moderate and a minor interaction), its interactions, checks it
 // against typed drug names page by page, reads every severity and switches to a watchlist, at
 // a phone and at a desktop width.
-#include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "router/stack_router.h"
 #include "shared/screens/barcode_scan_session.h"
 #include "support/app_session.h"
@@ -317,23 +316,6 @@ class DdiClickThroughTest : public QObject {
         QVERIFY(app.waitForRoute(QStringLiteral("DdiRoute")));
     }
 
-    /// Starts as `user` on the search page: a sign-in, or "Continue as Guest" for "Guest",
-    /// from wherever the case before left the application.
-    bool enterAs(const QString& user)
-    {
-        const bool signedIn = std::holds_alternative<AuthAuthenticated>(app.authBloc()->state());
-        if (user == u"Guest" && signedIn && !app.signOut())
-            return false;
-        // A guest goes back to the sign-in page with the bar's back button.
-        if (!std::holds_alternative<AuthAuthenticated>(app.authBloc()->state())
-            && app.topRoute() != u"SignInRoute" && !app.backTo(QStringLiteral("SignInRoute")))
-            return false;
-        if (user != u"Guest")
-            return app.signIn(user) && app.waitForTop(QStringLiteral("SearchRoute"));
-        return app.click(QStringLiteral("guestButton"))
-            && app.waitForTop(QStringLiteral("SearchRoute"));
-    }
-
 private Q_SLOTS:
     void initTestCase() { ZQV_START_APP(app); }
 
@@ -354,7 +336,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, user);
         app.resize(400, 800);
-        QVERIFY(enterAs(user));
+        QVERIFY(app.enterAs(user));
         openTheCheckerFromTheSearch(QStringLiteral("sert"), QStringLiteral("Sertraline"));
         // A clinician's checker opens on the first watchlist of the account's first patient;
         // a guest's, with none, on "Custom".
