@@ -121,7 +121,7 @@ private Q_SLOTS:
         typeKeys(scene.window(), "a");
         QTest::keyClick(&scene.window(), Qt::Key_Return);
         QTRY_VERIFY(findItem(root, "drugsListTile"));
-        QCOMPARE(search.requestsTo(drugs), 1);
+        QCOMPARE(search.firstPagesOf(drugs), 1); // its rows may ask for a next page at once
         QCOMPARE(search.requestsTo(products), 0);
         QCOMPARE(search.requestsTo(diseases), 0);
 
