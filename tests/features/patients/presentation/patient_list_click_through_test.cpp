@@ -177,6 +177,15 @@ private Q_SLOTS:
     {
         app.resize(700, 800);
         QVERIFY(app.settle());
+        // The new width may switch the view (a grid chosen on a wider window comes back
+        // above the phone width), fading one into the other: the view is read once one alone
+        // shows, and so between the taps.
+        const auto oneViewAlone = [this] {
+            QTest::qWait(200);
+            return bool(app.shown(QStringLiteral("patientsGrid")))
+                != bool(app.shown(QStringLiteral("patientsList")));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(oneViewAlone(), AppSession::patience);
         const bool grid = app.shown(QStringLiteral("patientsGrid"));
         for (const QString shows :
             { QStringLiteral("patientsList"), QStringLiteral("patientsGrid") }) {
@@ -184,6 +193,7 @@ private Q_SLOTS:
                 continue;
             QVERIFY(app.click(QStringLiteral("viewChangeButton")));
             QVERIFY(app.waitForShown(shows));
+            QTRY_VERIFY_WITH_TIMEOUT(oneViewAlone(), AppSession::patience);
         }
         QVERIFY(app.click(QStringLiteral("viewChangeButton")));
         QVERIFY(app.waitForShown(
