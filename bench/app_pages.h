@@ -8,8 +8,18 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zqv::bench {
+
+/// Starts the whole application in `app`; says on the error stream why not.
+inline bool startTheApplication(zqv::test::AppSession& app)
+{
+    const QString why = app.start();
+    if (!why.isEmpty())
+        std::fprintf(stderr, "the application did not start: %s\n", qPrintable(why));
+    return why.isEmpty();
+}
 
 /// The innermost router of the stacks on top: where a user's tap navigates from.
 inline StackRouter* innermostRouter(const zqv::test::AppSession& app)

@@ -9,6 +9,7 @@
 // and drawn. For each list the program prints the median and the slowest 1 % of the frame
 // times, beside those of a pass through the bare list right before it, and their ratios. It
 // runs with a throw-away home and a private secret service.
+#include "app_pages.h"
 #include "bench_session.h"
 #include "frames.h"
 #include "router/stack_router.h"
@@ -156,11 +157,8 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
 
     zqv::test::AppSession app;
-    const QString why = app.start();
-    if (!why.isEmpty()) {
-        std::fprintf(stderr, "the application did not start: %s\n", qPrintable(why));
+    if (!zqv::bench::startTheApplication(app))
         return 1;
-    }
     // The patient list is one answer of every row; the drug catalogue and drug 1's products
     // are answered page by page, as the sample back end pages them.
     const zqv::test::SampleData sample;

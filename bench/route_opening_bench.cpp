@@ -222,11 +222,8 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
 
     zqv::test::AppSession app;
-    const QString why = app.start();
-    if (!why.isEmpty()) {
-        std::fprintf(stderr, "the application did not start: %s\n", qPrintable(why));
+    if (!zqv::bench::startTheApplication(app))
         return 1;
-    }
     std::printf("platform: %s; window %dx%d; %d rounds\n",
         qPrintable(QGuiApplication::platformName()), app.window()->width(), app.window()->height(),
         rounds);

@@ -167,11 +167,8 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
 
     zqv::test::AppSession app;
-    const QString why = app.start();
-    if (!why.isEmpty()) {
-        std::fprintf(stderr, "the application did not start: %s\n", qPrintable(why));
+    if (!zqv::bench::startTheApplication(app))
         return 1;
-    }
     if (!app.signIn(QStringLiteral("Doctor"))) {
         std::fprintf(stderr, "the sign-in failed\n");
         return 1;
