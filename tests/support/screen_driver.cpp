@@ -104,6 +104,11 @@ void drawAfterDeletes(QQuickWindow& window)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window.releaseResources();
+    drawOnce(window);
+}
+
+void drawOnce(QQuickWindow& window)
+{
     if (!window.isExposed())
         return;
     bool drawn = false;

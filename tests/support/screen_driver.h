@@ -34,6 +34,9 @@ void waitForTransitions(QQuickWindow& window);
 /// or right after them, would leave their pictures allocated.
 void drawAfterDeletes(QQuickWindow& window);
 
+/// Lets the window draw one more frame, which lays out (polishes) what changed before it.
+void drawOnce(QQuickWindow& window);
+
 /// The item's `text`, or "<not shown>" without an item.
 QString textOfItem(QQuickItem* item);
 

@@ -6,6 +6,7 @@
 #include "support/layout_checks.h"
 #include "support/loopback_client.h"
 #include "support/scene_capture.h"
+#include "support/screen_driver.h"
 #include "support/test_main.h"
 
 #include <QQuickItem>
@@ -85,6 +86,8 @@ private Q_SLOTS:
             "import Zqv\nDepartmentsManagementScreen { departmentId: 3 }\n", QSize(width, 700));
         QVERIFY2(capture.ok(), qPrintable(capture.errors()));
         QTRY_COMPARE(itemsShowing(capture.root(), QStringLiteral("Arrhythmogenic")).size(), 4);
+        // The rows came after the last frame: the next one lays the page out around them.
+        drawOnce(capture.window());
 
         for (QQuickItem* name : itemsShowing(capture.root(), QStringLiteral("Arrhythmogenic"))) {
             const QString text = name->property("text").toString();
