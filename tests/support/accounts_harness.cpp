@@ -20,11 +20,18 @@
 
 namespace zqv::test {
 
-AccountsHarness::AccountsHarness()
+AccountsHarness::AccountsHarness(Backend answering)
 {
-    if (!dir.isValid() || !server.start())
+    if (!dir.isValid())
         return;
-    backend.install();
+    if (answering == onTheWorld) {
+        if (!world.start())
+            return;
+    } else {
+        if (!server.start())
+            return;
+        backend.install();
+    }
     http = std::make_unique<HttpClient>();
     http->setBaseUrl(server.baseUrl());
     client = std::make_shared<AuthClientImpl>(http.get());
@@ -33,7 +40,9 @@ AccountsHarness::AccountsHarness()
         std::make_shared<RecordStoreService>(
             StoreRef::main(), LocalDatabase::open(dir.filePath("zqv.db"))));
     authBloc = own(new AuthBloc(storage, client, http.get()));
-    deepLinkBloc = own(new DeepLinkBloc(&links, { QString::fromLatin1(linkHost) }));
+    // The host of the older sample's links, and the world's own (a loopback host).
+    deepLinkBloc = own(
+        new DeepLinkBloc(&links, { QString::fromLatin1(linkHost), QStringLiteral("127.0.0.1") }));
     auto settings
         = std::make_shared<QSettings>(dir.filePath("preferences.ini"), QSettings::IniFormat);
     environmentBloc

@@ -3,6 +3,7 @@
 #include "core/di/service_locator.h"
 #include "core/services/deep_link_source.h"
 #include "support/fixture_server.h"
+#include "support/loopback_world.h"
 #include "support/recording_error_handler.h"
 #include "support/sample_backend.h"
 
@@ -37,7 +38,11 @@ class AccountsHarness {
 public:
     static constexpr const char* linkHost = "api.corvantis.example";
 
-    AccountsHarness();
+    /// Which back end answers: the sample world (`onTheWorld`, its `world` member) or the
+    /// older per-feature sample (`backend`), which the tests leave one by one.
+    enum Backend { perFeatureSample, onTheWorld };
+
+    explicit AccountsHarness(Backend answering = perFeatureSample);
     ~AccountsHarness();
 
     bool ok() const { return m_ok; }
@@ -51,7 +56,8 @@ public:
     void signIn(const QString& email, const QString& password);
 
     QTemporaryDir dir;
-    FixtureServer server;
+    LoopbackWorld world;
+    FixtureServer& server = world.server;
     SampleBackend backend { server };
     std::unique_ptr<HttpClient> http;
     std::shared_ptr<AuthClient> client;

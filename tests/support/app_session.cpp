@@ -56,10 +56,8 @@ QString AppSession::start(const std::function<void()>& beforeTheStart)
         return QStringLiteral("skip: no secret service could be started: ") + e.what();
     }
     m_qmlFaults.emplace();
-    if (!m_server.start())
+    if (!m_world.start())
         return QStringLiteral("the fixture server did not start");
-    m_backend.answerThrough(m_server.baseUrl());
-    m_server.setFallback([this](const RecordedRequest& request) { return worldAnswer(request); });
 
     nameApplication();
     if (beforeTheStart)
@@ -91,33 +89,12 @@ void AppSession::windowMade(QObject* object)
         = std::make_unique<QSignalSpy>(m_runtime->root.get(), &ZQVApp::disclaimerRequested);
     // The build's origins are placeholders; nothing was sent yet (the check of a stored
     // sign-in waits for the keyring): from here on, the sample back end answers.
-    AppContainer::locator().get<HttpClient>()->setBaseUrl(m_server.baseUrl());
+    AppContainer::locator().get<HttpClient>()->setBaseUrl(server().baseUrl());
 }
 
 AuthBloc* AppSession::authBloc() const
 {
     return m_runtime && m_runtime->root ? m_runtime->root->authBloc() : nullptr;
-}
-
-FixtureResponse AppSession::worldAnswer(const RecordedRequest& request)
-{
-    const QUrl url(m_server.baseUrl() + request.path
-        + (request.hasQuery ? QStringLiteral("?") + QString::fromUtf8(request.rawQuery)
-                            : QString()));
-    const sample::Response answer
-        = m_backend.answer(request.method, url, request.headers, request.body);
-    FixtureResponse response { .status = answer.status, .body = answer.body };
-    if (!answer.body.isEmpty() || answer.status != 204)
-        response.headers.append({ "Content-Type", answer.contentType });
-    return response;
-}
-
-sample::SampleSignIn AppSession::account(const QString& userType) const
-{
-    for (const sample::SampleSignIn& signIn : m_backend.signIns())
-        if (signIn.userType == userType)
-            return signIn;
-    return {};
 }
 
 bool AppSession::signIn(const QString& userType)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "support/fixture_server.h"
+#include "support/loopback_world.h"
 #include "support/qml_fault_guard.h"
 #include "support/test_main.h"
-
-#include "sample_backend/sample_backend.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -54,18 +53,24 @@ public:
     /// answers and the application is named (its data folder known), before it starts.
     QString start(const std::function<void()>& beforeTheStart = {});
 
-    FixtureServer& server() { return m_server; }
-    const FixtureServer& server() const { return m_server; }
+    FixtureServer& server() { return m_world.server; }
+    const FixtureServer& server() const { return m_world.server; }
     /// The sample world's back end: its world as the requests have left it.
-    sample::SampleBackend& backend() { return m_backend; }
-    sample::SampleWorld& world() { return m_backend.world(); }
+    sample::SampleBackend& backend() { return m_world.backend; }
+    sample::SampleWorld& world() { return m_world.world(); }
     /// What the sample world answers to `request` (for an answer a test held back).
-    FixtureResponse worldAnswer(const RecordedRequest& request);
+    FixtureResponse worldAnswer(const RecordedRequest& request) const
+    {
+        return m_world.answer(request);
+    }
     QQuickWindow* window() const { return m_window; }
     AuthBloc* authBloc() const;
 
     /// The sample account of the user type ("Patient", "Doctor", ...); empty when none.
-    sample::SampleSignIn account(const QString& userType) const;
+    sample::SampleSignIn account(const QString& userType) const
+    {
+        return m_world.account(userType);
+    }
 
     /// Signs in through the sign-in form and waits for the signed-in stack to settle; a
     /// patient's disclaimer is closed with its button.
@@ -142,8 +147,7 @@ private:
 
     // Made when the application starts, over Qt Test's own message handler.
     std::optional<QmlFaultGuard> m_qmlFaults;
-    FixtureServer m_server;
-    sample::SampleBackend m_backend;
+    LoopbackWorld m_world;
     std::unique_ptr<Runtime> m_runtime;
     std::optional<QCoro::Task<void>> m_started;
     QQuickWindow* m_window = nullptr;

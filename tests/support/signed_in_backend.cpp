@@ -45,17 +45,7 @@ SignedInBackend::SignedInBackend()
 void compareOnlyRequest(const SignedInBackend& session, const QByteArray& method,
     const QString& path, const QByteArray& query, const QByteArray& body)
 {
-    QCOMPARE(session.server.requests().size(), 1);
-    const RecordedRequest& sent = session.server.requests().first();
-    QCOMPARE(sent.method, method);
-    QCOMPARE(sent.path, path);
-    QCOMPARE(sent.hasQuery, !query.isEmpty());
-    QCOMPARE(sent.rawQuery, query);
-    QCOMPARE(sent.header("authorization"), "Bearer " + session.token);
-    QCOMPARE(sent.header("content-type"), QByteArray("application/json"));
-    QCOMPARE(sent.body, body);
-    if (!body.isEmpty())
-        QCOMPARE(sent.header("content-length"), QByteArray::number(body.size()));
+    compareOnlyRequest(session.server, session.token, method, path, query, body);
 }
 
 } // namespace zqv::test

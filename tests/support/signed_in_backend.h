@@ -4,6 +4,7 @@
 #include "core/network/http_client.h"
 #include "support/fixture_server.h"
 #include "support/sample_backend.h"
+#include "support/signed_in_world.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -30,26 +31,6 @@ public:
 private:
     bool m_ok = false;
 };
-
-/// A call of a REST client with its result in text form (empty for a call without one), so
-/// that one table holds every endpoint of the client.
-template <class Client> using ClientCall = std::function<QCoro::Task<QString>(Client&)>;
-
-template <class Client, class F> QCoro::Task<QString> resultTextOf(F call, Client& client)
-{
-    using Result = typename decltype(call(client))::value_type;
-    if constexpr (std::is_void_v<Result>) {
-        co_await call(client);
-        co_return QString();
-    } else {
-        co_return textOf(co_await call(client));
-    }
-}
-
-template <class Client, class F> ClientCall<Client> clientCall(F call)
-{
-    return [call](Client& client) { return resultTextOf(call, client); };
-}
 
 /// Checks that the server received exactly one request, with this method, path, raw query
 /// (empty: no "?" at all) and body, the bearer token and the JSON content type. Reports
