@@ -1,8 +1,7 @@
 #include "core/errors/future_extensions.h"
 #include "features/departments/data/api/departments_client.h"
 #include "support/await_task.h"
-#include "support/diseases_backend.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -28,20 +27,51 @@ QList<qint64> idsOf(const QList<DiseaseListModel>& diseases)
     return ids;
 }
 
+DiseaseListModel rowOf(const sample::SampleWorld& world, qint64 diseaseId)
+{
+    return { diseaseId, sample::textOf(*world.find("diseases", diseaseId), "name") };
+}
+
+/// The diseases the world's department shows as active, in its order.
+QList<DiseaseListModel> activeOf(const sample::SampleWorld& world, qint64 department)
+{
+    QList<DiseaseListModel> rows;
+    for (const auto& id : world.find("departments", department)->at("active").as_array())
+        rows.append(rowOf(world, id.to_number<qint64>()));
+    return rows;
+}
+
+/// Every disease of the world's catalogue that belongs to the department.
+QList<DiseaseListModel> offeredOf(const sample::SampleWorld& world, qint64 department)
+{
+    QList<DiseaseListModel> rows;
+    for (const auto& disease : world.list("diseases"))
+        if (sample::idOf(disease.as_object(), "department") == department)
+            rows.append(rowOf(world, sample::idOf(disease.as_object())));
+    return rows;
+}
+
+QByteArray bulkBody(const QList<qint64>& ids)
+{
+    QStringList texts;
+    for (const qint64 id : ids)
+        texts.append(QString::number(id));
+    return QStringLiteral(R"({"disease":[%1]})").arg(texts.join(u',')).toUtf8();
+}
+
 } // namespace
 
 class DepartmentsClientTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SignedInBackend> session;
+    std::unique_ptr<SignedInWorld> session;
     std::unique_ptr<DepartmentsClient> client;
-
-    DepartmentsBackend& departments() { return session->backend.departments(); }
 
 private Q_SLOTS:
     void init()
     {
-        session = std::make_unique<SignedInBackend>();
+        // The manager keeps the departments' diseases.
+        session = std::make_unique<SignedInWorld>(QStringLiteral("Manager"));
         QVERIFY(session->ok());
         client = std::make_unique<DepartmentsClientImpl>(&session->http);
     }
@@ -60,31 +90,29 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("result");
 
-        FixtureServer unstarted;
-        const DepartmentsBackend fresh(unstarted);
+        const sample::SampleWorld world;
+        // Two diseases of the department, sent in the reverse of the catalogue's order.
+        const QList<qint64> two { offeredOf(world, 2).last().id, offeredOf(world, 2).first().id };
         // The doubled slash of each endpoint reaches the back end as one.
         QTest::newRow("getActiveDisease")
             << call([](DepartmentsClient& c) { return c.getActiveDisease(2); }) << QByteArray("GET")
-            << "/api/v1/departments/2/" << QByteArray() << textOf(fresh.active(2));
+            << "/api/v1/departments/2/" << QByteArray() << textOf(activeOf(world, 2));
         QTest::newRow("getAllDisease")
             << call([](DepartmentsClient& c) { return c.getAllDisease(2); }) << QByteArray("GET")
-            << "/api/v1/departments/2/all/" << QByteArray()
-            << textOf(DepartmentsBackend::offered(2));
+            << "/api/v1/departments/2/all/" << QByteArray() << textOf(offeredOf(world, 2));
         QTest::newRow("bulkPutDisease, ids in the order given")
-            << call([](DepartmentsClient& c) {
-                   return c.bulkPutDisease(2, { { 9, 4 } });
-               })
-            << QByteArray("PUT") << "/api/v1/departments/2/disease/bulk/"
-            << QByteArray(R"({"disease":[9,4]})") << QString();
+            << call([two](DepartmentsClient& c) { return c.bulkPutDisease(2, { two }); })
+            << QByteArray("PUT") << "/api/v1/departments/2/disease/bulk/" << bulkBody(two)
+            << QString();
         QTest::newRow("bulkPutDisease, none")
             << call([](DepartmentsClient& c) { return c.bulkPutDisease(2, {}); })
             << QByteArray("PUT") << "/api/v1/departments/2/disease/bulk/"
             << QByteArray(R"({"disease":[]})") << QString();
         // A DELETE with a body of its own sends that body, not "{}".
-        QTest::newRow("bilkDeleteDisease") << call([](DepartmentsClient& c) {
-            return c.bilkDeleteDisease(2, { { 4, 9 } });
-        }) << QByteArray("DELETE") << "/api/v1/departments/2/disease/bulk/"
-                                           << QByteArray(R"({"disease":[4,9]})") << QString();
+        QTest::newRow("bilkDeleteDisease")
+            << call([two](DepartmentsClient& c) { return c.bilkDeleteDisease(2, { two }); })
+            << QByteArray("DELETE") << "/api/v1/departments/2/disease/bulk/" << bulkBody(two)
+            << QString();
     }
 
     void endpointsOnTheWire()
@@ -102,43 +130,35 @@ private Q_SLOTS:
     void movesChangeTheDepartment()
     {
         const QList<DiseaseListModel> before = awaitTask(client->getActiveDisease(1));
-        QVERIFY(!before.isEmpty());
+        QCOMPARE(before, activeOf(session->world(), 1));
+        QVERIFY(before.size() >= 2);
         const QList<DiseaseListModel> offered = awaitTask(client->getAllDisease(1));
         QList<qint64> inactive;
         for (const DiseaseListModel& d : offered) {
             if (!before.contains(d))
                 inactive.append(d.id);
         }
-        QVERIFY(inactive.size() >= 2);
+        QVERIFY(!inactive.isEmpty());
+
+        // Made inactive: the first active one leaves the list, the others keep their order.
+        awaitTask(client->bilkDeleteDisease(1, { { before.first().id } }));
+        QCOMPARE(idsOf(awaitTask(client->getActiveDisease(1))), idsOf(before).mid(1));
+        inactive.append(before.first().id);
 
         // Made active: appended in the order sent, a disease already active is not doubled.
-        const QList<qint64> moved { inactive.at(1), inactive.at(0), before.first().id };
+        const QList<qint64> moved { inactive.at(1), inactive.at(0), before.at(1).id };
         awaitTask(client->bulkPutDisease(1, { moved }));
         QCOMPARE(idsOf(awaitTask(client->getActiveDisease(1))),
-            idsOf(before) + (QList<qint64> { inactive.at(1), inactive.at(0) }));
+            idsOf(before).mid(1) + (QList<qint64> { inactive.at(1), inactive.at(0) }));
 
-        awaitTask(client->bilkDeleteDisease(1, { { inactive.at(0), before.first().id } }));
-        QList<qint64> expected = idsOf(before).mid(1);
+        awaitTask(client->bilkDeleteDisease(1, { { inactive.at(0), before.at(1).id } }));
+        QList<qint64> expected = idsOf(before).mid(2);
         expected.append(inactive.at(1));
         QCOMPARE(idsOf(awaitTask(client->getActiveDisease(1))), expected);
-        QCOMPARE(idsOf(departments().active(1)), expected);
+        QCOMPARE(idsOf(activeOf(session->world(), 1)), expected);
         // The offer does not change with the moves, and other departments keep theirs.
         QCOMPARE(awaitTask(client->getAllDisease(1)), offered);
-        QCOMPARE(
-            awaitTask(client->getActiveDisease(3)), DepartmentsBackend(session->server).active(3));
-    }
-
-    void sampleDepartmentsHaveBothPanes()
-    {
-        for (qint64 department = 1; department <= DepartmentsBackend::departmentCount;
-             ++department) {
-            const QList<DiseaseListModel> offered = DepartmentsBackend::offered(department);
-            const QList<DiseaseListModel> active = departments().active(department);
-            QVERIFY(!active.isEmpty());
-            QVERIFY(active.size() < offered.size());
-            QVERIFY(std::all_of(active.begin(), active.end(),
-                [&](const DiseaseListModel& d) { return offered.contains(d); }));
-        }
+        QCOMPARE(awaitTask(client->getActiveDisease(3)), activeOf(sample::SampleWorld(), 3));
     }
 
     void refusedRequestsFail_data()
@@ -150,7 +170,7 @@ private Q_SLOTS:
         QTest::newRow("unknown department's offer")
             << call([](DepartmentsClient& c) { return c.getAllDisease(0); }) << "404";
         QTest::newRow("disease outside the catalogue") << call([](DepartmentsClient& c) {
-            return c.bulkPutDisease(1, { { 1, DiseasesBackend::diseaseCount + 1 } });
+            return c.bulkPutDisease(1, { { 1, qint64(sample::SampleWorld().newId()) } });
         }) << "400";
     }
 
@@ -158,11 +178,11 @@ private Q_SLOTS:
     {
         QFETCH(Call, call);
         QFETCH(QString, code);
-        const QList<DiseaseListModel> before = departments().active(1);
+        const QList<DiseaseListModel> before = activeOf(session->world(), 1);
         const Result<QString> result = awaitTask(catchFailure(call(*client), false));
         QVERIFY(!result.has_value());
         QCOMPARE(result.error().code.value_or(QString()), code);
-        QCOMPARE(departments().active(1), before);
+        QCOMPARE(activeOf(session->world(), 1), before);
     }
 
     void answersOfTheWrongShapeFail_data()
