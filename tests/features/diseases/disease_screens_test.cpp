@@ -7,15 +7,16 @@
 #include "features/diseases/application/blocs/disease_list/disease_list_bloc.h"
 #include "features/diseases/data/api/disease_client.h"
 #include "features/diseases/diseases_entries.h"
-#include "support/backend_answers.h"
+#include "features/diseases/world_diseases.h"
 #include "support/scene_capture.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QDesktopServices>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace zqv;
 using namespace zqv::test;
@@ -59,6 +60,13 @@ void tap(QQuickWindow& window, QQuickItem* item)
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
+/// A value of the request's query, a "+" read as a space.
+QString queryItem(const RecordedRequest& request, const QString& key)
+{
+    return QUrlQuery(QString::fromUtf8(request.rawQuery).replace(u'+', QStringLiteral("%20")))
+        .queryItemValue(key, QUrl::FullyDecoded);
+}
+
 /// The requests for one disease (not the diseaseListing).
 QList<RecordedRequest> detailRequests(const FixtureServer& server)
 {
@@ -69,9 +77,9 @@ QList<RecordedRequest> detailRequests(const FixtureServer& server)
     return found;
 }
 
-/// The sample back end and the holders the disease screens make through the locator.
+/// The sample world and the holders the disease screens make through the locator.
 struct DiseaseScreens {
-    SignedInBackend session;
+    SignedInWorld session;
     ServiceLocator locator;
 
     DiseaseScreens()
@@ -149,11 +157,12 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(root, "diseaseRow"));
         QCOMPARE(findItem(root, "diseaseList")->property("sideBySide").toBool(), sideBySide);
         const auto requests = screens.session.server.requestsTo(diseaseListing);
-        QCOMPARE(firstPageRequests(requests), 1); // its rows may have asked for a next page
-        QCOMPARE(queryValue(requests[0], "search"), QString());
-        QCOMPARE(queryValue(requests[0], "page_size"), QStringLiteral("25"));
+        QCOMPARE(std::ranges::count_if(requests,
+                     [](const RecordedRequest& r) { return queryItem(r, "page") == u"1"; }),
+            1); // its rows may have asked for a next page
+        QCOMPARE(requests[0].rawQuery, QByteArray("search=&page_size=25&page=1"));
 
-        const DiseaseListModel first = DiseasesBackend::rows().first();
+        const DiseaseListModel first = worldDiseaseRows(screens.session.world()).first();
         DiseaseDetailsBloc* details = detailsOf(root);
         QVERIFY(details);
         QTRY_COMPARE(details->stateCase(), QStringLiteral("loaded"));
@@ -207,7 +216,7 @@ private Q_SLOTS:
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
         QQuickItem* root = scene.root();
         QTRY_VERIFY(findItems(root, "diseaseRow").size() > 3);
-        const DiseaseListModel third = DiseasesBackend::rows().at(2);
+        const DiseaseListModel third = worldDiseaseRows(screens.session.world()).at(2);
         QTRY_COMPARE(detailsOf(root)->stateCase(), QStringLiteral("loaded"));
 
         tap(scene.window(), findItems(root, "diseaseRow").at(2));
@@ -223,10 +232,10 @@ private Q_SLOTS:
         QCOMPARE(findItem(root, "emptyScrollableLabel")->property("text").toString(),
             QStringLiteral("No items found"));
         // The term is asked for once (the first, full list may have asked for a second page).
-        QTRY_COMPARE(queryValue(screens.session.server.requestsTo(diseaseListing).last(), "search"),
+        QTRY_COMPARE(queryItem(screens.session.server.requestsTo(diseaseListing).last(), "search"),
             QStringLiteral("zzzz no such disease"));
         QCOMPARE(std::ranges::count_if(screens.session.server.requestsTo(diseaseListing),
-                     [](const RecordedRequest& r) { return !queryValue(r, "search").isEmpty(); }),
+                     [](const RecordedRequest& r) { return !queryItem(r, "search").isEmpty(); }),
             1);
         // The empty list chose nothing new: the pane still shows the tapped disease.
         QTest::qWait(50);
@@ -273,10 +282,13 @@ private Q_SLOTS:
     {
         DiseaseScreens screens;
         QVERIFY(screens.session.ok());
-        const qint64 id = 126; // no MedGen id (a ninth), blanks for a description (a 14th)
-        const Disease disease = *DiseasesBackend::disease(id);
-        QVERIFY(!disease.medgenId && !disease.description.isEmpty()
-            && disease.description.trimmed().isEmpty());
+        // Every disease of the world has a MedGen id and a description: this one, without a
+        // MedGen id and with blanks for a description, is answered here.
+        const qint64 id = 126;
+        const Disease disease { id, std::nullopt, QStringLiteral("Alport syndrome"),
+            QStringLiteral(" \n\t ") };
+        screens.session.server.on("GET", QStringLiteral("/api/v1/mobile/diseases/126/"),
+            FixtureResponse::json(toJsonText(disease)));
         auto details = own(new DiseaseDetailsBloc(screens.locator.get<DiseaseClient>()));
         SceneCapture scene(detailsDocument, QSize(400, 800),
             { { "bloc", QVariant::fromValue<BlocBase*>(details.get()) } });
@@ -323,7 +335,7 @@ private Q_SLOTS:
         SceneCapture scene(detailsDocument, QSize(1200, 800),
             { { "bloc", QVariant::fromValue<BlocBase*>(details.get()) } });
         QVERIFY2(scene.ok(), qPrintable(scene.errors()));
-        details->add(DiseaseDetailsDiseaseRequested { DiseasesBackend::diseaseCount + 1 });
+        details->add(DiseaseDetailsDiseaseRequested { unknownDiseaseId() });
         QTRY_COMPARE(detailRequests(screens.session.server).size(), 1);
         QTest::qWait(100);
         QCOMPARE(details->stateCase(), QStringLiteral("loading"));

@@ -5,9 +5,9 @@
 #include "features/diseases/application/blocs/disease_list/disease_list_bloc.h"
 #include "features/diseases/data/api/disease_client.h"
 #include "features/diseases/presentation/widgets/disease_display.h"
-#include "support/backend_answers.h"
+#include "features/diseases/world_diseases.h"
 #include "support/recording_error_handler.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -16,6 +16,8 @@
 
 using namespace zqv;
 using namespace zqv::test;
+
+Q_DECLARE_METATYPE(Disease)
 
 namespace {
 
@@ -28,7 +30,7 @@ using zqv::test::RecordingErrorHandler;
 class DiseaseBlocsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SignedInBackend> session;
+    std::unique_ptr<SignedInWorld> session;
     std::shared_ptr<DiseaseClient> client;
     RecordingErrorHandler errors;
     QStringList escaped;
@@ -36,7 +38,7 @@ class DiseaseBlocsTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        session = std::make_unique<SignedInBackend>();
+        session = std::make_unique<SignedInWorld>();
         QVERIFY(session->ok());
         client = std::make_shared<DiseaseClientImpl>(&session->http);
         errors.shown.clear();
@@ -83,25 +85,39 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(queryValue(requests[0], "search"), term);
-        QCOMPARE(queryValue(requests[0], "page_size"), QStringLiteral("25"));
-        QCOMPARE(queryValue(requests[0], "page"), QStringLiteral("1"));
+        QCOMPARE(requests[0].rawQuery,
+            QStringLiteral("search=%1&page_size=25&page=1").arg(term).toUtf8());
         const auto& loaded = std::get<PaginatedListLoaded<DiseaseListModel>>(list->state());
-        QCOMPARE(loaded.data, DiseasesBackend::rows(term).mid(0, 25));
+        const QList<DiseaseListModel> rows = worldDiseaseRows(session->world(), term);
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(loaded.data, rows.mid(0, 25));
     }
 
     void detailsLoadTheChosenDisease_data()
     {
         QTest::addColumn<qint64>("id");
+        // The answer for this case; empty: the world's.
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<Disease>("disease");
         QTest::addColumn<QString>("medgenSearch");
-        QTest::newRow("with a MedGen id") << qint64(1) << *DiseasesBackend::disease(1)->medgenId;
-        // Every ninth sample disease has no MedGen id: MedGen is searched for its own id.
-        QTest::newRow("without a MedGen id") << qint64(9) << QStringLiteral("9");
+        const Disease first = worldDisease(sample::SampleWorld(), 1);
+        QTest::newRow("with a MedGen id") << qint64(1) << QByteArray() << first << *first.medgenId;
+        // MedGen is searched for the disease's own id when it has none; every disease of the
+        // world has one, so this one is answered here.
+        QTest::newRow("without a MedGen id")
+            << qint64(42)
+            << QByteArray(R"({"id":42,"medgen_id":null,"name":"Alport syndrome","description":""})")
+            << Disease { 42, std::nullopt, "Alport syndrome", "" } << QStringLiteral("42");
     }
     void detailsLoadTheChosenDisease()
     {
         QFETCH(qint64, id);
+        QFETCH(QByteArray, answer);
+        QFETCH(Disease, disease);
         QFETCH(QString, medgenSearch);
+        if (!answer.isEmpty())
+            session->server.on("GET", QStringLiteral("/api/v1/mobile/diseases/%1/").arg(id),
+                FixtureResponse::json(answer));
         auto details = own(new DiseaseDetailsBloc(client));
         QCOMPARE(details->stateCase(), QStringLiteral("initial"));
         QStringList cases;
@@ -110,8 +126,7 @@ private Q_SLOTS:
         details->add(DiseaseDetailsDiseaseRequested { id });
         QTRY_COMPARE(details->stateCase(), QStringLiteral("loaded"));
         QCOMPARE(cases, (QStringList { "loading", "loaded" }));
-        QCOMPARE(std::get<DiseaseDetailsLoaded>(details->state()).disease,
-            *DiseasesBackend::disease(id));
+        QCOMPARE(std::get<DiseaseDetailsLoaded>(details->state()).disease, disease);
         QCOMPARE(details->medgenSearch(), medgenSearch);
 
         // The same disease again goes through loading to the same disease.
@@ -125,7 +140,7 @@ private Q_SLOTS:
     void failedDetailsStayLoading()
     {
         auto details = own(new DiseaseDetailsBloc(client));
-        details->add(DiseaseDetailsDiseaseRequested { DiseasesBackend::diseaseCount + 1 });
+        details->add(DiseaseDetailsDiseaseRequested { unknownDiseaseId() });
         QTRY_COMPARE(escaped, QStringList { "DiseaseDetailsBloc" });
         QCOMPARE(details->stateCase(), QStringLiteral("loading"));
         QVERIFY(errors.shown.isEmpty());
@@ -138,21 +153,22 @@ private Q_SLOTS:
     void lastChoiceWinsOverALateAnswer()
     {
         std::optional<FixtureReply> held;
+        std::optional<RecordedRequest> heldRequest;
         session->server.onDeferred("GET", QStringLiteral("/api/v1/mobile/diseases/*"),
             [&](const RecordedRequest& request, FixtureReply reply) {
-                const QString id = pathSegments(request.path).value(4);
-                if (id == u"5") {
+                if (request.path == u"/api/v1/mobile/diseases/5/") {
                     held = reply;
+                    heldRequest = request;
                     return;
                 }
-                reply.send(jsonOf(*DiseasesBackend::disease(id.toLongLong())));
+                reply.send(session->answer(request));
             });
         auto details = own(new DiseaseDetailsBloc(client));
         details->add(DiseaseDetailsDiseaseRequested { 5 });
         QTRY_VERIFY(held);
         details->add(DiseaseDetailsDiseaseRequested { 6 });
         QTRY_COMPARE(details->stateCase(), QStringLiteral("loaded"));
-        held->send(jsonOf(*DiseasesBackend::disease(5)));
+        held->send(session->answer(*heldRequest));
         QTest::qWait(100);
         QCOMPARE(std::get<DiseaseDetailsLoaded>(details->state()).disease.id, qint64(6));
     }

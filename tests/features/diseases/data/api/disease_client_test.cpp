@@ -1,8 +1,8 @@
 #include "core/errors/future_extensions.h"
 #include "features/diseases/data/api/disease_client.h"
+#include "features/diseases/world_diseases.h"
 #include "support/await_task.h"
-#include "support/diseases_backend.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -31,13 +31,13 @@ PaginatedResult<DiseaseListModel> pageOfRows(
 class DiseaseClientTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SignedInBackend> session;
+    std::unique_ptr<SignedInWorld> session;
     std::unique_ptr<DiseaseClient> client;
 
 private Q_SLOTS:
     void init()
     {
-        session = std::make_unique<SignedInBackend>();
+        session = std::make_unique<SignedInWorld>();
         QVERIFY(session->ok());
         client = std::make_unique<DiseaseClientImpl>(&session->http);
     }
@@ -56,20 +56,22 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("query");
         QTest::addColumn<QString>("result");
 
-        const auto longQt = DiseasesBackend::rows("long qt");
+        const sample::SampleWorld world;
+        const auto longQt = worldDiseaseRows(world, "long qt");
+        QVERIFY(!longQt.isEmpty());
         QTest::newRow("getAll with a text and the defaults")
             << call([](DiseaseClient& c) { return c.getAll("long qt"); }) << QByteArray("GET")
             << "/api/v1/mobile/diseases/" << QByteArray("search=long+qt&page_size=10&page=1")
             << textOf(pageOfRows(longQt, 0, 10));
-        QTest::newRow("getAll, empty text, page 3 of 25")
-            << call([](DiseaseClient& c) { return c.getAll("", 3, 25); }) << QByteArray("GET")
-            << "/api/v1/mobile/diseases/" << QByteArray("search=&page_size=25&page=3")
-            << textOf(pageOfRows(DiseasesBackend::rows(), 50, 25));
+        QTest::newRow("getAll, empty text, page 2 of 4")
+            << call([](DiseaseClient& c) { return c.getAll("", 2, 4); }) << QByteArray("GET")
+            << "/api/v1/mobile/diseases/" << QByteArray("search=&page_size=4&page=2")
+            << textOf(pageOfRows(worldDiseaseRows(world), 4, 4));
         QTest::newRow("getAll, page size 0")
             << call([](DiseaseClient& c) { return c.getAll("syndrome", 1, 0); })
             << QByteArray("GET") << "/api/v1/mobile/diseases/"
             << QByteArray("search=syndrome&page_size=0&page=1")
-            << textOf(pageOfRows(DiseasesBackend::rows("syndrome"), 0, -1));
+            << textOf(pageOfRows(worldDiseaseRows(world, "syndrome"), 0, -1));
         QTest::newRow("getAll, text to encode")
             << call([](DiseaseClient& c) { return c.getAll("22q11.2 & co/x"); })
             << QByteArray("GET") << "/api/v1/mobile/diseases/"
@@ -78,7 +80,7 @@ private Q_SLOTS:
         // The doubled slash of the endpoint reaches the back end as one.
         QTest::newRow("get") << call([](DiseaseClient& c) { return c.get(7); }) << QByteArray("GET")
                              << "/api/v1/mobile/diseases/7/" << QByteArray()
-                             << textOf(*DiseasesBackend::disease(7));
+                             << textOf(worldDisease(world, 7));
     }
 
     void endpointsOnTheWire()
@@ -95,48 +97,37 @@ private Q_SLOTS:
 
     void listingPagesThroughTheCatalogue()
     {
-        const PaginatedResult<DiseaseListModel> first = awaitTask(client->getAll("type 2", 1, 25));
-        const PaginatedResult<DiseaseListModel> second = awaitTask(client->getAll("type 2", 2, 25));
-        const QList<DiseaseListModel> all = DiseasesBackend::rows("type 2");
+        const QList<DiseaseListModel> all = worldDiseaseRows(session->world(), "syndrome");
+        QVERIFY2(all.size() > 4, "the term must fill more than two pages of 2");
+        const PaginatedResult<DiseaseListModel> first = awaitTask(client->getAll("syndrome", 1, 2));
+        const PaginatedResult<DiseaseListModel> second
+            = awaitTask(client->getAll("syndrome", 2, 2));
         QCOMPARE(first.count, all.size());
-        QCOMPARE(first.results + second.results, all.mid(0, 50));
-        QVERIFY(std::all_of(all.begin(), all.end(),
-            [](const DiseaseListModel& d) { return d.name.contains(u"type 2"); }));
+        QCOMPARE(first.results + second.results, all.mid(0, 4));
+        QVERIFY(std::all_of(all.begin(), all.end(), [](const DiseaseListModel& d) {
+            return d.name.contains(u"syndrome", Qt::CaseInsensitive);
+        }));
+        // Page size 0 gives the whole catalogue on one page.
+        QCOMPARE(awaitTask(client->getAll("", 1, 0)).results, worldDiseaseRows(session->world()));
         // A page past the last one is refused, as the back end's paging does.
-        const qint64 past = all.size() / 25 + 2;
+        const qint64 past = all.size() / 2 + 2;
         const Result<PaginatedResult<DiseaseListModel>> refused
-            = awaitTask(catchFailure(client->getAll("type 2", past, 25), false));
+            = awaitTask(catchFailure(client->getAll("syndrome", past, 2), false));
         QVERIFY(!refused.has_value());
         QCOMPARE(refused.error().code.value_or(QString()), QStringLiteral("404"));
     }
 
-    void sampleCatalogueIsVaried()
-    {
-        QVERIFY(DiseasesBackend::diseaseCount >= 200);
-        QCOMPARE(awaitTask(client->getAll("", 1, 0)).results.size(), DiseasesBackend::diseaseCount);
-        int withoutMedgen = 0, blank = 0;
-        for (qint64 id = 1; id <= DiseasesBackend::diseaseCount; ++id) {
-            const Disease d = *DiseasesBackend::disease(id);
-            withoutMedgen += d.medgenId ? 0 : 1;
-            blank += d.description.isEmpty() ? 1 : 0;
-        }
-        QVERIFY(withoutMedgen > 0 && withoutMedgen < DiseasesBackend::diseaseCount / 2);
-        QVERIFY(blank > 0 && blank < DiseasesBackend::diseaseCount / 2);
-        // One of each, through the client.
-        QCOMPARE(awaitTask(client->get(9)).medgenId, std::nullopt);
-        QCOMPARE(awaitTask(client->get(7)).description, QString());
-        QCOMPARE(awaitTask(client->get(14)).description, QStringLiteral(" \n  "));
-    }
-
     void unknownDiseaseFailsWith404()
     {
-        for (const qint64 id : { qint64(0), DiseasesBackend::diseaseCount + 1 }) {
+        for (const qint64 id : { qint64(0), unknownDiseaseId() }) {
             const Result<Disease> result = awaitTask(catchFailure(client->get(id), false));
             QVERIFY(!result.has_value());
             QCOMPARE(result.error().code.value_or(QString()), QStringLiteral("404"));
         }
     }
 
+    // The world's diseases all have a MedGen id and a description: the records without are
+    // answered here.
     void diseaseRecord_data()
     {
         QTest::addColumn<QByteArray>("answer");
@@ -160,6 +151,10 @@ private Q_SLOTS:
             << QByteArray(R"({"description":"d","name":"X","id":42})")
             << "Disease.generic(id: 42, medgenId: null, name: X, description: d)"
             << "42" << QByteArray(R"({"id":42,"medgen_id":null,"name":"X","description":"d"})");
+        QTest::newRow("description of blanks, kept")
+            << QByteArray(R"({"id":42,"medgen_id":null,"name":"X","description":" \n  "})")
+            << "Disease.generic(id: 42, medgenId: null, name: X, description:  \n  )"
+            << "42" << QByteArray(R"({"id":42,"medgen_id":null,"name":"X","description":" \n  "})");
     }
 
     void diseaseRecord()
