@@ -3,13 +3,13 @@
 #include "features/diseases/diseases_entries.h"
 #include "features/drugs/drugs_entries.h"
 #include "features/search/search_entries.h"
-#include "support/backend_answers.h"
 #include "support/scene_capture.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QQuickItem>
 #include <QTest>
+#include <QUrlQuery>
 #include <algorithm>
 
 using namespace zqv;
@@ -61,9 +61,15 @@ QQuickItem* chip(QQuickItem* root, int index)
     return index < delegates.size() ? delegates[index] : nullptr;
 }
 
-/// The sample back end and the holders the search page makes through the locator.
+/// A value of the request's query (the terms typed here hold no "+" or space).
+QString queryItem(const RecordedRequest& request, const QString& key)
+{
+    return QUrlQuery(QString::fromUtf8(request.rawQuery)).queryItemValue(key, QUrl::FullyDecoded);
+}
+
+/// The sample world and the holders the search page makes through the locator.
 struct SearchPage {
-    SignedInBackend session;
+    SignedInWorld session;
     ServiceLocator locator;
 
     SearchPage()
@@ -86,9 +92,12 @@ struct SearchPage {
     {
         return session.server.requestsTo(path).size();
     }
+    /// How many requests asked for the first page: a list whose first page does not fill its
+    /// view may ask for the next one by itself.
     qsizetype firstPagesOf(const QString& path) const
     {
-        return firstPageRequests(session.server.requestsTo(path));
+        return std::ranges::count_if(session.server.requestsTo(path),
+            [](const RecordedRequest& r) { return queryItem(r, QStringLiteral("page")) == u"1"; });
     }
 };
 
@@ -129,7 +138,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(root, "productResultRow"));
         QVERIFY(field->hasActiveFocus());
         QCOMPARE(search.requestsTo(products), 1);
-        QCOMPARE(queryValue(search.session.server.requestsTo(products).first(), "search"),
+        QCOMPARE(queryItem(search.session.server.requestsTo(products).first(), "search"),
             QStringLiteral("a"));
         QCOMPARE(search.requestsTo(diseases), 0);
 
@@ -153,7 +162,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!findItem(root, "searchModeMenu"));
         QTRY_COMPARE(search.requestsTo(diseases), 2);
         QTRY_COMPARE(search.requestsTo(products), 2);
-        QCOMPARE(queryValue(search.session.server.requestsTo(diseases).last(), "search"),
+        QCOMPARE(queryItem(search.session.server.requestsTo(diseases).last(), "search"),
             QStringLiteral("ab"));
     }
 
