@@ -1,4 +1,4 @@
-// The interaction check holders over loopback HTTP against the sample back end.
+// The interaction check holders over loopback HTTP against the sample world.
 #include "core/blocs/holder_ptr.h"
 #include "core/errors/error_services.h"
 #include "features/drugs/data/api/drugs_client.h"
@@ -6,27 +6,29 @@
 #include "features/drugs_interaction/application/blocs/drug_drug_interaction_search/drug_drug_interaction_search_bloc.h"
 #include "features/drugs_interaction/application/blocs/drug_watchlist_interaction/drug_watchlist_interaction_bloc.h"
 #include "features/drugs_interaction/data/api/drugs_interaction_client.h"
+#include "features/drugs_interaction/world_findings.h"
 #include "features/watchlists/data/api/watchlists_client.h"
-#include "support/accounts_harness.h"
 #include "support/await_task.h"
-#include "support/backend_answers.h"
 #include "support/close_and_drain.h"
-#include "support/drugs_backend.h"
-#include "support/signed_in_backend.h"
+#include "support/recording_error_handler.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace zqv;
 using namespace zqv::test;
 
 namespace {
 
-constexpr qint64 screenDrug = 12;
-constexpr qint64 patient = PatientsBackend::firstPatientId;
+/// Warfarin: the world holds interactions of it with drugs of its patient's watchlists.
+constexpr qint64 screenDrug = 2;
+/// Finds Warfarin and others in the world's catalogue (Ibuprofen as Motrin, Aspirin).
+const QString severalMatches = QStringLiteral("rin");
 const QString catalogue = QStringLiteral("/api/v1/mobile/drugs/");
 const QString pairsPath = QStringLiteral("/api/v1/mobile/drugs/interactions/");
-const QString watchlistCheck = QStringLiteral("/api/v1/mobile/drugs/12/interaction/watchlist/*");
+const QString watchlistCheck = QStringLiteral("/api/v1/mobile/drugs/2/interaction/watchlist/*");
 const QString marker = QStringLiteral("/api/v1/mobile/drugs/1/");
 
 using SearchLoaded = DrugDrugInteractionSearchLoaded;
@@ -53,12 +55,19 @@ QList<qint64> secondIdsOf(const RecordedRequest& request)
     return ids;
 }
 
+/// The value of `key` in the request's query, decoded ("+" a blank, as the back end reads it).
+QString queryValueOf(const RecordedRequest& request, const QString& key)
+{
+    return QUrlQuery(QString::fromUtf8(request.rawQuery).replace(u'+', QStringLiteral("%20")))
+        .queryItemValue(key, QUrl::FullyDecoded);
+}
+
 } // namespace
 
 class DrugInteractionBlocsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SignedInBackend> session;
+    std::unique_ptr<SignedInWorld> session;
     RecordingErrorHandler errors;
     std::shared_ptr<DrugsClient> drugs;
     std::shared_ptr<DrugsInteractionClient> interactions;
@@ -66,6 +75,8 @@ class DrugInteractionBlocsTest : public QObject {
     HolderPtr<DrugDrugInteractionSearchBloc> search;
     HolderPtr<DrugWatchlistInteractionBloc> watchlistResult;
     HolderPtr<DrugDrugInteractionBloc> customResult;
+    /// The world's patient with watchlists (the clinician's).
+    qint64 patient = 0;
 
     /// The three holders of one screen: the result holders follow the search holder before
     /// it starts.
@@ -118,35 +129,52 @@ class DrugInteractionBlocsTest : public QObject {
     {
         QList<DrugsInteraction> expected;
         for (const DrugList& drug : matches)
-            expected.append(session->backend.interactions().interaction(screenDrug, drug.id));
+            expected.append(worldFinding(session->world(), screenDrug, drug.id));
         return expected;
     }
 
+    QList<DrugsInteraction> watchlistFindings(qint64 watchlistId, const QString& term) const
+    {
+        return worldWatchlistFindings(session->world(), patient, screenDrug, watchlistId, term);
+    }
+
+    /// `count` rows of the world's drug catalogue, its drugs over and over: a search that
+    /// matches more drugs than the world holds.
     QList<DrugList> catalogueRows(qint64 count) const
     {
+        const sample::json::array& all = session->world().list("drugs");
         QList<DrugList> rows;
-        for (qint64 id = 1; id <= count; ++id)
-            rows.append(session->backend.patients().data().catalogueDrugRow(id));
+        for (qint64 i = 0; i < count; ++i) {
+            const sample::json::object& drug = all.at(std::size_t(i) % all.size()).as_object();
+            QList<QString> brands;
+            for (const sample::json::value& brand : drug.at("brand_names").as_array())
+                brands.append(sample::textOf(&brand));
+            rows.append({ sample::idOf(drug), sample::textOf(drug, "name"), brands });
+        }
         return rows;
     }
 
     /// A catalogue that answers 10 rows a page whatever size is asked, out of `total`
-    /// matches: more drugs match than a first page holds.
+    /// matches: more drugs match than a first page holds (the world's catalogue gives every
+    /// match on one page).
     void serveTenAPage(qint64 total)
     {
         session->server.on(
             "GET", catalogue, [rows = catalogueRows(total)](const RecordedRequest& r) {
-                const auto answer
-                    = DrugsBackend::page(rows, queryValue(r, "page").toLongLong(), 10);
-                return answer ? jsonOf(*answer) : notFound();
+                const qint64 page = queryValueOf(r, "page").toLongLong();
+                if (page < 1 || (page > 1 && (page - 1) * 10 >= rows.size()))
+                    return FixtureResponse::json(R"({"detail":"Invalid page."})", 404);
+                return FixtureResponse::json(toJsonText(
+                    PaginatedResult<DrugList> { rows.mid((page - 1) * 10, 10), rows.size() }));
             });
     }
 
 private Q_SLOTS:
     void init()
     {
-        session = std::make_unique<SignedInBackend>();
+        session = std::make_unique<SignedInWorld>();
         QVERIFY(session->ok());
+        patient = patientIdOf(session->world(), session->account("Patient").email);
         drugs = std::make_shared<DrugsClientImpl>(&session->http);
         interactions = std::make_shared<DrugsInteractionClientImpl>(&session->http);
         watchlists = std::make_shared<WatchlistsClientImpl>(&session->http);
@@ -163,27 +191,31 @@ private Q_SLOTS:
 
     void searchHolderStarts_data()
     {
-        QTest::addColumn<std::optional<qint64>>("patientId");
-        QTest::newRow("signed out") << std::optional<qint64>();
-        QTest::newRow("patient without watchlists")
-            << std::optional<qint64>(SampleBackend::newPatientId);
-        QTest::newRow("patient with watchlists") << std::optional<qint64>(patient);
+        QTest::addColumn<QString>("who");
+        QTest::newRow("signed out") << "guest";
+        QTest::newRow("patient without watchlists") << "without";
+        QTest::newRow("patient with watchlists") << "with";
     }
 
     void searchHolderStarts()
     {
-        QFETCH(std::optional<qint64>, patientId);
+        QFETCH(QString, who);
+        std::optional<qint64> patientId;
+        if (who == "with")
+            patientId = patient;
+        if (who == "without")
+            patientId = patientWithoutWatchlistsOf(session->world(), session->signIn.email);
+        QVERIFY(patientId != 0);
         openScreen(patientId);
         const QList<Watchlist> expected
-            = patientId ? session->backend.watchlists().watchlists(*patientId) : QList<Watchlist>();
+            = patientId ? watchlistRecordsOf(session->world(), *patientId) : QList<Watchlist>();
         QCOMPARE(searchLoaded().watchlists, expected);
         QCOMPARE(searchLoaded().searchTerm, QString());
         waitForResults();
         if (!expected.isEmpty()) {
             QCOMPARE(searchLoaded().selectedWatchlistId, std::optional(expected.first().id));
             // The first watchlist is checked at once, with the empty term.
-            QCOMPARE(watchlist().drugsInteractions,
-                session->backend.interactions().withWatchlist(screenDrug, expected.first().id, ""));
+            QCOMPARE(watchlist().drugsInteractions, watchlistFindings(expected.first().id, ""));
         } else {
             QCOMPARE(searchLoaded().selectedWatchlistId, std::nullopt);
             QVERIFY(
@@ -232,7 +264,7 @@ private Q_SLOTS:
             << QStringList { "watchlist", "" };
         QTest::newRow("custom twice") << QStringList { "custom", "custom" }
                                       << QList<bool> { true, false } << QStringList { "", "" };
-        QTest::newRow("to custom with a long term checks at once") << QStringList { "term:amlo",
+        QTest::newRow("to custom with a long term checks at once") << QStringList { "term:arin",
             "custom" } << QList<bool> { true, true } << QStringList { "watchlist", "custom" };
         QTest::newRow("to a watchlist checks with the empty term") << QStringList { "custom",
             "watchlist:1" } << QList<bool> { true, true } << QStringList { "", "watchlist" };
@@ -278,24 +310,28 @@ private Q_SLOTS:
             // The watchlist check sends the term as it is, the empty one included.
             for (const RecordedRequest& r : session->server.requests())
                 if (r.path.contains("/interaction/watchlist/"))
-                    QCOMPARE(queryValue(r, "search"), searchLoaded().searchTerm);
+                    QCOMPARE(queryValueOf(r, "search"), searchLoaded().searchTerm);
         }
     }
 
     void eventsBeforeTheWatchlistsAreDropped()
     {
         std::optional<FixtureReply> held;
+        RecordedRequest heldRequest;
         session->server.onDeferred("GET",
             QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(patient),
-            [&](const RecordedRequest&, FixtureReply reply) { held = reply; });
+            [&](const RecordedRequest& r, FixtureReply reply) {
+                heldRequest = r;
+                held = reply;
+            });
         search = own(new DrugDrugInteractionSearchBloc(patient, watchlists));
         search->add(DrugDrugInteractionSearchStarted {});
         search->add(DrugDrugInteractionSearchCustomDrugSelected {});
         search->add(DrugDrugInteractionSearchTermChanged { "aspirin" });
         spinUntil([&] { return held.has_value(); });
         QVERIFY(std::holds_alternative<DrugDrugInteractionSearchInitial>(search->state()));
-        const QList<Watchlist> lists = session->backend.watchlists().watchlists(patient);
-        held->send(jsonOf(PaginatedResult<Watchlist> { lists, lists.size() }));
+        const QList<Watchlist> lists = watchlistRecordsOf(session->world(), patient);
+        held->send(session->answer(heldRequest));
         spinUntil([&] { return std::holds_alternative<SearchLoaded>(search->state()); });
         QCOMPARE(searchLoaded(), (SearchLoaded { lists, lists.first().id, QString() }));
     }
@@ -303,8 +339,7 @@ private Q_SLOTS:
     void customCheckPairsEveryMatch()
     {
         openScreen(std::nullopt);
-        const QString term
-            = session->backend.patients().data().catalogueDrug(screenDrug).name.left(4);
+        const QString term = severalMatches;
         const PaginatedResult<DrugList> matches = awaitTask(drugs->getAll(term, 1, 0));
         QVERIFY(matches.results.size() > 1);
         QVERIFY(std::any_of(matches.results.begin(), matches.results.end(),
@@ -364,8 +399,8 @@ private Q_SLOTS:
             flushRequests();
             const QList<RecordedRequest> searched = session->server.requestsTo(catalogue);
             QCOMPARE(searched.size(), 1);
-            QCOMPARE(queryValue(searched.first(), "page_size"), QString("10"));
-            QCOMPARE(queryValue(searched.first(), "page"), QString::number(page));
+            QCOMPARE(queryValueOf(searched.first(), "page_size"), QString("10"));
+            QCOMPARE(queryValueOf(searched.first(), "page"), QString::number(page));
             QCOMPARE(custom().drugsInteractionsShowMore.size(), custom().drugsInteractions.size());
         }
         QCOMPARE(custom().drugsInteractions, expectedFor(catalogueRows(25)));
@@ -390,12 +425,12 @@ private Q_SLOTS:
         openScreen(std::nullopt);
         if (state == "past") // the back end counts fewer matches than it answers findings for
             session->server.on("GET", catalogue, [rows = catalogueRows(5)](const RecordedRequest&) {
-                return jsonOf(PaginatedResult<DrugList> { rows, 3 });
+                return FixtureResponse::json(toJsonText(PaginatedResult<DrugList> { rows, 3 }));
             });
         if (state == "failed")
             session->server.on("GET", catalogue, FixtureResponse::json(R"({"detail":"No."})", 500));
         if (state != "initial") {
-            search->add(DrugDrugInteractionSearchTermChanged { "amlo" });
+            search->add(DrugDrugInteractionSearchTermChanged { severalMatches });
             waitForResults();
         }
         const DrugDrugInteractionState before = customResult->state();
@@ -422,7 +457,9 @@ private Q_SLOTS:
         QFETCH(qint64, index);
         QFETCH(QList<bool>, flags);
         serveTenAPage(5);
-        session->server.on("GET", watchlistCheck, jsonOf(expectedFor(catalogueRows(5))));
+        // Five findings for the watchlist too (the world's first one gives fewer).
+        session->server.on("GET", watchlistCheck,
+            FixtureResponse::json(toJsonText(expectedFor(catalogueRows(5)))));
         openScreen(patient);
         waitForResults();
         watchlistResult->add(DrugWatchlistInteractionShowMore { index });
@@ -451,45 +488,43 @@ private Q_SLOTS:
             "POST", pairsPath, [&](const RecordedRequest& r, FixtureReply reply) {
                 held.append({ r, reply });
             });
-        const auto answer = [this](const RecordedRequest& r) {
-            QList<DrugsInteraction> found;
-            for (qint64 id : secondIdsOf(r))
-                found.append(session->backend.interactions().interaction(screenDrug, id));
-            return jsonOf(found);
-        };
-        search->add(DrugDrugInteractionSearchTermChanged { "amlo" });
+        // Two terms that match other drugs of the catalogue.
+        const QString older = severalMatches, newer = QStringLiteral("ine");
+        const QList<DrugList> newerMatches = awaitTask(drugs->getAll(newer, 1, 0)).results;
+        QVERIFY(!newerMatches.isEmpty());
+        QVERIFY(expectedFor(newerMatches)
+            != expectedFor(awaitTask(drugs->getAll(older, 1, 0)).results));
+        search->add(DrugDrugInteractionSearchTermChanged { older });
         spinUntil([&] { return held.size() == 1; });
-        search->add(DrugDrugInteractionSearchTermChanged { "metf" });
+        search->add(DrugDrugInteractionSearchTermChanged { newer });
         spinUntil([&] { return held.size() == 2; });
-        held.at(1).second.send(answer(held.at(1).first));
+        held.at(1).second.send(session->answer(held.at(1).first));
         waitForResults();
-        const CustomLoaded newer = custom();
-        QCOMPARE(
-            newer.drugsInteractions, expectedFor(awaitTask(drugs->getAll("metf", 1, 0)).results));
-        held.at(0).second.send(answer(held.at(0).first));
+        const CustomLoaded latest = custom();
+        QCOMPARE(latest.drugsInteractions, expectedFor(newerMatches));
+        held.at(0).second.send(session->answer(held.at(0).first));
         flushRequests();
-        QCOMPARE(custom(), newer);
+        QCOMPARE(custom(), latest);
 
         // The same for the watchlist checks.
-        QList<FixtureReply> heldChecks;
-        QStringList terms;
+        QList<std::pair<RecordedRequest, FixtureReply>> heldChecks;
         session->server.onDeferred(
             "GET", watchlistCheck, [&](const RecordedRequest& r, FixtureReply reply) {
-                terms.append(queryValue(r, "search"));
-                heldChecks.append(reply);
+                heldChecks.append({ r, reply });
             });
         const qint64 w = searchLoaded().watchlists.first().id;
+        QVERIFY(watchlistFindings(w, newer) != watchlistFindings(w, "a"));
         search->add(DrugDrugInteractionSearchWatchlistSelected { w });
         spinUntil([&] { return heldChecks.size() == 1; });
         search->add(DrugDrugInteractionSearchTermChanged { "a" });
         spinUntil([&] { return heldChecks.size() == 2; });
-        const DrugInteractionsBackend& table = session->backend.interactions();
-        heldChecks.at(1).send(jsonOf(table.withWatchlist(screenDrug, w, terms.at(1))));
+        heldChecks.at(1).second.send(session->answer(heldChecks.at(1).first));
         waitForResults();
-        heldChecks.at(0).send(jsonOf(table.withWatchlist(screenDrug, w, terms.at(0))));
+        heldChecks.at(0).second.send(session->answer(heldChecks.at(0).first));
         flushRequests();
-        QCOMPARE(terms, (QStringList { "metf", "a" }));
-        QCOMPARE(watchlist().drugsInteractions, table.withWatchlist(screenDrug, w, "a"));
+        QCOMPARE(queryValueOf(heldChecks.at(0).first, "search"), newer);
+        QCOMPARE(queryValueOf(heldChecks.at(1).first, "search"), QStringLiteral("a"));
+        QCOMPARE(watchlist().drugsInteractions, watchlistFindings(w, "a"));
     }
 
     void failedChecksEndEmptyAndSaySo_data()
@@ -526,7 +561,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(errors.shown.isEmpty());
             search->add(DrugDrugInteractionSearchCustomDrugSelected {});
-            search->add(DrugDrugInteractionSearchTermChanged { "amlo" });
+            search->add(DrugDrugInteractionSearchTermChanged { severalMatches });
             waitForResults();
             QCOMPARE(custom(), (CustomLoaded { {}, {}, 1, 0, true }));
         }
@@ -549,12 +584,7 @@ private Q_SLOTS:
         QVERIFY(!custom().canLoadMore());
         QCOMPARE(errors.shown.size(), 1);
         // A new term checks again from the first page.
-        session->server.on("POST", pairsPath, [this](const RecordedRequest& r) {
-            QList<DrugsInteraction> found;
-            for (qint64 id : secondIdsOf(r))
-                found.append(session->backend.interactions().interaction(screenDrug, id));
-            return jsonOf(found);
-        });
+        session->server.off("POST", pairsPath);
         search->add(DrugDrugInteractionSearchTermChanged { "anything" });
         waitForResults();
         QCOMPARE(custom(),

@@ -1,10 +1,10 @@
 #include "core/errors/future_extensions.h"
 #include "features/drugs_interaction/data/api/drugs_interaction_client.h"
+#include "features/drugs_interaction/world_findings.h"
 #include "support/await_task.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
-#include <QSet>
 #include <QTest>
 #include <QUrl>
 
@@ -21,25 +21,26 @@ template <class F> Call call(F f)
     return clientCall<DrugsInteractionClient>(f);
 }
 
+/// Warfarin, which the world holds interactions of, with the drugs of two of the products of
+/// its patient's first watchlist among them.
+constexpr qint64 checkedDrug = 2;
+
 } // namespace
 
 class DrugsInteractionClientTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SignedInBackend> session;
+    std::unique_ptr<SignedInWorld> session;
     std::unique_ptr<DrugsInteractionClient> client;
 
-    const DrugInteractionsBackend& table() const { return session->backend.interactions(); }
-    WatchlistsBackend& watchlists() { return session->backend.watchlists(); }
-    qint64 firstWatchlist()
-    {
-        return watchlists().watchlists(PatientsBackend::firstPatientId).first().id;
-    }
+    /// The world's patient with watchlists (the clinician's).
+    qint64 patient() { return patientIdOf(session->world(), session->account("Patient").email); }
+    qint64 firstWatchlist() { return watchlistRecordsOf(session->world(), patient()).first().id; }
 
 private Q_SLOTS:
     void init()
     {
-        session = std::make_unique<SignedInBackend>();
+        session = std::make_unique<SignedInWorld>();
         QVERIFY(session->ok());
         client = std::make_unique<DrugsInteractionClientImpl>(&session->http);
     }
@@ -59,47 +60,49 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("result");
 
-        // The expected answers: the same sample, not served.
-        FixtureServer unstarted;
-        SampleBackend sample(unstarted);
-        sample.install();
-        const DrugInteractionsBackend& table = sample.interactions();
-        const qint64 w = sample.watchlists().watchlists(PatientsBackend::firstPatientId).first().id;
-        const QString item = sample.watchlists().items(w).first().name;
-        QTest::newRow("getInteratcions, one pair") << call([](DrugsInteractionClient& c) {
-            return c.getInteratcions({ { 12, 40 } });
-        }) << QByteArray("POST") << "/api/v1/mobile/drugs/interactions/"
-                                                   << QByteArray()
-                                                   << QByteArray(R"({"drugPairs":[[12,40]]})")
-                                                   << textOf(QList { table.interaction(12, 40) });
+        // The expected answers: the same world, not served.
+        LoopbackWorld world;
+        const qint64 p = patientIdOf(world.world(), world.account("Patient").email);
+        const qint64 w = watchlistRecordsOf(world.world(), p).first().id;
+        const QString item = itemRecordsOf(world.world(), p, w).first().name;
+        const auto finding = [&](qint64 first, qint64 second) {
+            return worldFinding(world.world(), first, second);
+        };
+        QTest::newRow("getInteratcions, one pair")
+            << call([](DrugsInteractionClient& c) {
+                   return c.getInteratcions({ { checkedDrug, 9 } });
+               })
+            << QByteArray("POST") << "/api/v1/mobile/drugs/interactions/" << QByteArray()
+            << QByteArray(R"({"drugPairs":[[2,9]]})") << textOf(QList { finding(checkedDrug, 9) });
         QTest::newRow("getInteratcions, no pairs")
             << call([](DrugsInteractionClient& c) { return c.getInteratcions({}); })
             << QByteArray("POST") << "/api/v1/mobile/drugs/interactions/" << QByteArray()
             << QByteArray(R"({"drugPairs":[]})") << QStringLiteral("[]");
+        // Every severity, none found for a drug with itself, in the order of the pairs.
         QTest::newRow("getInteratcions, pairs in order")
             << call([](DrugsInteractionClient& c) {
-                   return c.getInteratcions({ { 5, 9 }, { 5, 2 }, { 5, 5 } });
+                   return c.getInteratcions({ { 9, 2 }, { 9, 1 }, { 9, 8 }, { 9, 9 } });
                })
             << QByteArray("POST") << "/api/v1/mobile/drugs/interactions/" << QByteArray()
-            << QByteArray(R"({"drugPairs":[[5,9],[5,2],[5,5]]})")
-            << textOf(QList {
-                   table.interaction(5, 9), table.interaction(5, 2), table.interaction(5, 5) });
+            << QByteArray(R"({"drugPairs":[[9,2],[9,1],[9,8],[9,9]]})")
+            << textOf(QList { finding(9, 2), finding(9, 1), finding(9, 8), finding(9, 9) });
         // The doubled slash of the endpoint reaches the back end as one.
         QTest::newRow("getInteratcionsWithWatchlist, no search text")
             << call([=](DrugsInteractionClient& c) {
-                   return c.getInteratcionsWithWatchlist(12, w, "");
+                   return c.getInteratcionsWithWatchlist(checkedDrug, w, "");
                })
             << QByteArray("GET")
-            << QStringLiteral("/api/v1/mobile/drugs/12/interaction/watchlist/%1/").arg(w)
-            << QByteArray("search=") << QByteArray() << textOf(table.withWatchlist(12, w, ""));
+            << QStringLiteral("/api/v1/mobile/drugs/2/interaction/watchlist/%1/").arg(w)
+            << QByteArray("search=") << QByteArray()
+            << textOf(worldWatchlistFindings(world.world(), p, checkedDrug, w, ""));
         QTest::newRow("getInteratcionsWithWatchlist, search text")
             << call([=](DrugsInteractionClient& c) {
-                   return c.getInteratcionsWithWatchlist(12, w, item.left(4));
+                   return c.getInteratcionsWithWatchlist(checkedDrug, w, item.left(4));
                })
             << QByteArray("GET")
-            << QStringLiteral("/api/v1/mobile/drugs/12/interaction/watchlist/%1/").arg(w)
+            << QStringLiteral("/api/v1/mobile/drugs/2/interaction/watchlist/%1/").arg(w)
             << "search=" + QUrl::toPercentEncoding(item.left(4)).replace("%20", "+") << QByteArray()
-            << textOf(table.withWatchlist(12, w, item.left(4)));
+            << textOf(worldWatchlistFindings(world.world(), p, checkedDrug, w, item.left(4)));
     }
 
     void endpointsOnTheWire()
@@ -115,80 +118,21 @@ private Q_SLOTS:
         compareOnlyRequest(*session, method, path, query, body);
     }
 
-    void sampleTableHasEverySeverity()
-    {
-        QList<DrugPair> pairs;
-        for (qint64 second = 2; second <= 30; ++second)
-            pairs.append({ 1, second });
-        const QList<DrugsInteraction> found = awaitTask(client->getInteratcions(pairs));
-        QCOMPARE(found.size(), pairs.size());
-        QSet<qint64> severities;
-        int withoutSecondId = 0;
-        for (qsizetype i = 0; i < found.size(); ++i) {
-            QCOMPARE(found.at(i).drugId1, qint64(1));
-            if (found.at(i).drugId2)
-                QCOMPARE(*found.at(i).drugId2, pairs.at(i).second);
-            else
-                ++withoutSecondId;
-            QVERIFY(!found.at(i).interactionText.isEmpty());
-            severities.insert(found.at(i).severity);
-        }
-        QCOMPARE(severities, (QSet<qint64> { -1, 1, 2, 3 }));
-        QVERIFY(withoutSecondId > 0 && withoutSecondId < found.size());
-        // The same pair gets the same finding, whichever drug is asked for.
-        QCOMPARE(table().interaction(1, 7).severity, table().interaction(7, 1).severity);
-        QCOMPARE(table().interaction(3, 3).severity, qint64(-1));
-    }
-
-    void watchlistCheckCoversEveryProduct()
+    void watchlistCheckPairsTheDrugWithTheProducts()
     {
         const qint64 w = firstWatchlist();
-        const QList<WatchlistItem> items = watchlists().items(w);
         const QList<DrugsInteraction> found
-            = awaitTask(client->getInteratcionsWithWatchlist(12, w, ""));
-        QCOMPARE(found.size(), items.size());
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            QCOMPARE(found.at(i).drugId1, qint64(12));
-            if (!items.at(i).drugId) {
-                QCOMPARE(found.at(i).drugId2, std::nullopt);
-                QCOMPARE(found.at(i).severity, qint64(-1));
-            }
-        }
-        QVERIFY(
-            awaitTask(client->getInteratcionsWithWatchlist(12, w, "no such product")).isEmpty());
-        const Result<QList<DrugsInteraction>> unknown
-            = awaitTask(catchFailure(client->getInteratcionsWithWatchlist(12, 999999, ""), false));
+            = awaitTask(client->getInteratcionsWithWatchlist(checkedDrug, w, ""));
+        QCOMPARE(found, worldWatchlistFindings(session->world(), patient(), checkedDrug, w, ""));
+        QVERIFY(found.size() >= 2);
+        for (const DrugsInteraction& finding : found)
+            QCOMPARE(finding.drugId1, checkedDrug);
+        QVERIFY(awaitTask(client->getInteratcionsWithWatchlist(checkedDrug, w, "no such product"))
+                    .isEmpty());
+        const Result<QList<DrugsInteraction>> unknown = awaitTask(
+            catchFailure(client->getInteratcionsWithWatchlist(checkedDrug, 999999, ""), false));
         QVERIFY(!unknown.has_value());
         QCOMPARE(unknown.error().code.value_or(QString()), QStringLiteral("404"));
-    }
-
-    void sampleWatchlistsHoldProductsWithoutADrug()
-    {
-        int without = 0, with = 0;
-        for (qint64 p = PatientsBackend::firstPatientId;
-             p < PatientsBackend::firstPatientId + PatientsBackend::patientCount; ++p) {
-            for (const Watchlist& w : watchlists().watchlists(p)) {
-                for (const WatchlistItem& item : watchlists().items(w.id))
-                    (item.drugId ? with : without) += 1;
-            }
-        }
-        QVERIFY(without > 0);
-        QVERIFY(with > without);
-    }
-
-    void malformedPairsAreRefused()
-    {
-        for (const char* body :
-            { R"({"drugPairs":[[1]]})", R"({"drugPairs":[[1,"2"]]})", R"({"pairs":[]})", "[]" }) {
-            session->server.clearRequests();
-            HttpClient& http = session->http;
-            const auto sent = awaitTask(catchFailure(
-                http.fetch<QString>(http.compose(HttpMethod::Post,
-                    "/api/v1/mobile/drugs/interactions/", {}, boost::json::parse(body))),
-                false));
-            QVERIFY2(!sent.has_value(), body);
-            QCOMPARE(sent.error().code.value_or(QString()), QStringLiteral("400"));
-        }
     }
 
     void findings_data()
