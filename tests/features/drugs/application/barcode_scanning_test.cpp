@@ -1,3 +1,4 @@
+#include "../catalogue_fixtures.h"
 #include "core/blocs/holder_ptr.h"
 #include "features/drugs/application/blocs/barcode_scanning/barcode_scanning_bloc.h"
 #include "features/drugs/data/api/drugs_client.h"
@@ -5,7 +6,7 @@
 #include "router/app_router.h"
 #include "support/all_routes.h"
 #include "support/scene_capture.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QQuickItem>
@@ -40,11 +41,15 @@ QString stackText(const StackRouter& router)
 
 // A lookup answer held back until the test sends it.
 struct HeldAnswers {
+    QList<RecordedRequest> requests;
     QList<FixtureReply> replies;
     void hold(FixtureServer& server, const QString& code)
     {
         server.onDeferred("GET", "/api/v1/mobile/drugs/byupc/" + code + "/",
-            [this](const RecordedRequest&, FixtureReply reply) { replies.append(reply); });
+            [this](const RecordedRequest& request, FixtureReply reply) {
+                requests.append(request);
+                replies.append(reply);
+            });
     }
 };
 
@@ -76,36 +81,33 @@ Item {
 class BarcodeScanningTest : public QObject {
     Q_OBJECT
 
-    // The sample that the table rows take their codes from.
-    FixtureServer referenceServer;
-    std::unique_ptr<SampleBackend> reference;
+    // The world that the table rows take their codes and drugs from.
+    sample::SampleBackend reference;
 
-    std::unique_ptr<SignedInBackend> signedIn;
+    std::unique_ptr<SignedInWorld> signedIn;
     std::shared_ptr<DrugsClient> client;
-    DrugsBackend::SampleBarcodes codes;
+    sample::SampleBarcodes codes;
 
     HolderPtr<BarcodeScanningBloc> makeBloc() { return own(new BarcodeScanningBloc(client)); }
 
-    // The route the lookup of `code` opens, from the sample's own answer.
-    Route expectedRoute(const QString& code)
+    // What the world answers to the lookup of `code`.
+    PatientDrugSearchResult lookup(const QString& code)
     {
-        return productRouteOf(code, signedIn->backend.drugs().lookup(code));
+        return worldAnswer<PatientDrugSearchResult>(*signedIn,
+            QStringLiteral("/api/v1/mobile/drugs/byupc/%1/")
+                .arg(QString::fromUtf8(QUrl::toPercentEncoding(code))));
     }
+
+    // The route the lookup of `code` opens, from the world's own answer.
+    Route expectedRoute(const QString& code) { return productRouteOf(code, lookup(code)); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(referenceServer.start());
-        reference = std::make_unique<SampleBackend>(referenceServer);
-        reference->install();
-    }
-
     void init()
     {
-        signedIn = std::make_unique<SignedInBackend>();
+        signedIn = std::make_unique<SignedInWorld>();
         QVERIFY(signedIn->ok());
         client = std::make_shared<DrugsClientImpl>(&signedIn->http);
-        codes = signedIn->backend.drugs().sampleBarcodes();
+        codes = signedIn->backend.barcodes();
     }
 
     void cleanup()
@@ -118,13 +120,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("route");
-        const DrugsBackend& drugs = reference->drugs();
-        const DrugsBackend::SampleBarcodes c = drugs.sampleBarcodes();
-        const qint64 localDrug
-            = std::get<DrugLocalSearchResult>(drugs.lookup(c.catalogueProduct)).drugId;
-        const qint64 vendorDrug
-            = *std::get<VendorSearchResult>(drugs.lookup(c.vendorProductWithDrug))
-                   .product.product.drugId;
+        const sample::SampleBarcodes c = reference.barcodes();
+        const auto drugOf = [this](const QString& upc) {
+            return sample::idOf(*reference.world().productByUpc(upc), "drug");
+        };
+        const qint64 localDrug = drugOf(c.catalogueProduct);
+        const qint64 vendorDrug = drugOf(c.vendorProductOfDrug);
         const auto drugProduct = [](qint64 drugId, const QString& upc) {
             return QStringLiteral(
                 "DrugDetailsRoute(DrugDetailsRouteArgs{drugId: %1, pateintId: null})"
@@ -136,12 +137,12 @@ private Q_SLOTS:
         QTest::newRow("catalogue product")
             << c.catalogueProduct << drugProduct(localDrug, c.catalogueProduct);
         QTest::newRow("vendor product of a drug")
-            << c.vendorProductWithDrug << drugProduct(vendorDrug, c.vendorProductWithDrug);
+            << c.vendorProductOfDrug << drugProduct(vendorDrug, c.vendorProductOfDrug);
         QTest::newRow("vendor product of no drug")
-            << c.vendorProductWithoutDrug
+            << c.vendorProductOfNoDrug
             << QStringLiteral(
                    "DrugProductExternalMobileRoute(DrugProductExternalMobileRouteArgs{upc: %1})")
-                   .arg(c.vendorProductWithoutDrug);
+                   .arg(c.vendorProductOfNoDrug);
         // The not-found page shows the code as scanned, whatever it holds.
         QTest::newRow("unknown code")
             << c.unknown
@@ -165,7 +166,7 @@ private Q_SLOTS:
         QTRY_COMPARE(completed.size(), 1);
         const auto& loaded = std::get<BarcodeScanningLoaded>(bloc->state());
         QCOMPARE(loaded.barcode, code);
-        QCOMPARE(loaded.result, signedIn->backend.drugs().lookup(code));
+        QCOMPARE(loaded.result, lookup(code));
         QCOMPARE(completed.first().at(0).toString(), code);
         QCOMPARE(routeText(productRouteOf(loaded.barcode, loaded.result)), route);
     }
@@ -173,7 +174,7 @@ private Q_SLOTS:
     void failedLookupsEndInErrorAndOpenNothing_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QByteArray>("answer"); // empty: the sample's
+        QTest::addColumn<QByteArray>("answer"); // empty: nothing sent
         QTest::newRow("unknown found_in") << "036" << QByteArray(R"({"found_in":"Pharmacy"})");
         QTest::newRow("an array") << "036" << QByteArray("[]");
         QTest::newRow("server error") << "036" << QByteArray("500");
@@ -219,9 +220,9 @@ private Q_SLOTS:
         QSignalSpy completed(bloc.get(), &BarcodeScanningBloc::lookupCompleted);
         bloc->add(BarcodeRequested { codes.unknown });
         QTRY_COMPARE(held.replies.size(), 1);
-        bloc->add(BarcodeRequested { codes.vendorProductWithoutDrug });
+        bloc->add(BarcodeRequested { codes.vendorProductOfNoDrug });
         QTRY_COMPARE(completed.size(), 1);
-        QCOMPARE(completed.first().at(0).toString(), codes.vendorProductWithoutDrug);
+        QCOMPARE(completed.first().at(0).toString(), codes.vendorProductOfNoDrug);
         held.replies.first().send(FixtureResponse::json(R"({"found_in":"NotFound"})"));
         QTRY_COMPARE(std::get<BarcodeScanningLoaded>(bloc->state()).barcode, codes.unknown);
         QCOMPARE(completed.size(), 1);
@@ -233,8 +234,7 @@ private Q_SLOTS:
         app.mainRouter()->setStack({ NonAuthorizedRoute() });
         StackRouter* router = app.mainRouter()->pages().first()->childRouter();
         router->push(DrugProductExternalMobileRoute({ .upc = "1" }));
-        const PatientDrugSearchResult local
-            = signedIn->backend.drugs().lookup(codes.catalogueProduct);
+        const PatientDrugSearchResult local = lookup(codes.catalogueProduct);
 
         barcodeRedirect(*router, codes.catalogueProduct, local, &pushProductPage);
         QCOMPARE(
@@ -269,7 +269,7 @@ private Q_SLOTS:
         router->push(DrugProductNotFoundMobileRoute({ .upc = "1" }));
         auto bloc = makeBloc();
         HeldAnswers held;
-        held.hold(signedIn->server, codes.vendorProductWithDrug);
+        held.hold(signedIn->server, codes.vendorProductOfDrug);
 
         SceneCapture scene(hostQml, QSize(400, 600),
             { { "page", QVariant::fromValue(router->pages().last()) },
@@ -279,19 +279,18 @@ private Q_SLOTS:
         auto* barrier = qobject_cast<QQuickItem*>(scene.find("scanLoadingBarrier"));
         QVERIFY(barrier && !barrier->isVisible());
 
-        bloc->add(BarcodeRequested { codes.vendorProductWithDrug });
+        bloc->add(BarcodeRequested { codes.vendorProductOfDrug });
         QTRY_COMPARE(held.replies.size(), 1);
         QVERIFY(barrier->isVisible());
         scene.shot(QStringLiteral("barcode_lookup_loading"));
         QCOMPARE(stackText(*router), "SignInRoute, DrugProductNotFoundMobileRoute");
 
-        held.replies.first().send(FixtureResponse::json(
-            toJsonText(signedIn->backend.drugs().lookup(codes.vendorProductWithDrug))));
+        held.replies.first().send(signedIn->answer(held.requests.first()));
         QTRY_COMPARE(stackText(*router), stack);
         QVERIFY(!barrier->isVisible());
-        QCOMPARE(router->pages().last()->route(), expectedRoute(codes.vendorProductWithDrug));
+        QCOMPARE(router->pages().last()->route(), expectedRoute(codes.vendorProductOfDrug));
         QCOMPARE(router->pages().last()->childRouter()->stack().first(),
-            expectedRoute(codes.vendorProductWithDrug).initialChildren->first());
+            expectedRoute(codes.vendorProductOfDrug).initialChildren->first());
     }
 
     void loaderStaysUndimmedAfterAFailure()

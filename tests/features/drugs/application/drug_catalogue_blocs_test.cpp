@@ -1,3 +1,4 @@
+#include "../catalogue_fixtures.h"
 #include "core/errors/error_handler.h"
 #include "core/errors/error_services.h"
 #include "core/network/http_client.h"
@@ -7,8 +8,7 @@
 #include "features/drugs/data/api/drugs_client.h"
 #include "support/await_task.h"
 #include "support/close_and_drain.h"
-#include "support/drugs_backend.h"
-#include "support/fixture_server.h"
+#include "support/loopback_world.h"
 #include "support/recording_error_handler.h"
 #include "support/test_main.h"
 
@@ -32,13 +32,23 @@ template <class H> QStringList* recordStates(H& holder)
 
 const QString drugsPath = QStringLiteral("/api/v1/mobile/drugs/");
 
+/// Drugs of a term over two pages of 25, which the world's catalogue does not have.
+QList<DrugList> manyStatins()
+{
+    QList<DrugList> rows;
+    for (int n = 1; n <= 40; ++n)
+        rows.append(
+            { n, QStringLiteral("statin %1").arg(n), { QStringLiteral("Brand %1").arg(n) } });
+    return rows;
+}
+
 } // namespace
 
 class DrugCatalogueBlocsTest : public QObject {
     Q_OBJECT
 
-    FixtureServer server;
-    std::unique_ptr<DrugsBackend> backend;
+    LoopbackWorld world;
+    FixtureServer& server = world.server;
     HttpClient http;
     std::unique_ptr<DrugsClientImpl> client;
     RecordingErrorHandler dialogs;
@@ -46,9 +56,7 @@ class DrugCatalogueBlocsTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(server.start());
-        backend = std::make_unique<DrugsBackend>(server);
-        backend->install();
+        QVERIFY(world.start());
         http.setBaseUrl(server.baseUrl());
         client = std::make_unique<DrugsClientImpl>(&http);
         provideFailureServices({ &dialogs, nullptr });
@@ -111,8 +119,9 @@ private Q_SLOTS:
             std::holds_alternative<PaginatedListInitial<DrugList>>(awaitTask(std::move(settled))));
         QCOMPARE(server.requests().size(), 0);
 
-        const QList<DrugList> expected = backend->drugRows(QStringLiteral("statin"));
-        QVERIFY(expected.size() > 25);
+        const QList<DrugList> expected = manyStatins();
+        server.on(
+            "GET", drugsPath, [&](const RecordedRequest& r) { return pageOf(r, expected, 10); });
         settled = list->loaded();
         search->add(SearchEventSearch { QStringLiteral("statin") });
         auto first = std::get<PaginatedListLoaded<DrugList>>(awaitTask(std::move(settled)));
@@ -142,6 +151,7 @@ private Q_SLOTS:
             std::holds_alternative<PaginatedListInitial<DrugList>>(awaitTask(std::move(settled))));
         QCOMPARE(server.requests().size(), asked);
         closeAndDrain(list, search);
+        server.off("GET", drugsPath);
     }
 
     void failedPageIsShownAndLeavesAnEmptyList()
@@ -172,8 +182,9 @@ private Q_SLOTS:
         auto details = own(new DrugDetailsBloc(*client));
         QStringList* seen = recordStates(*details);
         const auto request = [&](qint64 id) { details->add(DrugDetailsEventDrugRequested { id }); };
-        const QString loaded12
-            = textOf(DrugDetailsState { DrugDetailsLoaded { backend->data().catalogueDrug(12) } });
+        const Drug drug12 = worldAnswer<Drug>(world, drugsPath + QStringLiteral("12/"));
+        QCOMPARE(drug12.name, sample::textOf(*world.world().find("drugs", 12), "name"));
+        const QString loaded12 = textOf(DrugDetailsState { DrugDetailsLoaded { drug12 } });
 
         request(12);
         QTRY_COMPARE(seen->size(), 2);
@@ -220,7 +231,12 @@ private Q_SLOTS:
         const auto answer = [&](qint64 id) {
             const auto it = std::find_if(pending.begin(), pending.end(),
                 [&](const auto& p) { return p.first == drugsPath + QString::number(id) + u'/'; });
-            it->second.send(FixtureResponse::json(toJsonText(backend->data().catalogueDrug(id))));
+            it->second.send(world.answer({ .method = "GET",
+                .path = it->first,
+                .hasQuery = false,
+                .rawQuery = {},
+                .headers = {},
+                .body = {} }));
         };
         answer(4);
         QTRY_VERIFY(std::holds_alternative<DrugDetailsLoaded>(details->state()));

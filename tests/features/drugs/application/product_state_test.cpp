@@ -1,3 +1,4 @@
+#include "../catalogue_fixtures.h"
 #include "core/blocs/holder_ptr.h"
 #include "core/errors/error_handler.h"
 #include "core/errors/error_services.h"
@@ -7,7 +8,7 @@
 #include "features/drugs/data/api/drug_products_client.h"
 #include "support/await_task.h"
 #include "support/recording_error_handler.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -20,19 +21,46 @@ namespace {
 
 using zqv::test::RecordingErrorHandler;
 
-// The product of the sample catalogue the tests open: one of drug 7 offered by two vendors
-// or more, so that the vendor picks have a product to show for each of its vendors.
+// The product of the world the tests open: one of a drug offered by two vendors or more, so
+// that the vendor picks have a product to show for each of its vendors.
 struct Subject {
     qint64 drugId = 0;
-    DrugVendorProduct product;
+    QString upc;
+    QList<qint64> vendors; // of its offers, in their order
 };
 
-Subject subjectOf(const SampleData& data)
+Subject subjectOf(sample::SampleWorld& world)
 {
-    for (qint64 drugId = 7;; ++drugId)
-        for (qint64 id : data.productsOfDrug(drugId))
-            if (data.vendorProduct(id).vendors.size() >= 2)
-                return { drugId, data.vendorProduct(id) };
+    const sample::json::object& product
+        = worldRecord(world, "products", [](const sample::json::object& p) {
+              return sample::optionalIdOf(p, "drug") && p.at("offers").as_array().size() >= 2;
+          });
+    Subject subject { sample::idOf(product, "drug"), sample::textOf(product, "upc"), {} };
+    for (const sample::json::value& offer : product.at("offers").as_array())
+        subject.vendors << sample::idOf(offer.as_object(), "vendor");
+    return subject;
+}
+
+DrugProductVendor vendorOf(sample::SampleWorld& world, qint64 id)
+{
+    return { id, sample::textOf(*world.find("vendors", id), "name") };
+}
+
+/// The price of the vendor's offer of the product.
+double offeredPrice(sample::SampleWorld& world, const QString& upc, qint64 vendorId)
+{
+    for (const sample::json::value& offer : world.productByUpc(upc)->at("offers").as_array())
+        if (sample::idOf(offer.as_object(), "vendor") == vendorId)
+            return offer.at("price").to_number<double>();
+    qFatal("no offer of that vendor");
+}
+
+/// How many products of the world belong to the drug.
+int productsOfDrug(sample::SampleWorld& world, qint64 drugId)
+{
+    return int(std::ranges::count_if(world.list("products"), [&](const sample::json::value& p) {
+        return sample::optionalIdOf(p.as_object(), "drug") == drugId;
+    }));
 }
 
 // A request of the product state in short: "list" or "details", then the vendor asked for
@@ -98,9 +126,9 @@ private Q_SLOTS:
         QFETCH(QStringList, picks);
         QFETCH(QStringList, requests);
 
-        SignedInBackend session;
+        SignedInWorld session;
         QVERIFY(session.ok());
-        const Subject subject = subjectOf(session.backend.drugs().data());
+        const Subject subject = subjectOf(session.world());
         auto client = std::make_shared<DrugProductsClientImpl>(&session.http);
         const auto vendors = own(new DrugVendorsBloc(client));
         const auto list = own(new DrugProductListBloc(subject.drugId, client, vendors.get()));
@@ -108,8 +136,7 @@ private Q_SLOTS:
 
         // As the screens start them: the list and the product at once, then the vendors.
         list->add(DrugProductListBloc::RefreshRequested {});
-        details->add(
-            DrugProductDetailsLoadDrugProduct { subject.drugId, subject.product.product.upc });
+        details->add(DrugProductDetailsLoadDrugProduct { subject.drugId, subject.upc });
         vendors->add(DrugVendorsRefreshRequested {});
         spinUntil([&] {
             return !vendors->state().vendors.isEmpty() && list->stateCase() == u"loaded"
@@ -123,16 +150,14 @@ private Q_SLOTS:
         session.server.clearRequests();
 
         const QString drug = QString::number(subject.drugId);
-        const auto vendorOf = [&](const QString& pick) {
-            return session.backend.drugs().data().vendor(
-                subject.product.vendors.at(pick == u"v1" ? 0 : 1));
-        };
+        const auto vendorIdOf
+            = [&](const QString& pick) { return subject.vendors.at(pick == u"v1" ? 0 : 1); };
         for (const QString& pick : picks) {
             std::optional<DrugProductVendor> vendor;
             if (pick == u"other")
                 vendor = DrugProductVendor { otherVendorId, QStringLiteral("Other") };
             else if (pick != u"all")
-                vendor = vendorOf(pick);
+                vendor = vendorOf(session.world(), vendorIdOf(pick));
             vendors->add(DrugVendorsVendorSelected { vendor });
             // A pick that asks again has set both holders loading by now.
             spinUntil([&] {
@@ -143,22 +168,26 @@ private Q_SLOTS:
 
         QStringList expected;
         for (QString r : requests) {
-            r.replace(QStringLiteral("v1"), QString::number(subject.product.vendors.at(0)));
-            r.replace(QStringLiteral("v2"), QString::number(subject.product.vendors.at(1)));
+            r.replace(QStringLiteral("v1"), QString::number(subject.vendors.at(0)));
+            r.replace(QStringLiteral("v2"), QString::number(subject.vendors.at(1)));
             expected << r.replace(QStringLiteral("drug"), drug);
         }
         QCOMPARE(productRequests(session.server), expected);
         QVERIFY(m_errors.shown.isEmpty());
+        // The product shows the picked vendor's offer: its price and its shop page.
         if (!requests.isEmpty() && picks.last() != u"all") {
             const auto& shown = std::get<DrugProductDetailsLoaded>(details->state()).drug;
-            QCOMPARE(shown.prices.size(), 1);
-            QCOMPARE(shown.prices.first().vendor, vendorOf(picks.last()).name);
+            const qint64 picked = vendorIdOf(picks.last());
+            QVERIFY(shown.price && shown.price->value && shown.url);
+            QCOMPARE(*shown.price->value, offeredPrice(session.world(), subject.upc, picked));
+            QVERIFY(shown.url->startsWith(
+                sample::textOf(*session.world().find("vendors", picked), "site")));
         }
     }
 
     void theVendorStreamPassesLaterChangesOnly()
     {
-        SignedInBackend session;
+        SignedInWorld session;
         QVERIFY(session.ok());
         const auto vendors
             = own(new DrugVendorsBloc(std::make_shared<DrugProductsClientImpl>(&session.http)));
@@ -185,13 +214,14 @@ private Q_SLOTS:
 
     void aFailedVendorListStillLetsTheListLoad()
     {
-        SignedInBackend session;
+        SignedInWorld session;
         QVERIFY(session.ok());
         session.server.on("GET", QStringLiteral("/api/v1/mobile/drugs/vendors/"),
             FixtureResponse::json(R"({"detail":"Vendors are resting."})", 503));
         auto client = std::make_shared<DrugProductsClientImpl>(&session.http);
         const auto vendors = own(new DrugVendorsBloc(client));
-        const auto list = own(new DrugProductListBloc(7, client, vendors.get()));
+        const qint64 drugId = subjectOf(session.world()).drugId;
+        const auto list = own(new DrugProductListBloc(drugId, client, vendors.get()));
         int vendorStates = 0;
         Subscription counting = vendors->listen([&](const DrugVendorsState&) { ++vendorStates; });
 
@@ -205,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(productRequests(session.server), (QStringList { "list all", "list all" }));
         QCOMPARE(m_errors.shown.size(), 1);
         QCOMPARE(m_errors.shown.first().messages, QList<QString> { "Vendors are resting." });
-        QCOMPARE(list->dataCount(), int(session.backend.drugs().productRowsOfDrug(7, {}).size()));
+        QCOMPARE(list->dataCount(), productsOfDrug(session.world(), drugId));
     }
 
     void detailsThatAreNotLoadedIgnoreVendorPicks_data()
@@ -217,7 +247,7 @@ private Q_SLOTS:
     void detailsThatAreNotLoadedIgnoreVendorPicks()
     {
         QFETCH(bool, loadFails);
-        SignedInBackend session;
+        SignedInWorld session;
         QVERIFY(session.ok());
         auto client = std::make_shared<DrugProductsClientImpl>(&session.http);
         const auto vendors = own(new DrugVendorsBloc(client));
@@ -240,9 +270,9 @@ private Q_SLOTS:
 
     void aProductOfNoDrugIsAskedForWithoutDrugId()
     {
-        SignedInBackend session;
+        SignedInWorld session;
         QVERIFY(session.ok());
-        const QString upc = session.backend.drugs().sampleBarcodes().vendorProductWithoutDrug;
+        const QString upc = session.backend.barcodes().vendorProductOfNoDrug;
         auto client = std::make_shared<DrugProductsClientImpl>(&session.http);
         const auto vendors = own(new DrugVendorsBloc(client));
         const auto details = own(new DrugProductDetailsBloc(client, vendors.get()));
