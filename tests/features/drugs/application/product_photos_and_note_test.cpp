@@ -1,3 +1,4 @@
+#include "../catalogue_fixtures.h"
 #include "core/blocs/holder_ptr.h"
 #include "core/errors/error_handler.h"
 #include "core/errors/error_services.h"
@@ -11,7 +12,7 @@
 #include "support/await_task.h"
 #include "support/close_and_drain.h"
 #include "support/recording_error_handler.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QTemporaryDir>
@@ -24,10 +25,18 @@ namespace {
 
 using zqv::test::RecordingErrorHandler;
 
-// A product page's holders over the sample back end: the product of the sample's first
-// photos, its vendor and details holders, and the patient whose photos and note they are.
+/// The world's first patient with photos of products.
+const sample::json::object& patientWithPhotos(sample::SampleWorld& world)
+{
+    return worldRecord(world, "patients",
+        [](const sample::json::object& p) { return !p.at("photos").as_array().empty(); });
+}
+
+// A product page's holders over the world, seen by the patient's clinician: the product of
+// the patient's first photo, its vendor and details holders, and the patient whose photos
+// and note they are.
 struct ProductPage {
-    SignedInBackend session;
+    SignedInWorld session;
     std::shared_ptr<DrugProductsClientImpl> products
         = std::make_shared<DrugProductsClientImpl>(&session.http);
     std::shared_ptr<PatientsClientImpl> patients
@@ -35,8 +44,14 @@ struct ProductPage {
     HolderPtr<DrugVendorsBloc> vendors = own(new DrugVendorsBloc(products));
     HolderPtr<DrugProductDetailsBloc> details
         = own(new DrugProductDetailsBloc(products, vendors.get()));
-    qint64 patientId = PatientsBackend::firstPatientId;
-    QString upc = session.backend.patients().sampleUpcs().first();
+    const sample::json::object& patient = patientWithPhotos(session.world());
+    qint64 patientId = sample::idOf(patient);
+    QString upc = upcOf(sample::idOf(patient.at("photos").at(0).as_object(), "product"));
+
+    QString upcOf(qint64 productId)
+    {
+        return sample::textOf(*session.world().find("products", productId), "upc");
+    }
 
     void loadProduct(const QString& code)
     {
@@ -56,7 +71,29 @@ struct ProductPage {
             .arg(patientId)
             .arg(code);
     }
-    QList<ProductImage> stored() const { return session.backend.patients().images(patientId, upc); }
+    /// The patient's photos of the product as the world answers them.
+    QList<ProductImage> stored() const
+    {
+        return worldAnswer<QList<ProductImage>>(session, photosPath(), {}, session.token);
+    }
+    /// How many the world holds.
+    int storedCount()
+    {
+        const qint64 productId = sample::idOf(*session.world().productByUpc(upc));
+        return int(std::ranges::count_if(
+            patient.at("photos").as_array(), [&](const sample::json::value& photo) {
+                return sample::idOf(photo.as_object(), "product") == productId;
+            }));
+    }
+    /// The patient's note of the product in the world, or none.
+    std::optional<QString> note(const QString& code)
+    {
+        const qint64 productId = sample::idOf(*session.world().productByUpc(code));
+        for (const sample::json::value& note : patient.at("notes").as_array())
+            if (sample::idOf(note.as_object(), "product") == productId)
+                return sample::textOf(note.as_object(), "note");
+        return std::nullopt;
+    }
 };
 
 template <class Case, class State> bool holds(const State& state)
@@ -105,8 +142,9 @@ private Q_SLOTS:
         const auto photos = own(
             new ProductImagesBloc(page.patientId, page.patients, page.details.get(), page.upc));
         spinUntil([&] { return holds<ProductImagesLoaded>(photos->state()); });
+        const int before = page.storedCount();
+        QVERIFY(before > 0);
         QCOMPARE(imagesOf(photos->state()), page.stored());
-        QCOMPARE(page.stored().size(), 2);
 
         // Each new load of the product reads them again.
         page.session.server.clearRequests();
@@ -135,7 +173,8 @@ private Q_SLOTS:
                   "filename=\"shelf %22left%22%0D%0Aside.png\"\r\n"
                   "Content-Type: application/octet-stream\r\n\r\n"
                 + bytes + "\r\n--" + boundary + "--\r\n");
-        QCOMPARE(imagesOf(photos->state()).size(), 3);
+        QCOMPARE(imagesOf(photos->state()).size(), before + 1);
+        QCOMPARE(page.storedCount(), before + 1);
         QCOMPARE(imagesOf(photos->state()), page.stored());
 
         // A deletion shows the rest at once, without reading again.
@@ -145,7 +184,8 @@ private Q_SLOTS:
         spinUntil([&] { return holds<ProductImagesLoaded>(photos->state()); });
         QCOMPARE(page.session.server.requests().size(), 1);
         QCOMPARE(page.session.server.requests().first().method, QByteArray("DELETE"));
-        QCOMPARE(imagesOf(photos->state()).size(), 2);
+        QCOMPARE(imagesOf(photos->state()).size(), before);
+        QCOMPARE(page.storedCount(), before);
         QVERIFY(!imagesOf(photos->state()).contains(first));
         QCOMPARE(imagesOf(photos->state()), page.stored());
         QVERIFY(m_errors.shown.isEmpty());
@@ -163,6 +203,7 @@ private Q_SLOTS:
         page.loadProduct(page.upc);
         spinUntil([&] { return held.has_value(); });
         QVERIFY(holds<ProductImagesInProgress>(photos->state()));
+        const int before = page.storedCount();
 
         // While the photos are read a deletion is dropped, but a new photo waits.
         photos->add(ProductImagesDeleteImage { page.stored().first().id });
@@ -173,10 +214,10 @@ private Q_SLOTS:
                 && page.session.server.requestsTo(page.photosPath()).last().method == "POST";
         });
         spinUntil([&] { return held.has_value(); });
-        held->send(FixtureResponse::json(toJsonText(page.stored())));
+        held->send(page.session.answer(page.session.server.requestsTo(page.photosPath()).last()));
         spinUntil([&] { return holds<ProductImagesLoaded>(photos->state()); });
 
-        QCOMPARE(page.stored().size(), 3); // nothing deleted, one added
+        QCOMPARE(page.storedCount(), before + 1); // nothing deleted, one added
         QCOMPARE(imagesOf(photos->state()), page.stored());
         QStringList methods;
         for (const RecordedRequest& r : page.session.server.requestsTo(page.photosPath()))
@@ -199,7 +240,8 @@ private Q_SLOTS:
         spinUntil([&] { return holds<ProductImagesLoaded>(photos->state()); });
         QCOMPARE(m_errors.shown.size(), 1);
         QCOMPARE(m_errors.shown.first().messages, QList<QString> { "The picture is too large." });
-        QCOMPARE(imagesOf(photos->state()).size(), 2);
+        QCOMPARE(imagesOf(photos->state()).size(), page.storedCount());
+        QCOMPARE(imagesOf(photos->state()), page.stored());
     }
 
     // A camera picture's file goes once its upload has ended, whatever the back end said; a
@@ -273,9 +315,9 @@ private Q_SLOTS:
     {
         ProductPage page;
         QVERIFY(page.session.ok());
-        // A product of no sample note.
-        const QString code = page.session.backend.drugs().sampleBarcodes().vendorProductWithoutDrug;
-        QVERIFY(!page.session.backend.patients().note(page.patientId, code));
+        // A product of no note of the patient's.
+        const QString code = page.session.backend.barcodes().vendorProductOfNoDrug;
+        QVERIFY(!page.note(code));
         auto note = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
         // Before the note is loaded, edits and saves are dropped.
         note->add(ProductNoteChangeText { QStringLiteral("too early") });
@@ -291,9 +333,8 @@ private Q_SLOTS:
         const RecordedRequest put = page.session.server.requestsTo(page.notePath(code)).last();
         QCOMPARE(put.method, QByteArray("PUT"));
         QCOMPARE(put.body, QByteArray(R"({"drugNote":""})"));
-        spinUntil(
-            [&] { return page.session.backend.patients().note(page.patientId, code).has_value(); });
-        QCOMPARE(page.session.backend.patients().note(page.patientId, code)->note, QString());
+        spinUntil([&] { return page.note(code).has_value(); });
+        QCOMPARE(*page.note(code), QString());
         closeAndDrain(note); // its answer handled
     }
 
@@ -305,14 +346,17 @@ private Q_SLOTS:
             = own(new ProductNoteBloc(page.patientId, page.patients, page.details.get()));
         page.loadProduct(page.upc);
         spinUntil([&] { return holds<ProductNoteLoaded>(note->state()); });
-        const QString stored = page.session.backend.patients().note(page.patientId, page.upc)->note;
+        const QString stored = page.note(page.upc).value_or(QString());
+        QVERIFY(!stored.isEmpty());
         QCOMPARE(std::get<ProductNoteLoaded>(note->state()).noteText, stored);
 
         note->add(ProductNoteChangeText { QStringLiteral("Half a tablet") });
         note->add(ProductNoteChangeText { QStringLiteral("Half a tablet at night") });
         // The vendor tabs reload the product without being asked to.
-        page.vendors->add(DrugVendorsVendorSelected { page.session.backend.drugs().data().vendor(
-            std::get<DrugProductDetailsLoaded>(page.details->state()).drug.vendors.first()) });
+        const qint64 vendorId
+            = std::get<DrugProductDetailsLoaded>(page.details->state()).drug.vendors.first();
+        page.vendors->add(DrugVendorsVendorSelected { DrugProductVendor {
+            vendorId, sample::textOf(*page.session.world().find("vendors", vendorId), "name") } });
         spinUntil([&] { return holds<DrugProductDetailsLoaded>(page.details->state()); });
         QCoreApplication::processEvents();
         QCOMPARE(std::get<ProductNoteLoaded>(note->state()),
@@ -320,10 +364,7 @@ private Q_SLOTS:
 
         // Saved, the next reload reads the stored note again.
         note->add(ProductNoteSave { page.upc });
-        spinUntil([&] {
-            return page.session.backend.patients().note(page.patientId, page.upc)->note
-                == QStringLiteral("Half a tablet at night");
-        });
+        spinUntil([&] { return page.note(page.upc) == QStringLiteral("Half a tablet at night"); });
         page.session.server.clearRequests();
         page.vendors->add(DrugVendorsVendorSelected {});
         spinUntil(
@@ -332,16 +373,20 @@ private Q_SLOTS:
         QCOMPARE(std::get<ProductNoteLoaded>(note->state()).noteText,
             QStringLiteral("Half a tablet at night"));
 
-        // Another product shows its own note, whatever was typed before.
+        // Another product shows its own note, whatever was typed before. The world's patient
+        // keeps a note of one product only: the other one's is programmed.
         note->add(ProductNoteChangeText { QStringLiteral("unsaved") });
-        const QString other = page.session.backend.patients().sampleUpcs().at(1);
+        const QString other = page.session.backend.barcodes().vendorProductOfNoDrug;
+        QVERIFY(other != page.upc);
+        page.session.server.on("GET", page.notePath(other),
+            FixtureResponse::json(R"({"id":9001,"note":"Two at bedtime."})"));
         page.loadProduct(other);
         spinUntil([&] {
             const auto* loaded = std::get_if<ProductNoteLoaded>(&note->state());
             return loaded && loaded->upc == other;
         });
-        QCOMPARE(std::get<ProductNoteLoaded>(note->state()).noteText,
-            page.session.backend.patients().note(page.patientId, other)->note);
+        QCOMPARE(
+            std::get<ProductNoteLoaded>(note->state()).noteText, QStringLiteral("Two at bedtime."));
         QVERIFY(m_errors.shown.isEmpty());
     }
 

@@ -1,3 +1,4 @@
+#include "../catalogue_fixtures.h"
 #include "core/blocs/bloc_base.h"
 #include "core/models/app_settings.h"
 #include "core/network/http_client.h"
@@ -6,7 +7,6 @@
 #include "features/drugs/drugs_entries.h"
 #include "features/drugs/utils/drug_utils.h"
 #include "support/accounts_harness.h"
-#include "support/backend_answers.h"
 #include "support/scene_capture.h"
 #include "support/test_main.h"
 
@@ -122,7 +122,7 @@ class DrugCatalogueScreensTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        harness = std::make_unique<AccountsHarness>();
+        harness = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
         QVERIFY(harness->ok());
         auto drugs = std::make_shared<DrugsClientImpl>(harness->http.get());
         harness->locator->registerSingleton<DrugsClient>(drugs);

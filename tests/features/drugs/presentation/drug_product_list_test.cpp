@@ -1,11 +1,11 @@
 // A drug's product list on its own in a window, over its real holders and a loopback back
 // end: its rows are made as they scroll into view, and the next page is asked for only when
 // the end of the loaded rows comes into view.
+#include "../catalogue_fixtures.h"
 #include "core/blocs/holder_ptr.h"
 #include "features/drugs/application/blocs/drug_product_list/drug_product_list_bloc.h"
 #include "features/drugs/application/blocs/drug_vendors/drug_vendors_bloc.h"
 #include "features/drugs/data/api/drug_products_client.h"
-#include "support/backend_answers.h"
 #include "support/close_and_drain.h"
 #include "support/loopback_client.h"
 #include "support/scene_capture.h"
@@ -35,6 +35,7 @@ BlocProvider {
 }
 )";
 
+/// Products of drug 1 by the hundred: the world's drugs have a few each.
 QList<DrugProduct> productRows(int count)
 {
     QList<DrugProduct> rows;
@@ -108,8 +109,9 @@ private Q_SLOTS:
     // the bottom alike.
     void rowsAreMadeAsTheyScrollIntoView()
     {
-        loopback->server.on(
-            "GET", productsPath, jsonOf(PaginatedResult<DrugProduct> { productRows(1000), 1000 }));
+        loopback->server.on("GET", productsPath,
+            FixtureResponse::json(
+                toJsonText(PaginatedResult<DrugProduct> { productRows(1000), 1000 })));
         QQuickItem* list = shownList();
         QVERIFY(list);
         QTRY_COMPARE(list->property("count").toInt(), 1000);
@@ -130,7 +132,7 @@ private Q_SLOTS:
     {
         const QList<DrugProduct> rows = productRows(60);
         loopback->server.on(
-            "GET", productsPath, [rows](const RecordedRequest& r) { return pageOf(r, rows); });
+            "GET", productsPath, [rows](const RecordedRequest& r) { return pageOf(r, rows, 25); });
         QQuickItem* list = shownList();
         QVERIFY(list);
         QTRY_COMPARE(list->property("count").toInt(), 26); // 25 rows and the loader row
@@ -156,7 +158,7 @@ private Q_SLOTS:
     void anEmptyListSaysSo()
     {
         loopback->server.on("GET", productsPath,
-            [](const RecordedRequest& r) { return pageOf(r, QList<DrugProduct> {}); });
+            [](const RecordedRequest& r) { return pageOf(r, QList<DrugProduct> {}, 25); });
         QVERIFY(shownList());
         QVERIFY(waitForShown(scene->window(), {}, QStringLiteral("Products not found")));
         QVERIFY(findShown(scene->window(), QStringLiteral("vendorTabs")));

@@ -74,7 +74,7 @@ class DrugScannerPreviewTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        harness = std::make_unique<AccountsHarness>();
+        harness = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
         QVERIFY(harness->ok());
         scanning
             = own(new BarcodeScanningBloc(std::make_shared<DrugsClientImpl>(harness->http.get())));
@@ -115,7 +115,7 @@ private Q_SLOTS:
 
     void aSignedInUserOpensTheHistory()
     {
-        const SampleSignIn clinician = harness->backend.signIns().first();
+        const sample::SampleSignIn clinician = harness->world.account(QStringLiteral("Doctor"));
         harness->signIn(clinician.email, clinician.password);
         app.mainRouter()->setStack({ AuthorizedRoute() });
         StackRouter* router = app.mainRouter()->pages().first()->childRouter();
@@ -138,7 +138,7 @@ private Q_SLOTS:
     {
         QFETCH(int, width);
         QTemporaryDir dir;
-        const QString code = harness->backend.drugs().sampleBarcodes().catalogueProduct;
+        const QString code = harness->world.backend.barcodes().catalogueProduct;
         const QString image = dir.filePath("code.png");
         QVERIFY(barcodeImage(BarcodeKind::upcA, code, 4).save(image));
 
