@@ -8,9 +8,11 @@
 #include "features/watchlists/application/blocs/watchlist_manage/watchlist_manage_bloc.h"
 #include "features/watchlists/application/reorder.h"
 #include "features/watchlists/data/api/watchlists_client.h"
-#include "support/accounts_harness.h"
+#include "features/watchlists/world_watchlist_records.h"
+#include "support/await_task.h"
 #include "support/close_and_drain.h"
-#include "support/signed_in_backend.h"
+#include "support/recording_error_handler.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QSet>
@@ -22,15 +24,6 @@ using namespace zqv::test;
 
 namespace {
 
-constexpr qint64 p = PatientsBackend::firstPatientId;
-
-const QString base = QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(p);
-
-QString one(qint64 watchlistId)
-{
-    return base + QString::number(watchlistId) + u'/';
-}
-
 /// A request as one line: method, path, query and body.
 QString lineOf(const RecordedRequest& r)
 {
@@ -38,9 +31,6 @@ QString lineOf(const RecordedRequest& r)
         + (r.hasQuery ? u'?' + QString::fromUtf8(r.rawQuery) : QString())
         + (r.body.isEmpty() ? QString() : u' ' + QString::fromUtf8(r.body));
 }
-
-const QString listRefresh
-    = QStringLiteral("GET ") + base + QStringLiteral("?search=&page_size=25&page=1");
 
 QString idList(const QList<qint64>& ids)
 {
@@ -67,14 +57,37 @@ Q_DECLARE_METATYPE(Expected)
 class WatchlistHoldersTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SignedInBackend> session;
+    std::unique_ptr<SignedInWorld> session;
     std::shared_ptr<WatchlistsClient> client;
     std::shared_ptr<DrugsClient> drugs;
     HolderPtr<WatchlistListBloc> list;
     RecordingErrorHandler errors;
+    /// The world's patient with watchlists (the clinician's).
+    qint64 p = 0;
 
-    WatchlistsBackend& stored() { return session->backend.watchlists(); }
-    QList<Watchlist> patientLists() { return stored().watchlists(p); }
+    QString base() const
+    {
+        return QStringLiteral("/api/v1/mobile/patients/%1/drugwathlist/").arg(p);
+    }
+    QString one(qint64 watchlistId) const { return base() + QString::number(watchlistId) + u'/'; }
+    QString listRefresh() const
+    {
+        return QStringLiteral("GET ") + base() + QStringLiteral("?search=&page_size=25&page=1");
+    }
+
+    QList<Watchlist> patientLists() { return watchlistRecordsOf(session->world(), p); }
+    QList<WatchlistItem> storedItems(qint64 watchlistId)
+    {
+        return itemRecordsOf(session->world(), p, watchlistId);
+    }
+    /// The patient's watchlists once a third one is made: the world's patient keeps two, and
+    /// these cases need one that is neither first nor last.
+    QList<Watchlist> threeWatchlists()
+    {
+        awaitTask(client->createWatchlist(p, QStringLiteral("Travel kit")));
+        session->server.clearRequests();
+        return patientLists();
+    }
 
     /// Every request since the last call, as lines, without the refreshes of the list;
     /// `refreshes` counts those.
@@ -84,7 +97,7 @@ class WatchlistHoldersTest : public QObject {
         int refreshed = 0;
         for (const RecordedRequest& r : session->server.requests()) {
             const QString line = lineOf(r);
-            if (line == listRefresh)
+            if (line == listRefresh())
                 ++refreshed;
             else
                 lines.append(line);
@@ -100,26 +113,14 @@ class WatchlistHoldersTest : public QObject {
         return own(new WatchlistCreateUpdateBloc(client, drugs, list.get(), p));
     }
 
-    /// The UPC of a sample product in none of the patient's watchlists.
-    QString productOutside()
-    {
-        for (qint64 id = 1; id <= WatchlistsBackend::productCount; ++id) {
-            const QString upc = session->backend.patients().data().vendorProduct(id).product.upc;
-            bool held = false;
-            for (const Watchlist& w : patientLists())
-                for (const WatchlistItem& i : stored().items(w.id))
-                    held = held || i.upc == upc;
-            if (!held)
-                return upc;
-        }
-        return {};
-    }
+    QString productOutside() { return productOutsideWatchlistsOf(session->world(), p); }
 
 private Q_SLOTS:
     void init()
     {
-        session = std::make_unique<SignedInBackend>();
+        session = std::make_unique<SignedInWorld>();
         QVERIFY(session->ok());
+        p = patientIdOf(session->world(), session->account("Patient").email);
         client = std::make_shared<WatchlistsClientImpl>(&session->http);
         drugs = std::make_shared<DrugsClientImpl>(&session->http);
         list = own(new WatchlistListBloc(p, client));
@@ -181,7 +182,7 @@ private Q_SLOTS:
         list->add(WatchlistListBloc::RefreshRequested {});
         auto items = own(new WatchlistItemListBloc(client, p, w));
         items->add(WatchlistItemListBloc::RefreshRequested {});
-        QTRY_COMPARE(items->dataCount(), int(stored().items(w).size()));
+        QTRY_COMPARE(items->dataCount(), int(storedItems(w).size()));
         QTRY_COMPARE(list->dataCount(), int(patientLists().size()));
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
@@ -200,23 +201,22 @@ private Q_SLOTS:
         QTest::newRow("rename") << Steps([](WatchlistCreateUpdateBloc& b, Items) {
             b.add(WatchlistNameChanged { "Mornings" });
             b.add(WatchlistSubmit {});
-        }) << Expected([](qint64 w, Items) {
+        }) << Expected([this](qint64 w, Items) {
             return QStringList { QStringLiteral("PUT ") + one(w) + R"( {"name":"Mornings"})" };
         }) << 1;
         QTest::newRow("a move is sent by saveOrder alone, as item ids") << Steps(
             [](WatchlistCreateUpdateBloc& b, Items) {
                 b.add(WatchlistItemsReordered { 0, 3 });
                 b.add(WatchlistSaveOrder { *b.state().watchlistId });
-            }) << Expected([](qint64 w, Items items) {
-            return QStringList { QStringLiteral("PUT ") + base + QString::number(w)
+            }) << Expected([this](qint64 w, Items items) {
+            return QStringList { QStringLiteral("PUT ") + base() + QString::number(w)
                 + QStringLiteral("/order {\"display_order\":")
-                + idList({ items.at(1).id, items.at(2).id, items.at(0).id, items.at(3).id })
-                + u'}' };
+                + idList({ items.at(1).id, items.at(2).id, items.at(0).id }) + u'}' };
         }) << 1;
         QTest::newRow("removal names the item id, sends {}") << Steps(
             [](WatchlistCreateUpdateBloc& b, Items items) {
                 b.add(WatchlistSymbolRemoved { items.at(1).id });
-            }) << Expected([](qint64 w, Items items) {
+            }) << Expected([this](qint64 w, Items items) {
             return QStringList { QStringLiteral("DELETE ") + one(w)
                 + QStringLiteral("items/%1/ {}").arg(items.at(1).id) };
         }) << 1;
@@ -228,8 +228,8 @@ private Q_SLOTS:
         QFETCH(int, refreshes);
 
         const qint64 w = patientLists().first().id;
-        const QList<WatchlistItem> items = stored().items(w);
-        QCOMPARE(items.size(), 4);
+        const QList<WatchlistItem> items = storedItems(w);
+        QCOMPARE(items.size(), 3);
         auto bloc = editor();
         bloc->add(WatchlistLoadRequested { w });
         QTRY_COMPARE(bloc->state().items, items);
@@ -265,7 +265,7 @@ private Q_SLOTS:
         bloc->add(WatchlistSubmit {});
         QTRY_COMPARE(bloc->state().status, FormStatus::submissionFailure);
         QCOMPARE(takeRequests(),
-            QStringList { QStringLiteral("POST ") + base
+            QStringList { QStringLiteral("POST ") + base()
                 + QStringLiteral(R"( {"patient":%1,"name":"  "})").arg(p) });
 
         bloc->add(WatchlistNameChanged { "Evenings" });
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(bloc->state().oldName, QStringLiteral("Evenings"));
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
-            QStringList { QStringLiteral("POST ") + base
+            QStringList { QStringLiteral("POST ") + base()
                 + QStringLiteral(R"( {"patient":%1,"name":"Evenings"})").arg(p) });
         QCOMPARE(refreshes, 1);
 
@@ -286,16 +286,17 @@ private Q_SLOTS:
         bloc->add(WatchlistSaveOrder { created.id });
         QTRY_COMPARE(session->server.requests().size(), 2);
         QCOMPARE(takeRequests().value(0),
-            QStringLiteral("PUT ") + base + QString::number(created.id)
+            QStringLiteral("PUT ") + base() + QString::number(created.id)
                 + R"(/order {"display_order":[]})");
     }
 
     void addReloadsTheFormAndRefusesASecondTap()
     {
         const qint64 w = patientLists().first().id;
+        const qsizetype itemCount = storedItems(w).size();
         auto bloc = editor();
         bloc->add(WatchlistLoadRequested { w });
-        QTRY_COMPARE(bloc->state().items.size(), 4);
+        QTRY_COMPARE(bloc->state().items.size(), itemCount);
         takeRequests();
         QSignalSpy added(bloc.get(), &WatchlistCreateUpdateBloc::productAdded);
 
@@ -325,7 +326,8 @@ private Q_SLOTS:
         QTRY_COMPARE(added.size(), 1);
         QCOMPARE(added.first().first().toString(), upc);
         QTRY_VERIFY(!bloc->state().isLoading);
-        QTRY_COMPARE(bloc->state().items.size(), 4); // the back end kept it (held answer)
+        // The held answer stood in for the back end's, which never saw the product.
+        QTRY_COMPARE(bloc->state().items.size(), itemCount);
         QTRY_COMPARE(session->server.requests().size(), 4);
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
@@ -340,9 +342,10 @@ private Q_SLOTS:
     void scannedAdditionIsNotHeldBack()
     {
         const qint64 w = patientLists().first().id;
+        const qsizetype itemCount = storedItems(w).size();
         auto bloc = editor();
         bloc->add(WatchlistLoadRequested { w });
-        QTRY_COMPARE(bloc->state().items.size(), 4);
+        QTRY_COMPARE(bloc->state().items.size(), itemCount);
         takeRequests();
         std::optional<FixtureReply> held;
         session->server.onDeferred("DELETE",
@@ -352,7 +355,7 @@ private Q_SLOTS:
         QTRY_VERIFY(held);
         const QString upc = productOutside();
         bloc->add(WatchlistSymbolAddedByUpc { upc });
-        QTRY_COMPARE(stored().items(w).size(), 5);
+        QTRY_COMPARE(storedItems(w).size(), itemCount + 1);
         held->send(FixtureResponse::empty(204));
         QTRY_VERIFY(!bloc->state().isLoading);
     }
@@ -394,7 +397,7 @@ private Q_SLOTS:
         QFETCH(Steps, steps);
 
         const qint64 w = patientLists().first().id;
-        const QList<WatchlistItem> items = stored().items(w);
+        const QList<WatchlistItem> items = storedItems(w);
         auto bloc = editor();
         bloc->add(WatchlistLoadRequested { w });
         QTRY_COMPARE(bloc->state().items, items);
@@ -415,12 +418,12 @@ private Q_SLOTS:
 
     void answersOfAFormLeftAreDropped()
     {
-        const QList<Watchlist> lists = patientLists();
+        const QList<Watchlist> lists = threeWatchlists();
         const qint64 a = lists.at(0).id;
         const qint64 b = lists.at(1).id;
         auto bloc = editor();
         bloc->add(WatchlistLoadRequested { a });
-        QTRY_COMPARE(bloc->state().items, stored().items(a));
+        QTRY_COMPARE(bloc->state().items, storedItems(a));
 
         // A rename of a lands after the form moved on to b.
         std::optional<FixtureReply> held;
@@ -431,7 +434,7 @@ private Q_SLOTS:
         QTRY_VERIFY(held);
         bloc->add(WatchlistLoadRequested { b });
         QCOMPARE(bloc->state().items, QList<WatchlistItem> {}); // nothing of a under b's id
-        QTRY_COMPARE(bloc->state().items, stored().items(b));
+        QTRY_COMPARE(bloc->state().items, storedItems(b));
         held->send(FixtureResponse::json(
             QStringLiteral(R"({"id":%1,"name":"Renamed a","display_order":1})").arg(a).toUtf8()));
         QTest::qWait(50);
@@ -455,13 +458,13 @@ private Q_SLOTS:
 
     void managementSavesOrderAndNamesInOnePut()
     {
-        const QList<Watchlist> lists = patientLists();
+        const QList<Watchlist> lists = threeWatchlists();
         QCOMPARE(lists.size(), 3);
         auto bloc = own(new WatchlistManageBloc(client, list.get(), p));
         bloc->add(WatchlistManageStarted {});
         QTRY_VERIFY(std::holds_alternative<WatchlistManageLoaded>(bloc->state()));
         QCOMPARE(takeRequests(),
-            QStringList { QStringLiteral("GET ") + base + "?search=&page_size=0&page=1" });
+            QStringList { QStringLiteral("GET ") + base() + "?search=&page_size=0&page=1" });
         const auto loaded = [&] { return std::get<WatchlistManageLoaded>(bloc->state()); };
         QCOMPARE(loaded().status, FormStatus::pure);
         QCOMPARE(loaded().names.size(), 3);
@@ -486,7 +489,7 @@ private Q_SLOTS:
         QTRY_COMPARE(session->server.requests().size(), 2);
         int refreshes = 0;
         QCOMPARE(takeRequests(&refreshes),
-            QStringList { QStringLiteral("PUT ") + base + QStringLiteral(" {\"display_order\":")
+            QStringList { QStringLiteral("PUT ") + base() + QStringLiteral(" {\"display_order\":")
                 + idList({ lists.at(1).id, lists.at(2).id, lists.at(0).id })
                 + QStringLiteral(",\"watchlists\":[") + w(lists.at(1), " B ", 2) + u','
                 + w(lists.at(2), lists.at(2).name, 3) + u',' + w(lists.at(0), lists.at(0).name, 3)
@@ -500,7 +503,7 @@ private Q_SLOTS:
 
     void managementDeletesAtOnceAndKeepsOtherChanges()
     {
-        const QList<Watchlist> lists = patientLists();
+        const QList<Watchlist> lists = threeWatchlists();
         auto bloc = own(new WatchlistManageBloc(client, list.get(), p));
         bloc->add(WatchlistManageStarted {});
         QTRY_VERIFY(std::holds_alternative<WatchlistManageLoaded>(bloc->state()));
@@ -539,7 +542,7 @@ private Q_SLOTS:
 
     void managementLoadFailureIsAnError()
     {
-        session->server.on("GET", base, FixtureResponse::json(R"({"detail":"Down."})", 503));
+        session->server.on("GET", base(), FixtureResponse::json(R"({"detail":"Down."})", 503));
         auto bloc = own(new WatchlistManageBloc(client, list.get(), p));
         bloc->add(WatchlistManageStarted {});
         QTRY_VERIFY(std::holds_alternative<WatchlistManageError>(bloc->state()));
@@ -552,11 +555,11 @@ private Q_SLOTS:
 
     void addToWatchlistsSendsTheTickedSet()
     {
-        const QList<Watchlist> lists = patientLists();
-        const QString upc = stored().items(lists.at(0).id).first().upc;
+        const QList<Watchlist> lists = threeWatchlists();
+        const QString upc = storedItems(lists.at(0).id).first().upc;
         QList<qint64> holding;
         for (const Watchlist& w : lists)
-            for (const WatchlistItem& i : stored().items(w.id))
+            for (const WatchlistItem& i : storedItems(w.id))
                 if (i.upc == upc)
                     holding.append(w.id);
         auto bloc = own(new AddItemToWatchlistBloc(client, p, upc));
@@ -587,7 +590,7 @@ private Q_SLOTS:
         if (!expected.contains(lists.at(1).id))
             expected.append(lists.at(1).id);
         QCOMPARE(takeRequests(),
-            QStringList { QString(QStringLiteral("PUT ") + base
+            QStringList { QString(QStringLiteral("PUT ") + base()
                 + QStringLiteral("product/%1/ {\"watchlist_ids\":").arg(upc)
                 + idList(selection().checkedIds()) + u'}') });
         const QList<qint64> checked = selection().checkedIds();
@@ -598,7 +601,7 @@ private Q_SLOTS:
     void addToWatchlistsFailures()
     {
         const QString upc = productOutside();
-        session->server.on("GET", base + "product/" + upc + u'/',
+        session->server.on("GET", base() + "product/" + upc + u'/',
             FixtureResponse::json(R"({"detail":"No."})", 500));
         auto failing = own(new AddItemToWatchlistBloc(client, p, upc));
         failing->add(AddItemToWatchlistInitialized {});
@@ -607,8 +610,8 @@ private Q_SLOTS:
 
         // A save refused by the back end is reported, not announced as saved, also when
         // the dialog has closed its holder meanwhile.
-        session->server.on("GET", base + "product/" + upc + u'/', FixtureResponse::json("[]"));
-        session->server.on("PUT", base + "product/" + upc + u'/',
+        session->server.on("GET", base() + "product/" + upc + u'/', FixtureResponse::json("[]"));
+        session->server.on("PUT", base() + "product/" + upc + u'/',
             FixtureResponse::json(R"({"detail":"No."})", 400));
         auto bloc = own(new AddItemToWatchlistBloc(client, p, upc));
         bloc->add(AddItemToWatchlistInitialized {});
