@@ -1,3 +1,4 @@
+#include "../world_accounts.h"
 #include "core/errors/error_handler.h"
 #include "core/errors/error_services.h"
 #include "core/network/http_client.h"
@@ -7,9 +8,8 @@
 #include "features/auth/data/api/auth_client.h"
 #include "support/await_task.h"
 #include "support/close_and_drain.h"
-#include "support/fixture_server.h"
+#include "support/loopback_world.h"
 #include "support/recording_error_handler.h"
-#include "support/sample_backend.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -36,26 +36,27 @@ template <class Holder> void waitWhileSubmitting(const HolderPtr<Holder>& holder
     spinUntil([&] { return holder->state().status != FormStatus::submissionInProgress; });
 }
 
-constexpr auto clinician = "clinician@corvantis.example";
-
 } // namespace
 
 class AccountFormsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FixtureServer> server;
-    std::unique_ptr<SampleBackend> backend;
+    std::unique_ptr<LoopbackWorld> world;
+    FixtureServer* server = nullptr;
+    std::unique_ptr<Mailbox> mailbox;
     std::unique_ptr<HttpClient> http;
     std::shared_ptr<AuthClient> client;
     RecordingErrorHandler errors;
 
+    QString clinician() const { return world->account(QStringLiteral("Doctor")).email; }
+
 private Q_SLOTS:
     void init()
     {
-        server = std::make_unique<FixtureServer>();
-        QVERIFY(server->start());
-        backend = std::make_unique<SampleBackend>(*server);
-        backend->install();
+        world = std::make_unique<LoopbackWorld>();
+        QVERIFY(world->start());
+        server = &world->server;
+        mailbox = std::make_unique<Mailbox>(*world);
         http = std::make_unique<HttpClient>();
         http->setBaseUrl(server->baseUrl());
         client = std::make_shared<AuthClientImpl>(http.get());
@@ -67,8 +68,8 @@ private Q_SLOTS:
         provideFailureServices({});
         client.reset();
         http.reset();
-        backend.reset();
-        server.reset();
+        mailbox.reset();
+        world.reset();
     }
 
     // --- password reset request
@@ -77,7 +78,7 @@ private Q_SLOTS:
     {
         auto bloc = own(new ForgotPasswordBloc(client));
         bloc->add(ForgotPasswordSubmit {}); // untouched: nothing is sent
-        bloc->add(ForgotPasswordEmailChange { QString::fromLatin1(clinician) });
+        bloc->add(ForgotPasswordEmailChange { clinician() });
         QCOMPARE(bloc->state().status, FormStatus::valid);
         bloc->add(ForgotPasswordSubmit {});
         QCOMPARE(bloc->state().status, FormStatus::submissionInProgress);
@@ -88,9 +89,8 @@ private Q_SLOTS:
             QStringLiteral("Password reset e-mail has been sent."));
         const auto sent = server->requestsTo("/api/v1/auth/password/reset/");
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body, QByteArray(R"({"email":"clinician@corvantis.example"})"));
-        QVERIFY(
-            !backend->accountForms().resetLinkOf(QString::fromLatin1(clinician)).token.isEmpty());
+        QCOMPARE(sent.first().body, QByteArray(R"({"email":")") + clinician().toUtf8() + "\"}");
+        QVERIFY(!mailbox->resetLinkTo(clinician()).token.isEmpty());
         closeAndDrain(bloc);
     }
 
@@ -262,11 +262,11 @@ private Q_SLOTS:
 
     void refusedAccountCreationShowsTheFieldMessages_data()
     {
-        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("email"); // empty: the clinician's, which is taken
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
         QTest::newRow("taken and short")
-            << QString::fromLatin1(clinician) << "short"
+            << QString() << "short"
             << "A user is already registered with this e-mail address.\n"
                "This password is too short. It must contain at least 8 characters.\n";
         QTest::newRow("one message")
@@ -277,6 +277,8 @@ private Q_SLOTS:
     void refusedAccountCreationShowsTheFieldMessages()
     {
         QFETCH(QString, email);
+        if (email.isEmpty())
+            email = clinician();
         QFETCH(QString, password);
         QFETCH(QString, message);
         auto bloc = own(new CreateAccountBloc(client));
@@ -317,9 +319,9 @@ private Q_SLOTS:
 
     void resetConfirmationSetsTheNewPassword()
     {
-        const QString email = QString::fromLatin1(clinician);
+        const QString email = clinician();
         awaitTask(client->forgotPassword(email));
-        const ResetLink link = backend->accountForms().resetLinkOf(email);
+        const MailedResetLink link = mailbox->resetLinkTo(email);
         auto bloc = own(new ForgotPasswordConfirmBloc(client, link.token, link.uid));
         bloc->add(ForgotPasswordConfirmPasswordChanged { QStringLiteral("Brand-new-2") });
         bloc->add(ForgotPasswordConfirmRepeatPasswordChanged { QStringLiteral("Brand-new-2") });
@@ -332,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().json().as_object().at("new_password1").as_string() == "Brand-new-2");
         QVERIFY(sent.first().json().as_object().at("new_password2").as_string() == "Brand-new-2");
-        QCOMPARE(backend->accountForms().passwordOf(email), QStringLiteral("Brand-new-2"));
+        QCOMPARE(passwordOf(*world, email), QStringLiteral("Brand-new-2"));
         QVERIFY(!textOf(bloc->state()).contains(u"Brand-new-2"));
         bloc->add(ForgotPasswordConfirmResetMessage {});
         QVERIFY(!bloc->state().resultMessage);

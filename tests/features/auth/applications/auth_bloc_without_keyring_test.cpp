@@ -10,10 +10,9 @@
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/data/api/auth_client.h"
-#include "support/auth_backend.h"
 #include "support/await_task.h"
 #include "support/close_and_drain.h"
-#include "support/fixture_server.h"
+#include "support/loopback_world.h"
 #include "support/private_session.h"
 #include "support/recording_error_handler.h"
 #include "support/test_main.h"
@@ -29,17 +28,14 @@ namespace {
 
 QString noKeyringSkip;
 
-const QString keylessEmail = QStringLiteral("kim@x.example");
-
 } // namespace
 
 class AuthBlocWithoutKeyringTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    FixtureServer server;
+    LoopbackWorld world;
     HttpClient http;
-    AuthBackend backend { server };
     RecordingErrorHandler errors;
 
 private Q_SLOTS:
@@ -49,12 +45,8 @@ private Q_SLOTS:
             QSKIP(qPrintable(noKeyringSkip));
         Translations::instance().load(
             QStringLiteral("en"), sourceDir() + QStringLiteral("/assets/translations"));
-        QVERIFY(server.start());
-        http.setBaseUrl(server.baseUrl());
-        backend.addAccount({ keylessEmail, QStringLiteral("pw-2"),
-            User { .pk = 7, .email = keylessEmail, .firstName = "Kim", .lastName = "Roe" },
-            Account { .id = 7, .accountStatus = AccountStatus::active, .userType = "Doctor" } });
-        backend.install();
+        QVERIFY(world.start());
+        http.setBaseUrl(world.server.baseUrl());
         provideFailureServices({ &errors, nullptr });
     }
 
@@ -70,7 +62,8 @@ private Q_SLOTS:
         HolderPtr<AuthBloc> bloc
             = own(new AuthBloc(std::make_shared<AuthStorage>(secure, records), client, &http));
 
-        const AuthResult result = awaitTask(client->login(keylessEmail, QStringLiteral("pw-2")));
+        const sample::SampleSignIn doctor = world.account(QStringLiteral("Doctor"));
+        const AuthResult result = awaitTask(client->login(doctor.email, doctor.password));
         bloc->add(AuthChanged { result });
         QTRY_VERIFY(std::holds_alternative<AuthAuthenticated>(bloc->state()));
         QCOMPARE(errors.shown.size(), 1);

@@ -1,4 +1,5 @@
-// The kit activation form over loopback HTTP against the sample back end.
+// The kit activation form over loopback HTTP against the sample world.
+#include "../world_accounts.h"
 #include "core/network/http_client.h"
 #include "core/services/translations.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
@@ -19,9 +20,6 @@ using namespace zqv::test;
 
 namespace {
 
-const QString newPatient = QString::fromLatin1(SampleBackend::newPatientEmail);
-const QString newPatientPassword = QString::fromLatin1(SampleBackend::newPatientPassword);
-const QString kit = QString::fromLatin1(SampleBackend::sampleKits[0]);
 constexpr auto profilePath = "/api/v1/patients/";
 constexpr auto accountPath = "/api/v1/accounts/my/";
 
@@ -57,10 +55,18 @@ class CreatePatientProfileBlocTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AccountsHarness> h;
+    /// The world's patient whose kit is not activated yet, and a kit that can be activated.
+    sample::SampleSignIn newPatient;
+    QString kit;
 
     HolderPtr<CreatePatientProfileBloc> makeBloc()
     {
         return own(new CreatePatientProfileBloc(h->authBloc.get(), h->client, h->patients));
+    }
+
+    sample::json::object& newPatientRecord()
+    {
+        return *patientRecordOf(h->world, newPatient.email);
     }
 
 private Q_SLOTS:
@@ -75,8 +81,12 @@ private Q_SLOTS:
     }
     void init()
     {
-        h = std::make_unique<AccountsHarness>();
+        h = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
         QVERIFY(h->ok());
+        newPatient = patientWithoutKit(h->world);
+        QVERIFY(patientRecordOf(h->world, newPatient.email));
+        kit = h->world.backend.kitCodes().value(0);
+        QVERIFY(!kit.isEmpty());
     }
     void cleanup() { h.reset(); }
 
@@ -90,7 +100,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("address2Pure");
         const QVariant none;
 
-        QTest::newRow("as the sample has it") // 1 January 1900 local, female, empty line
+        QTest::newRow("placeholder birthday") // 1 January 1900 local, female, empty line
             << QVariant("1900-01-01T00:00:00") << QVariant("female") << QVariant("") << none
             << QVariant("Female") << true;
         QTest::newRow("placeholder sent as UTC")
@@ -112,24 +122,26 @@ private Q_SLOTS:
         QFETCH(QVariant, sex);
         QFETCH(bool, address2Pure);
 
-        PatientModel record = SampleBackend::newPatientRecord();
-        record.dateOfBirth = dob.isValid() ? parseIsoDateTime(dob.toString()) : std::nullopt;
-        record.gender.reset();
-        if (gender.isValid())
-            record.gender = gender.toString() == u"male" ? Gender::male : Gender::female;
-        record.address2 = address2.isValid() ? std::optional(address2.toString()) : std::nullopt;
-        h->backend.patients().setPatient(record);
-        h->signIn(newPatient, newPatientPassword);
+        // The record as the row has it; the world keeps no such birthdays of its own.
+        sample::json::object& record = newPatientRecord();
+        const auto textOrNull = [](const QVariant& value) {
+            return value.isValid() ? sample::json::value(sample::jsonText(value.toString()))
+                                   : sample::json::value(nullptr);
+        };
+        record["date_of_birth"] = textOrNull(dob);
+        record["gender"] = textOrNull(gender);
+        record["address_street_2"] = textOrNull(address2);
+        h->signIn(newPatient.email, newPatient.password);
 
         auto bloc = makeBloc();
         bloc->add(CreatePatientProfileDataLoaded {});
         spinUntil([&] { return !bloc->state().phone.pure; });
         const CreatePatientProfileState& s = bloc->state();
-        QCOMPARE(s.phone, PhoneInput::dirty(QStringLiteral("+1 555 0104")));
-        QCOMPARE(s.address1, TextInput::dirty(QStringLiteral("18 Alder Street")));
-        QCOMPARE(s.city.value, QStringLiteral("Portland"));
-        QCOMPARE(s.state.value, QStringLiteral("OR"));
-        QCOMPARE(s.zipCode.value, QStringLiteral("97201"));
+        QCOMPARE(s.phone, PhoneInput::dirty(sample::textOf(record, "phone_number")));
+        QCOMPARE(s.address1, TextInput::dirty(sample::textOf(record, "address_street_1")));
+        QCOMPARE(s.city.value, sample::textOf(record, "address_city"));
+        QCOMPARE(s.state.value, sample::textOf(record, "address_state"));
+        QCOMPARE(s.zipCode.value, sample::textOf(record, "address_postal"));
         QCOMPARE(s.birthDate,
             birthDate.isValid() ? DateInput::dirty(birthDate.toString()) : DateInput {});
         QCOMPARE(s.sex, sex.isValid() ? SexInput::dirty(sex.toString()) : SexInput {});
@@ -142,20 +154,21 @@ private Q_SLOTS:
 
     void prefillKeepsATypedCodeAndNeedsAPatient()
     {
-        h->signIn(newPatient, newPatientPassword);
+        h->signIn(newPatient.email, newPatient.password);
         auto bloc = makeBloc();
         bloc->add(CreatePatientProfileDataLoaded {});
         bloc->add(CreatePatientProfileActiivationCodeChanged { QStringLiteral("CRVN-") });
         bloc->add(CreatePatientProfileCityChanged { QStringLiteral("Typed") });
         spinUntil([&] { return !bloc->state().phone.pure; });
         // The record replaces the typed fields, but the code field shows what was typed.
-        QCOMPARE(bloc->state().city.value, QStringLiteral("Portland"));
+        QCOMPARE(bloc->state().city.value, sample::textOf(newPatientRecord(), "address_city"));
         QCOMPARE(
             bloc->state().actiivationCode, ActivationCodeInput::dirty(QStringLiteral("CRVN-")));
         closeAndDrain(bloc);
 
         // A record that cannot be read is shown once; the form stays as it was.
-        h->server.on("GET", QStringLiteral("/api/v1/patients/%1/").arg(SampleBackend::newPatientId),
+        h->server.on("GET",
+            QStringLiteral("/api/v1/patients/%1/").arg(sample::idOf(newPatientRecord())),
             FixtureResponse::json(R"({"detail":"Not found."})", 404));
         bloc = makeBloc();
         bloc->add(CreatePatientProfileDataLoaded {});
@@ -166,8 +179,8 @@ private Q_SLOTS:
 
         // A clinician has no own record: nothing is asked for.
         h->server.clearRequests();
-        h->signIn(
-            QStringLiteral("clinician@corvantis.example"), QStringLiteral("Sample-clinician-1"));
+        const sample::SampleSignIn clinician = h->world.account(QStringLiteral("Doctor"));
+        h->signIn(clinician.email, clinician.password);
         h->server.clearRequests();
         bloc = makeBloc();
         bloc->add(CreatePatientProfileDataLoaded {});
@@ -231,7 +244,7 @@ private Q_SLOTS:
     // the reloaded account carries the kit.
     void activationReloadsTheAccount()
     {
-        h->signIn(newPatient, newPatientPassword);
+        h->signIn(newPatient.email, newPatient.password);
         QVERIFY(!signedIn(*h->authBloc)->account.isKitActivated());
         auto bloc = makeBloc();
         fillIn(bloc, kit);
@@ -248,16 +261,18 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().method, QByteArray("PUT"));
         QCOMPARE(sent.first().body,
-            QByteArray(
+            QString::fromUtf8(
                 R"({"address_street_1":"7 Birch Lane","address_street_2":"","city":"Salem",)"
                 R"("country":"US","dob":"03/04/1985","gender":"Female","phone_number":"+1 555 0199",)"
-                R"("sku":"CRVN-2024-0001-0042","state":"OR","zipcode":"97301"})"));
+                R"("sku":"%1","state":"OR","zipcode":"97301"})")
+                .arg(kit)
+                .toUtf8());
 
         spinUntil([&] { return signedIn(*h->authBloc)->account.isKitActivated(); });
         QCOMPARE(signedIn(*h->authBloc)->account.sku.value_or(QString()), kit);
         QCOMPARE(h->server.requestsTo(accountPath).size(), 1); // one checkAuthRequested
         // The record now holds the profile; its birthday reads back as the same day.
-        const PatientModel record = awaitTask(h->patients->get(SampleBackend::newPatientId));
+        const PatientModel record = awaitTask(h->patients->get(sample::idOf(newPatientRecord())));
         QCOMPARE(record.sku.value_or(QString()), kit);
         QCOMPARE(CreatePatientProfileBloc::prefilled(record).birthDate.value,
             QStringLiteral("03/04/1985"));
@@ -267,9 +282,9 @@ private Q_SLOTS:
 
     void refusedActivations_data()
     {
-        QTest::addColumn<QString>("email");
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QByteArray>("answer"); // empty: the sample back end's own
+        QTest::addColumn<QString>("userType"); // "Patient": the patient without a kit
+        QTest::addColumn<QString>("code"); // empty: the world's kit
+        QTest::addColumn<QByteArray>("answer"); // empty: the world's own
         QTest::addColumn<int>("answerStatus");
         QTest::addColumn<QVariant>("errorMessage");
         QTest::addColumn<QVariant>("resultMessage");
@@ -277,31 +292,35 @@ private Q_SLOTS:
             = QStringLiteral("The server's answer could not be read. Please try again later.");
         const QVariant none;
 
-        QTest::newRow("unknown kit") << newPatient << "CRVN-0000-0000-0000" << QByteArray() << 0
-                                     << none << QVariant("Invalid kit code.\n");
-        QTest::newRow("kit already active on the account")
-            << "patient@corvantis.example" << kit << QByteArray() << 0
-            << QVariant("A kit is already activated for this account.") << none;
+        QTest::newRow("unknown kit") << "Patient"
+                                     << "CRVN-0000-0000-0000" << QByteArray() << 0
+                                     << QVariant("This activation code is not valid.") << none;
+        QTest::newRow("a clinician's account")
+            << "Doctor" << QString() << QByteArray() << 0
+            << QVariant("Only a patient account can activate a kit.") << none;
+        // Answers the world does not give: its refusals of a form are never two at once, and
+        // it always answers a kit activation with JSON of its own.
         QTest::newRow("two field messages")
-            << newPatient << kit
+            << "Patient" << QString()
             << QByteArray(R"({"sku":["Invalid kit code."],"dob":["Too old."]})") << 400 << none
             << QVariant("Invalid kit code.\nToo old.\n");
         QTest::newRow("status other than success")
-            << newPatient << kit << QByteArray(R"({"status":"Success","message":"Try later."})")
-            << 200 << QVariant("Try later.") << none;
+            << "Patient" << QString()
+            << QByteArray(R"({"status":"Success","message":"Try later."})") << 200
+            << QVariant("Try later.") << none;
         QTest::newRow("refusal without a message")
-            << newPatient << kit << QByteArray(R"({"status":"error"})") << 200
+            << "Patient" << QString() << QByteArray(R"({"status":"error"})") << 200
             << QVariant(unreadable) << none;
-        QTest::newRow("no status") << newPatient << kit << QByteArray(R"({"detail":"ok"})") << 200
-                                   << QVariant(unreadable) << none;
-        QTest::newRow("not JSON") << newPatient << kit << QByteArray("<html>done</html>") << 200
-                                  << QVariant(unreadable) << none;
-        QTest::newRow("JSON array") << newPatient << kit << QByteArray(R"(["success"])") << 200
+        QTest::newRow("no status") << "Patient" << QString() << QByteArray(R"({"detail":"ok"})")
+                                   << 200 << QVariant(unreadable) << none;
+        QTest::newRow("not JSON") << "Patient" << QString() << QByteArray("<html>done</html>")
+                                  << 200 << QVariant(unreadable) << none;
+        QTest::newRow("JSON array") << "Patient" << QString() << QByteArray(R"(["success"])") << 200
                                     << QVariant(unreadable) << none;
     }
     void refusedActivations()
     {
-        QFETCH(QString, email);
+        QFETCH(QString, userType);
         QFETCH(QString, code);
         QFETCH(QByteArray, answer);
         QFETCH(int, answerStatus);
@@ -309,8 +328,11 @@ private Q_SLOTS:
         QFETCH(QVariant, resultMessage);
         if (!answer.isEmpty())
             h->server.on("PUT", profilePath, FixtureResponse::json(answer, answerStatus));
-        h->signIn(
-            email, email == newPatient ? newPatientPassword : QStringLiteral("Sample-patient-1"));
+        const sample::SampleSignIn account
+            = userType == u"Patient" ? newPatient : h->world.account(userType);
+        h->signIn(account.email, account.password);
+        if (code.isEmpty())
+            code = kit;
         const Account before = signedIn(*h->authBloc)->account;
         auto bloc = makeBloc();
         fillIn(bloc, code);
@@ -338,7 +360,7 @@ private Q_SLOTS:
 
     void activationWithoutAnAnswerStillEnds()
     {
-        h->signIn(newPatient, newPatientPassword);
+        h->signIn(newPatient.email, newPatient.password);
         h->http->setBaseUrl(QStringLiteral("http://127.0.0.1:1"));
         auto bloc = makeBloc();
         fillIn(bloc, kit);

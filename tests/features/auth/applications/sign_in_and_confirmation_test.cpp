@@ -1,3 +1,4 @@
+#include "../world_accounts.h"
 #include "core/blocs/deep_link/deep_link_bloc.h"
 #include "core/blocs/holder_ptr.h"
 #include "core/network/http_client.h"
@@ -17,9 +18,6 @@ using namespace zqv::test;
 
 namespace {
 
-constexpr auto clinicianEmail = "clinician@corvantis.example";
-constexpr auto clinicianPassword = "Sample-clinician-1";
-
 bool signedInAs(const AuthBloc& bloc, const QString& email)
 {
     const auto* state = std::get_if<AuthAuthenticated>(&bloc.state());
@@ -30,6 +28,17 @@ void settle(const HolderPtr<SignInBloc>& bloc)
 {
     spinUntil([&] { return bloc->state().status != FormStatus::submissionInProgress; });
 }
+
+/// The harness on the world, with the world's clinician and its account that is not
+/// confirmed yet.
+struct WorldHarness : AccountsHarness {
+    WorldHarness()
+        : AccountsHarness(onTheWorld)
+    {
+    }
+    const sample::SampleSignIn clinician = world.account(QStringLiteral("Doctor"));
+    const UnconfirmedAccount unconfirmed = unconfirmedAccount(world);
+};
 
 struct SignIn {
     explicit SignIn(AccountsHarness& h)
@@ -58,27 +67,28 @@ class SignInAndConfirmationTest : public QObject {
 private Q_SLOTS:
     void rightPasswordSignsIn()
     {
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
         SignIn form(h);
-        form.type(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
+        form.type(h.clinician.email, h.clinician.password);
         QCOMPARE(form.bloc->state().status, FormStatus::valid);
         form.bloc->add(SignInSubmit {});
         form.bloc->add(SignInSubmit {}); // dropped while the first runs
         settle(form.bloc);
         QCOMPARE(form.bloc->state().status, FormStatus::submissionSuccess);
-        spinUntil([&] { return signedInAs(*h.authBloc, QString::fromLatin1(clinicianEmail)); });
+        spinUntil([&] { return signedInAs(*h.authBloc, h.clinician.email); });
         const auto sent = h.server.requestsTo("/api/v1/auth/login/");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body,
-            QByteArray(
-                R"({"email":"clinician@corvantis.example","password":"Sample-clinician-1"})"));
+            QByteArray(R"({"email":")") + h.clinician.email.toUtf8() + R"(","password":")"
+                + h.clinician.password.toUtf8() + "\"}");
         QVERIFY(form.messages.isEmpty());
-        QVERIFY(!textOf(form.bloc->state()).contains(u"Sample-clinician-1"));
+        QVERIFY(!textOf(form.bloc->state()).contains(h.clinician.password));
     }
 
     void formMessages_data()
     {
+        // "clinician" and "unconfirmed": the world's account and its password.
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("typed"); // which fields are edited
@@ -97,11 +107,12 @@ private Q_SLOTS:
             << "a@b.example"
             << "" << QStringList { "email", "password" } << QStringList {};
         QTest::newRow("wrong password")
-            << clinicianEmail << "nope" << QStringList { "email", "password" }
+            << "clinician"
+            << "nope" << QStringList { "email", "password" }
             << QStringList { "Unable to log in with provided credentials.\n" };
-        QTest::newRow("not confirmed")
-            << SampleBackend::unconfirmedEmail << SampleBackend::unconfirmedPassword
-            << QStringList { "email", "password" } << QStringList { "E-mail is not verified.\n" };
+        QTest::newRow("not confirmed") << "unconfirmed"
+                                       << "unconfirmed" << QStringList { "email", "password" }
+                                       << QStringList { "E-mail is not verified.\n" };
     }
     void formMessages()
     {
@@ -109,8 +120,14 @@ private Q_SLOTS:
         QFETCH(QString, password);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, messages);
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
+        if (email == u"clinician")
+            email = h.clinician.email;
+        if (email == u"unconfirmed")
+            email = h.unconfirmed.signIn.email;
+        if (password == u"unconfirmed")
+            password = h.unconfirmed.signIn.password;
         SignIn form(h);
         if (typed.contains("email"))
             form.bloc->add(SignInEmailChange { email });
@@ -130,13 +147,13 @@ private Q_SLOTS:
 
     void twoMessagesUnderTwoKeysComeOnePerLine()
     {
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
         h.server.on("POST", "/api/v1/auth/login/",
             FixtureResponse::json(
                 R"({"password":["Too short."],"email":["Unknown.","Really."]})", 400));
         SignIn form(h);
-        form.type(QString::fromLatin1(clinicianEmail), QStringLiteral("x"));
+        form.type(h.clinician.email, QStringLiteral("x"));
         form.bloc->add(SignInSubmit {});
         settle(form.bloc);
         QCOMPARE(form.bloc->state().status, FormStatus::submissionFailure);
@@ -152,11 +169,11 @@ private Q_SLOTS:
     void unreadableSuccessEndsTheSubmission()
     {
         QFETCH(QByteArray, answer);
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
         h.server.on("POST", "/api/v1/auth/login/", FixtureResponse::json(answer));
         SignIn form(h);
-        form.type(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
+        form.type(h.clinician.email, h.clinician.password);
         form.bloc->add(SignInSubmit {});
         settle(form.bloc);
         QCOMPARE(form.bloc->state().status, FormStatus::submissionFailure);
@@ -167,11 +184,11 @@ private Q_SLOTS:
 
     void noAnswerShowsAnEmptyMessage()
     {
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
         h.http->setBaseUrl(QStringLiteral("http://127.0.0.1:1"));
         SignIn form(h);
-        form.type(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
+        form.type(h.clinician.email, h.clinician.password);
         form.bloc->add(SignInSubmit {});
         settle(form.bloc);
         QCOMPARE(form.bloc->state().status, FormStatus::submissionFailure);
@@ -180,7 +197,7 @@ private Q_SLOTS:
 
     void resendConfirmationUsesTheTypedAddress()
     {
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
         SignIn form(h);
         form.type(QStringLiteral("someone@corvantis.example"), QStringLiteral("x"));
@@ -214,29 +231,24 @@ private Q_SLOTS:
 
     void linkThatOpenedTheApplicationSignsIn()
     {
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
-        h.links.opening
-            = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
+        h.links.opening = sample::SampleBackend::confirmationLink(h.unconfirmed.key);
         auto confirm = own(new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get()));
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.initial()"));
         h.deepLinkBloc->add(DeepLinkStarted {});
         // Confirmed while the stored sign-in is still being restored: the sign-in waits.
-        const QString verify
-            = QStringLiteral("/api/v1/auth/registration/verify-email/sample-confirmation-key/");
+        const QString verify = "/api/v1/auth/registration/verify-email/" + h.unconfirmed.key + u'/';
         spinUntil([&] { return !h.server.requestsTo(verify).isEmpty(); });
         for (int round = 0; round < 20; ++round)
             QCoreApplication::processEvents();
         QVERIFY(std::holds_alternative<AuthInitial>(h.authBloc->state()));
         h.authBloc->add(AuthCheckAuthRequested {}); // nobody was stored
-        spinUntil([&] {
-            return signedInAs(*h.authBloc, QString::fromLatin1(SampleBackend::unconfirmedEmail));
-        });
+        spinUntil([&] { return signedInAs(*h.authBloc, h.unconfirmed.signIn.email); });
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.confirmed()"));
         QVERIFY(std::holds_alternative<DeepLinkInitial>(h.deepLinkBloc->state()));
         // The same link again is sent to the back end again.
-        h.links.send(
-            AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey)));
+        h.links.send(sample::SampleBackend::confirmationLink(h.unconfirmed.key));
         spinUntil([&] { return h.server.requestsTo(verify).size() == 2; });
         QCOMPARE(h.server.requests().last().rawQuery, QByteArray("login=true"));
         closeAndDrain(confirm); // its answer handled, as the first one
@@ -254,11 +266,10 @@ private Q_SLOTS:
     void confirmationWhileSignedInAsksFirst()
     {
         QFETCH(bool, replace);
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
-        h.signIn(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
-        h.links.opening
-            = AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey));
+        h.signIn(h.clinician.email, h.clinician.password);
+        h.links.opening = sample::SampleBackend::confirmationLink(h.unconfirmed.key);
         h.deepLinkBloc->add(DeepLinkStarted {});
         spinUntil([&] {
             return std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state());
@@ -268,16 +279,14 @@ private Q_SLOTS:
             [&] { return std::holds_alternative<EmailConfirmReplacementAsked>(confirm->state()); });
         QCOMPARE(textOf(confirm->state()),
             QStringLiteral("EmailConfirmState.signInReplacementAsked(email: %1, currentEmail: %2)")
-                .arg(QString::fromLatin1(SampleBackend::unconfirmedEmail),
-                    QString::fromLatin1(clinicianEmail)));
-        QVERIFY(signedInAs(*h.authBloc, QString::fromLatin1(clinicianEmail)));
+                .arg(h.unconfirmed.signIn.email, h.clinician.email));
+        QVERIFY(signedInAs(*h.authBloc, h.clinician.email));
         // Confirmed from the state found at construction: the link is left pending.
         QVERIFY(std::holds_alternative<EmailConfirmationRequested>(h.deepLinkBloc->state()));
 
         confirm->add(EmailConfirmReplacementAnswered { replace });
         spinUntil([&] { return std::holds_alternative<EmailConfirmed>(confirm->state()); });
-        const QString expected
-            = QString::fromLatin1(replace ? SampleBackend::unconfirmedEmail : clinicianEmail);
+        const QString expected = replace ? h.unconfirmed.signIn.email : h.clinician.email;
         spinUntil([&] { return signedInAs(*h.authBloc, expected); });
         // A second answer has nothing left to decide.
         confirm->add(EmailConfirmReplacementAnswered { true });
@@ -289,27 +298,28 @@ private Q_SLOTS:
 
     void confirmationOfTheSignedInUserAsksNothing()
     {
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
         auto confirm = own(new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get()));
-        h.signIn(QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword));
+        h.signIn(h.clinician.email, h.clinician.password);
         // The link confirms the signed-in user's own address (written in other letter case).
-        AuthResult same = awaitTask(h.client->login(
-            QString::fromLatin1(clinicianEmail), QString::fromLatin1(clinicianPassword)));
-        same.user.email = QStringLiteral("Clinician@Corvantis.example");
+        AuthResult same = awaitTask(h.client->login(h.clinician.email, h.clinician.password));
+        same.user.email = same.user.email.toUpper();
+        // The clinician's address is confirmed already and has no key in the world: this
+        // link and its answer are the case's own.
         h.server.on("GET", "/api/v1/auth/registration/verify-email/clinician-key/",
             FixtureResponse::json(toJsonText(same)));
-        h.links.send(AccountsHarness::confirmationLink(QStringLiteral("clinician-key")));
+        h.links.send(sample::SampleBackend::confirmationLink(QStringLiteral("clinician-key")));
         spinUntil([&] { return signedInAs(*h.authBloc, same.user.email); });
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.confirmed()"));
     }
 
     void rejectedKeyShowsTheBackEndsMessage()
     {
-        AccountsHarness h;
+        WorldHarness h;
         QVERIFY(h.ok());
         auto confirm = own(new EmailConfirmBloc(h.authBloc.get(), h.client, h.deepLinkBloc.get()));
-        h.links.send(AccountsHarness::confirmationLink(QStringLiteral("no-such-key")));
+        h.links.send(sample::SampleBackend::confirmationLink(QStringLiteral("no-such-key")));
         spinUntil([&] { return !h.errors.shown.isEmpty(); });
         QCOMPARE(h.errors.shown.first().messages, QStringList { "Not found." });
         QCOMPARE(textOf(confirm->state()), QStringLiteral("EmailConfirmState.initial()"));

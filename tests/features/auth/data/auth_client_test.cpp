@@ -1,8 +1,8 @@
+#include "../world_accounts.h"
 #include "core/network/http_client.h"
 #include "features/auth/data/api/auth_client.h"
-#include "support/auth_backend.h"
 #include "support/await_task.h"
-#include "support/fixture_server.h"
+#include "support/loopback_world.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -13,54 +13,47 @@ using namespace zqv::test;
 class AuthClientTest : public QObject {
     Q_OBJECT
 
-    FixtureServer* server = nullptr;
-    HttpClient* http = nullptr;
-    std::unique_ptr<AuthBackend> backend;
+    std::unique_ptr<LoopbackWorld> world;
+    std::unique_ptr<HttpClient> http;
     std::unique_ptr<AuthClientImpl> client;
-
-    static BackendAccount sampleAccount()
-    {
-        return { QStringLiteral("ann@x.example"), QStringLiteral("pw-1"),
-            User { .pk = 5, .email = "ann@x.example", .firstName = "Ann", .lastName = "Lee" },
-            Account { .id = 5,
-                .accountStatus = AccountStatus::active,
-                .locale = "US",
-                .phoneNumber = "1",
-                .patients = { 9 },
-                .userType = "Patient" } };
-    }
+    FixtureServer* server = nullptr;
 
 private Q_SLOTS:
     void init()
     {
-        server = new FixtureServer(this);
-        QVERIFY(server->start());
-        http = new HttpClient(this);
+        world = std::make_unique<LoopbackWorld>();
+        QVERIFY(world->start());
+        server = &world->server;
+        http = std::make_unique<HttpClient>();
         http->setBaseUrl(server->baseUrl());
-        backend = std::make_unique<AuthBackend>(*server);
-        backend->addAccount(sampleAccount());
-        backend->install();
-        client = std::make_unique<AuthClientImpl>(http);
+        client = std::make_unique<AuthClientImpl>(http.get());
     }
 
     void cleanup()
     {
         client.reset();
-        backend.reset();
-        delete http;
-        delete server;
+        http.reset();
+        world.reset();
     }
 
     void loginThenReadAccount()
     {
-        const AuthResult result = awaitTask(client->login("ann@x.example", "pw-1"));
-        QCOMPARE(result.user.firstName, QStringLiteral("Ann"));
+        const sample::SampleSignIn patient = world->account(QStringLiteral("Patient"));
+        const AuthResult result = awaitTask(client->login(patient.email, patient.password));
+        const sample::json::object* own = world->world().accountByEmail(patient.email);
+        QVERIFY(own);
+        QCOMPARE(result.user.pk, sample::idOf(*own));
+        QCOMPARE(result.user.firstName, sample::textOf(*own, "first_name"));
         const RecordedRequest login = server->requestsTo("/api/v1/auth/login/").value(0);
-        QCOMPARE(login.body, QByteArray(R"({"email":"ann@x.example","password":"pw-1"})"));
+        QCOMPARE(login.body,
+            QByteArray(R"({"email":")") + patient.email.toUtf8() + R"(","password":")"
+                + patient.password.toUtf8() + "\"}");
         QCOMPARE(login.header("content-type"), QByteArray("application/json"));
 
         const Account account = awaitTask(client->myAccount("Bearer " + result.accessToken));
-        QCOMPARE(account.patientId(), 9);
+        const sample::json::object* record = patientRecordOf(*world, patient.email);
+        QVERIFY(record);
+        QCOMPARE(account.patientId(), sample::idOf(*record));
         QCOMPARE(server->requestsTo("/api/v1/accounts/my/").value(0).header("authorization"),
             ("Bearer " + result.accessToken).toUtf8());
     }
@@ -110,13 +103,15 @@ private Q_SLOTS:
             .email = "new@x.example",
             .firstName = "N",
             .lastName = "M",
-            .password1 = "p",
-            .password2 = "p" }));
+            .password1 = "Sample-new-1",
+            .password2 = "Sample-new-1" }));
         QCOMPARE(server->requestsTo("/api/v1/auth/registration/").value(0).body,
             QByteArray(R"({"agreed_to_terms":true,"email":"new@x.example","first_name":"N",)"
-                       R"("last_name":"M","locale":"US","password1":"p","password2":"p"})"));
+                       R"("last_name":"M","locale":"US","password1":"Sample-new-1",)"
+                       R"("password2":"Sample-new-1"})"));
 
-        server->on("PUT", "/api/v1/patients/", FixtureResponse::text("ok")); // no token here
+        // The world wants a signed-in patient here; the body is the point.
+        server->on("PUT", "/api/v1/patients/", FixtureResponse::text("ok"));
         awaitTask(client->createPatientProfile({ .addressStreet1 = "1 Main St",
             .city = "Springfield",
             .country = "US",
@@ -129,20 +124,30 @@ private Q_SLOTS:
                        R"("dob":"1990-01-02","gender":"Male","sku":"KIT-9"})"));
         QCOMPARE(server->requestsTo("/api/v1/patients/").value(0).method, QByteArray("PUT"));
 
-        awaitTask(client->forgotPasswordConfirm({ "n1", "n1", "tok", "MQ" }));
-        QCOMPARE(server->requestsTo("/api/v1/auth/password/reset/confirm/").value(0).body,
-            QByteArray(R"({"new_password1":"n1","new_password2":"n1","token":"tok","uid":"MQ"})"));
-        awaitTask(client->forgotPassword("ann@x.example"));
+        const sample::SampleSignIn patient = world->account(QStringLiteral("Patient"));
+        const Mailbox mailbox(*world);
+        awaitTask(client->forgotPassword(patient.email));
         QCOMPARE(server->requestsTo("/api/v1/auth/password/reset/").value(0).body,
-            QByteArray(R"({"email":"ann@x.example"})"));
-        awaitTask(client->refreshToken(backend->refreshTokenOf("ann@x.example")));
+            QByteArray(R"({"email":")") + patient.email.toUtf8() + "\"}");
+        const MailedResetLink link = mailbox.resetLinkTo(patient.email);
+        QVERIFY(!link.uid.isEmpty() && !link.token.isEmpty());
+        awaitTask(client->forgotPasswordConfirm(
+            { "Sample-new-2", "Sample-new-2", link.token, link.uid }));
+        QCOMPARE(server->requestsTo("/api/v1/auth/password/reset/confirm/").value(0).body,
+            QByteArray(
+                R"({"new_password1":"Sample-new-2","new_password2":"Sample-new-2","token":")")
+                + link.token.toUtf8() + R"(","uid":")" + link.uid.toUtf8() + "\"}");
+
+        const QString refresh
+            = awaitTask(client->login(patient.email, QStringLiteral("Sample-new-2"))).refreshToken;
+        awaitTask(client->refreshToken(refresh));
         QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").value(0).body,
-            QByteArray(R"({"refresh":")") + backend->refreshTokenOf("ann@x.example").toUtf8()
-                + "\"}");
+            QByteArray(R"({"refresh":")") + refresh.toUtf8() + "\"}");
     }
 
     void textResultsKeepTheBody()
     {
+        // Blanks that a body read as JSON and written again would lose.
         server->on("POST", "/api/v1/auth/registration/resend-verification-email/",
             FixtureResponse::json(R"({"detail" : "sent"})"));
         QCOMPARE(awaitTask(client->resendVerificationEmail("ann@x.example")),
@@ -155,12 +160,20 @@ private Q_SLOTS:
 
     void confirmEmailKeyIsOneSegment()
     {
-        const AuthResult result = awaitTask(client->confirmEmail("ab/c?d:e"));
-        QCOMPARE(result.user.email, QStringLiteral("ann@x.example"));
-        const RecordedRequest sent = server->requests().last();
-        QCOMPARE(sent.path, QStringLiteral("/api/v1/auth/registration/verify-email/ab%2Fc%3Fd:e/"));
+        const UnconfirmedAccount unconfirmed = unconfirmedAccount(*world);
+        QVERIFY(!unconfirmed.key.isEmpty());
+        const AuthResult result = awaitTask(client->confirmEmail(unconfirmed.key));
+        QCOMPARE(result.user.email, unconfirmed.signIn.email);
+        RecordedRequest sent = server->requests().last();
+        QCOMPARE(sent.path, "/api/v1/auth/registration/verify-email/" + unconfirmed.key + u'/');
         QCOMPARE(sent.rawQuery, QByteArray("login=true"));
         QVERIFY(sent.body.isEmpty());
+
+        // A key that is no key of the world: refused, but sent as one path segment.
+        QVERIFY_THROWS_EXCEPTION(HttpError, awaitTask(client->confirmEmail("ab/c?d:e")));
+        sent = server->requests().last();
+        QCOMPARE(sent.path, QStringLiteral("/api/v1/auth/registration/verify-email/ab%2Fc%3Fd:e/"));
+        QCOMPARE(sent.rawQuery, QByteArray("login=true"));
         // A dot segment would climb out of the path: nothing is sent.
         const auto before = server->requests().size();
         QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(client->confirmEmail("..")));

@@ -1,4 +1,5 @@
-// The account screens clicked through offscreen against the sample back end.
+// The account screens clicked through offscreen against the sample world.
+#include "../world_accounts.h"
 #include "core/blocs/deep_link/deep_link_bloc.h"
 #include "core/blocs/environment/environment_bloc.h"
 #include "core/blocs/holder_ptr.h"
@@ -59,10 +60,10 @@ QByteArray routedScene()
     return scene("RouterView", "router: Harness.router");
 }
 
-bool signedInAs(const AuthBloc& bloc, const char* email)
+bool signedInAs(const AuthBloc& bloc, const QString& email)
 {
     const auto* state = std::get_if<AuthAuthenticated>(&bloc.state());
-    return state && state->user.email == QLatin1StringView(email);
+    return state && state->user.email == email;
 }
 
 } // namespace
@@ -71,6 +72,8 @@ class AccountScreensTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AccountsHarness> h;
+    sample::SampleSignIn clinician;
+    UnconfirmedAccount unconfirmed;
 
     std::unique_ptr<SceneCapture> show(
         const QByteArray& screen, int width = 400, const QByteArray& properties = {})
@@ -98,9 +101,11 @@ private Q_SLOTS:
     }
     void init()
     {
-        h = std::make_unique<AccountsHarness>();
+        h = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
         QVERIFY(h->ok());
         current = h.get();
+        clinician = h->world.account(QStringLiteral("Doctor"));
+        unconfirmed = unconfirmedAccount(h->world);
     }
     void cleanup()
     {
@@ -160,10 +165,10 @@ private Q_SLOTS:
         auto capture = show("SignInScreen");
         QVERIFY2(capture->ok(), qPrintable(capture->errors()));
         QQuickWindow& w = capture->window();
-        type(w, capture->find("emailField"), QStringLiteral("clinician@corvantis.example"));
-        type(w, capture->find("passwordField"), QStringLiteral("Sample-clinician-1"));
+        type(w, capture->find("emailField"), clinician.email);
+        type(w, capture->find("passwordField"), clinician.password);
         click(w, findShown(w, "loginButton"));
-        spinUntil([&] { return signedInAs(*h->authBloc, "clinician@corvantis.example"); });
+        spinUntil([&] { return signedInAs(*h->authBloc, clinician.email); });
         QVERIFY(!findShown(w, "resendMessage"));
     }
 
@@ -172,7 +177,7 @@ private Q_SLOTS:
         auto capture = show("SignInScreen");
         QVERIFY2(capture->ok(), qPrintable(capture->errors()));
         QQuickWindow& w = capture->window();
-        type(w, capture->find("emailField"), QStringLiteral("clinician@corvantis.example"));
+        type(w, capture->find("emailField"), clinician.email);
         type(w, capture->find("passwordField"), QStringLiteral("wrong"));
         click(w, findShown(w, "loginButton"));
         QCOMPARE(textOfItem(waitForShown(w, "resendMessage")),
@@ -200,9 +205,8 @@ private Q_SLOTS:
         auto capture = show("SignInScreen");
         QVERIFY2(capture->ok(), qPrintable(capture->errors()));
         QQuickWindow& w = capture->window();
-        type(w, capture->find("emailField"), QString::fromLatin1(SampleBackend::unconfirmedEmail));
-        type(w, capture->find("passwordField"),
-            QString::fromLatin1(SampleBackend::unconfirmedPassword));
+        type(w, capture->find("emailField"), unconfirmed.signIn.email);
+        type(w, capture->find("passwordField"), unconfirmed.signIn.password);
         click(w, findShown(w, "loginButton"));
         QCOMPARE(textOfItem(waitForShown(w, "resendMessage")),
             QStringLiteral("E-mail is not verified.\n"));
@@ -214,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(h->server.requestsTo("/api/v1/auth/registration/resend-verification-email/")
                      .first()
                      .body,
-            QByteArray(R"({"email":"unconfirmed@corvantis.example"})"));
+            QByteArray(R"({"email":")") + unconfirmed.signIn.email.toUtf8() + "\"}");
     }
 
     void tenTapsOnTheLogoChooseTheEnvironment()
@@ -310,19 +314,16 @@ private Q_SLOTS:
     void confirmationLinkAsksBeforeSwitching_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("signedIn");
-        QTest::newRow("switch") << "replaceSignInButton"
-                                << QString::fromLatin1(SampleBackend::unconfirmedEmail);
-        QTest::newRow("stay") << "keepSignInButton"
-                              << "clinician@corvantis.example";
+        QTest::addColumn<bool>("switched"); // signed in as the confirmed account after it
+        QTest::newRow("switch") << "replaceSignInButton" << true;
+        QTest::newRow("stay") << "keepSignInButton" << false;
     }
 
     void confirmationLinkAsksBeforeSwitching()
     {
         QFETCH(QString, button);
-        QFETCH(QString, signedIn);
-        h->signIn(
-            QStringLiteral("clinician@corvantis.example"), QStringLiteral("Sample-clinician-1"));
+        QFETCH(bool, switched);
+        h->signIn(clinician.email, clinician.password);
         const auto confirm
             = own(new EmailConfirmBloc(h->authBloc.get(), h->client, h->deepLinkBloc.get()));
         currentEmailConfirmBloc = confirm.get();
@@ -333,19 +334,17 @@ private Q_SLOTS:
         QQuickWindow& w = capture.window();
         QVERIFY(!findShown(w, "replaceSignInMessage"));
 
-        h->links.send(
-            AccountsHarness::confirmationLink(QString::fromLatin1(SampleBackend::unconfirmedKey)));
+        h->links.send(sample::SampleBackend::confirmationLink(unconfirmed.key));
         QCOMPARE(textOfItem(waitForShown(w, "replaceSignInMessage")),
-            QStringLiteral("The e-mail address %1 has been confirmed. You are signed in as "
-                           "clinician@corvantis.example. Sign in as %1 instead?")
-                .arg(QString::fromLatin1(SampleBackend::unconfirmedEmail)));
-        QVERIFY(signedInAs(*h->authBloc, "clinician@corvantis.example"));
+            QStringLiteral("The e-mail address %1 has been confirmed. You are signed in as %2. "
+                           "Sign in as %1 instead?")
+                .arg(unconfirmed.signIn.email, clinician.email));
+        QVERIFY(signedInAs(*h->authBloc, clinician.email));
         capture.shot(QStringLiteral("replace_sign_in_400"));
         click(w, findShown(w, button));
         spinUntil([&] { return !findShown(w, "replaceSignInMessage"); });
         spinUntil([&] {
-            const auto* state = std::get_if<AuthAuthenticated>(&h->authBloc->state());
-            return state && state->user.email == signedIn;
+            return signedInAs(*h->authBloc, switched ? unconfirmed.signIn.email : clinician.email);
         });
         currentEmailConfirmBloc = nullptr;
     }
@@ -378,7 +377,7 @@ private Q_SLOTS:
         spinUntil([&] { return !findShown(w, "formMessage"); });
         QVERIFY(h->server.requestsTo("/api/v1/auth/password/reset/").isEmpty());
 
-        type(w, capture->find("emailField"), QStringLiteral("clinician@corvantis.example"));
+        type(w, capture->find("emailField"), clinician.email);
         submit();
         QCOMPARE(textOfItem(waitForShown(w, "formMessage")),
             QStringLiteral("Password reset e-mail has been sent."));
@@ -387,10 +386,10 @@ private Q_SLOTS:
 
     void resetLinkSetsTheNewPassword()
     {
-        awaitTask(h->client->forgotPassword(QStringLiteral("clinician@corvantis.example")));
-        const ResetLink link
-            = h->backend.accountForms().resetLinkOf(QStringLiteral("clinician@corvantis.example"));
-        h->links.send(AccountsHarness::resetLink(link.uid, link.token));
+        const Mailbox mailbox(h->world);
+        awaitTask(h->client->forgotPassword(clinician.email));
+        const MailedResetLink link = mailbox.resetLinkTo(clinician.email);
+        h->links.send(sample::SampleBackend::resetLink(link.uid, link.token));
         spinUntil([&] {
             return std::holds_alternative<ForgotPasswordRequested>(h->deepLinkBloc->state());
         });
@@ -414,9 +413,7 @@ private Q_SLOTS:
         click(w, findShown(w, "okButton"));
         spinUntil(
             [&] { return std::holds_alternative<DeepLinkInitial>(h->deepLinkBloc->state()); });
-        QCOMPARE(
-            h->backend.accountForms().passwordOf(QStringLiteral("clinician@corvantis.example")),
-            QStringLiteral("Brand-new-2"));
+        QCOMPARE(passwordOf(h->world, clinician.email), QStringLiteral("Brand-new-2"));
     }
 };
 
