@@ -1,9 +1,10 @@
+#include "../catalogue_fixtures.h"
 #include "core/blocs/holder_ptr.h"
 #include "core/models/json_codec.h"
 #include "features/drugs/application/blocs/product_scan_history/product_scan_history_bloc.h"
 #include "features/drugs/data/api/drug_products_client.h"
 #include "features/drugs/presentation/screens/product_scan_history/scan_history_rows.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -148,12 +149,27 @@ private Q_SLOTS:
 
     void historyLoadsPageByPage()
     {
-        SignedInBackend signedIn;
+        SignedInWorld signedIn;
         QVERIFY(signedIn.ok());
+        // More scans than two pages hold: the account's few in the world, and forty more of
+        // the world's products, one a minute.
         const qint64 accountId
-            = signedIn.backend.auth().account(signedIn.backend.signIns().first().email)->account.id;
-        const QList<ScanHistoryRecord> all = signedIn.backend.drugs().scanHistory(accountId);
+            = sample::idOf(*signedIn.world().accountByEmail(signedIn.signIn.email));
+        sample::json::array& scans = signedIn.world().list("scans");
+        const sample::json::array& products = signedIn.world().list("products");
+        for (int n = 0; n < 40; ++n)
+            scans.push_back(
+                sample::json::object { { "id", signedIn.world().newId() }, { "account", accountId },
+                    { "upc", products.at(std::size_t(n) % products.size()).at("upc") },
+                    { "datetime_scanned",
+                        sample::jsonText(QStringLiteral("2025-07-01T10:%1:00Z")
+                                             .arg(n, 2, 10, QLatin1Char('0'))) } });
+        const QList<ScanHistoryRecord> all = worldAnswer<PaginatedResult<ScanHistoryRecord>>(
+            signedIn, QStringLiteral("/api/v1/mobile/scanhistory/"), "page_size=0", signedIn.token)
+                                                 .results;
         QVERIFY(all.size() > 25);
+        // Newest first.
+        QCOMPARE(all.first().id, sample::idOf(scans.back().as_object()));
         auto bloc = own(
             new ProductScanHistoryBloc(std::make_shared<DrugProductsClientImpl>(&signedIn.http)));
 

@@ -1,8 +1,9 @@
+#include "../../catalogue_fixtures.h"
 #include "core/network/request_error.h"
 #include "features/drugs/data/api/drug_products_client.h"
 #include "features/drugs/data/api/drugs_client.h"
 #include "support/await_task.h"
-#include "support/signed_in_backend.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QImage>
@@ -37,11 +38,6 @@ template <class F> Call call(F f)
     return [f](Clients clients) { return resultText(f, clients); };
 }
 
-template <class T> QString pageText(const std::optional<PaginatedResult<T>>& page)
-{
-    return page ? textOf(*page) : QStringLiteral("no such page");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
@@ -49,41 +45,48 @@ Q_DECLARE_METATYPE(Call)
 class DrugClientsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SignedInBackend> signedIn;
+    std::unique_ptr<SignedInWorld> signedIn;
     FixtureServer* server = nullptr;
-    SampleBackend* backend = nullptr;
     HttpClient* http = nullptr;
     std::unique_ptr<DrugsClientImpl> drugs;
     std::unique_ptr<DrugProductsClientImpl> products;
     QByteArray token;
 
-    // The sample back end that the table rows take their expected answers from (the one
-    // under test is made anew for every row). Pictures are addressed under a server's base
-    // URL, so the rows write "%BASE%" in its place.
-    FixtureServer referenceServer;
-    std::unique_ptr<SampleBackend> reference;
+    // The world that the table rows take their expected answers from (the one under test is
+    // made anew for every row). Pictures are addressed under a server's base URL, so the rows
+    // write "%BASE%" in its place.
+    std::unique_ptr<SignedInWorld> reference;
 
     Clients clients() { return { *drugs, *products }; }
-    const DrugsBackend& expected() { return reference->drugs(); }
     QString withBase(QString text) const
     {
-        return text.replace(referenceServer.baseUrl(), QStringLiteral("%BASE%"));
+        return text.replace(reference->server.baseUrl(), QStringLiteral("%BASE%"));
+    }
+    /// What the reference world answers to GET `path` with `query` (as its clinician when
+    /// `asSignedIn`), decoded as a `T`, in text form.
+    template <class T>
+    QString expected(const QString& path, const QByteArray& query = {}, bool asSignedIn = false)
+    {
+        return withBase(textOf(
+            worldAnswer<T>(*reference, path, query, asSignedIn ? reference->token : QByteArray())));
+    }
+    const sample::json::object& productOf(const QString& upc)
+    {
+        return *reference->world().productByUpc(upc);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(referenceServer.start());
-        reference = std::make_unique<SampleBackend>(referenceServer);
-        reference->install();
+        reference = std::make_unique<SignedInWorld>();
+        QVERIFY(reference->ok());
     }
 
     void init()
     {
-        signedIn = std::make_unique<SignedInBackend>();
+        signedIn = std::make_unique<SignedInWorld>();
         QVERIFY(signedIn->ok());
         server = &signedIn->server;
-        backend = &signedIn->backend;
         http = &signedIn->http;
         token = signedIn->token;
         drugs = std::make_unique<DrugsClientImpl>(http);
@@ -104,98 +107,108 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("query");
         QTest::addColumn<QString>("result");
 
-        const DrugsBackend& sample = expected();
-        const auto onWire = [this](const QString& text) { return withBase(text); };
-        const qint64 accountId
-            = reference->auth().account(reference->signIns().first().email)->account.id;
-        const DrugsBackend::SampleBarcodes codes = sample.sampleBarcodes();
+        const sample::SampleBarcodes codes = reference->backend.barcodes();
         const QString local = codes.catalogueProduct;
-        const qint64 drugOfLocal = *sample.data().drugOfProduct(1);
-        const qint64 vendor = sample.vendorProduct(local, {}, {})->vendors.last();
+        const qint64 drugOfLocal = sample::idOf(productOf(local), "drug");
+        const qint64 vendor
+            = sample::idOf(productOf(local).at("offers").as_array().back().as_object(), "vendor");
         const QString drugPath = QStringLiteral("/api/v1/mobile/drugs/");
+        const QString localPath = drugPath + "products/" + local + "/";
+        const QString drugOfLocalPath = drugPath + QStringLiteral("%1/products/").arg(drugOfLocal);
+        const QString history = QStringLiteral("/api/v1/mobile/scanhistory/");
+        using DrugPage = PaginatedResult<DrugList>;
+        using ProductPage = PaginatedResult<DrugProduct>;
 
         QTest::newRow("getAll, defaults")
             << call([](Clients c) { return c.drugs.getAll(""); }) << drugPath
             << QByteArray("search=&page_size=10&page=1")
-            << pageText(DrugsBackend::page(sample.drugRows(""), 1, 10));
-        QTest::newRow("getAll, a term with a blank, page 2 of 25")
-            << call([](Clients c) { return c.drugs.getAll("Oral solution", 2, 25); }) << drugPath
-            << QByteArray("search=Oral+solution&page_size=25&page=2")
-            << pageText(DrugsBackend::page(sample.drugRows("oral solution"), 2, 25));
+            << expected<DrugPage>(drugPath, "search=&page_size=10&page=1");
+        QTest::newRow("getAll, a term with a blank")
+            << call([](Clients c) { return c.drugs.getAll("with Codeine", 1, 25); }) << drugPath
+            << QByteArray("search=with+Codeine&page_size=25&page=1")
+            << expected<DrugPage>(drugPath, "search=with+Codeine&page_size=25&page=1");
+        QTest::newRow("getAll, page 2 of 5")
+            << call([](Clients c) { return c.drugs.getAll("", 2, 5); }) << drugPath
+            << QByteArray("search=&page_size=5&page=2")
+            << expected<DrugPage>(drugPath, "search=&page_size=5&page=2");
         QTest::newRow("getAll, page size 0 sent as it is")
             << call([](Clients c) { return c.drugs.getAll("pril", 1, 0); }) << drugPath
             << QByteArray("search=pril&page_size=0&page=1")
-            << pageText(DrugsBackend::page(sample.drugRows("pril"), 1, 0));
+            << expected<DrugPage>(drugPath, "search=pril&page_size=0&page=1");
         QTest::newRow("get") << call([](Clients c) { return c.drugs.get(7); }) << drugPath + "7/"
-                             << QByteArray() << textOf(sample.data().catalogueDrug(7));
+                             << QByteArray() << expected<Drug>(drugPath + "7/");
         QTest::newRow("getAllTherapeuticAreas")
             << call([](Clients c) { return c.drugs.getAllTherapeuticAreas(); })
             << drugPath + "therapeuticareas/" << QByteArray("search=&page_size=15&page=1")
-            << pageText(DrugsBackend::page(sample.therapeuticAreas(""), 1, 15));
+            << expected<PaginatedResult<DrugTherapeuticArea>>(
+                   drugPath + "therapeuticareas/", "search=&page_size=15&page=1");
         // The two getProduct operations reach one path; each reads its own record from the
         // one answer.
         QTest::newRow("DrugsClient.getProduct")
-            << call([=](Clients c) { return c.drugs.getProduct(local); })
-            << drugPath + "products/" + local + "/" << QByteArray()
-            << onWire(textOf(*sample.productRow(local)));
+            << call([=](Clients c) { return c.drugs.getProduct(local); }) << localPath
+            << QByteArray() << expected<DrugProduct>(localPath);
         QTest::newRow("DrugProductsClient.getProduct, no ids")
-            << call([=](Clients c) { return c.products.getProduct(local, {}, {}); })
-            << drugPath + "products/" + local + "/" << QByteArray()
-            << onWire(textOf(*sample.vendorProduct(local, {}, {})));
+            << call([=](Clients c) { return c.products.getProduct(local, {}, {}); }) << localPath
+            << QByteArray() << expected<DrugVendorProduct>(localPath);
+        const QByteArray both
+            = QStringLiteral("vendor_id=%1&drug_id=%2").arg(vendor).arg(drugOfLocal).toUtf8();
         QTest::newRow("DrugProductsClient.getProduct, drug and vendor")
             << call([=](Clients c) { return c.products.getProduct(local, drugOfLocal, vendor); })
-            << drugPath + "products/" + local + "/"
-            << QStringLiteral("vendor_id=%1&drug_id=%2").arg(vendor).arg(drugOfLocal).toUtf8()
-            << onWire(textOf(*sample.vendorProduct(local, drugOfLocal, vendor)));
+            << localPath << both << expected<DrugVendorProduct>(localPath, both);
+        const QByteArray vendorOnly = QStringLiteral("vendor_id=%1").arg(vendor).toUtf8();
         QTest::newRow("DrugProductsClient.getProduct, vendor only")
             << call([=](Clients c) { return c.products.getProduct(local, {}, vendor); })
-            << drugPath + "products/" + local + "/"
-            << QStringLiteral("vendor_id=%1").arg(vendor).toUtf8()
-            << onWire(textOf(*sample.vendorProduct(local, {}, vendor)));
+            << localPath << vendorOnly << expected<DrugVendorProduct>(localPath, vendorOnly);
         const QList<QPair<const char*, QString>> lookups { { "catalogue product", local },
-            { "vendor product of a drug", codes.vendorProductWithDrug },
-            { "vendor product of no drug", codes.vendorProductWithoutDrug },
+            { "vendor product of a drug", codes.vendorProductOfDrug },
+            { "vendor product of no drug", codes.vendorProductOfNoDrug },
             { "unknown code", codes.unknown } };
         for (const auto& [kind, code] : lookups)
             QTest::addRow("getBarcodeData, %s", kind)
                 << call([code](Clients c) { return c.drugs.getBarcodeData(code); })
                 << drugPath + "byupc/" + code + "/" << QByteArray()
-                << onWire(textOf(sample.lookup(code)));
+                << expected<PatientDrugSearchResult>(drugPath + "byupc/" + code + "/");
         QTest::newRow("getBarcodeData, a code with a slash and a question mark")
             << call([](Clients c) { return c.drugs.getBarcodeData("0 12/34?#%é"); })
             << drugPath + "byupc/0%2012%2F34%3F%23%25%C3%A9/" << QByteArray()
             << QStringLiteral("PatientDrugSearchResult.notFound()");
         QTest::newRow("getScanHistory")
-            << call([](Clients c) { return c.products.getScanHistory(1); })
-            << "/api/v1/mobile/scanhistory/" << QByteArray("search=&page_size=25&page=1")
-            << onWire(pageText(DrugsBackend::page(sample.scanHistory(accountId), 1, 25)));
+            << call([](Clients c) { return c.products.getScanHistory(1); }) << history
+            << QByteArray("search=&page_size=25&page=1")
+            << expected<PaginatedResult<ScanHistoryRecord>>(
+                   history, "search=&page_size=25&page=1", true);
+        // The world's clinician has one page of scans: the second is refused, after it was
+        // asked for.
         QTest::newRow("getScanHistory, page 2")
-            << call([](Clients c) { return c.products.getScanHistory(2); })
-            << "/api/v1/mobile/scanhistory/" << QByteArray("search=&page_size=25&page=2")
-            << onWire(pageText(DrugsBackend::page(sample.scanHistory(accountId), 2, 25)));
+            << call([](Clients c) { return c.products.getScanHistory(2); }) << history
+            << QByteArray("search=&page_size=25&page=2") << QStringLiteral("HTTP 404");
         QTest::newRow("getVendors")
             << call([](Clients c) { return c.products.getVendors(); }) << drugPath + "vendors/"
-            << QByteArray() << textOf(sample.vendors());
+            << QByteArray() << expected<QList<DrugProductVendor>>(drugPath + "vendors/");
         QTest::newRow("getProducts")
             << call([](Clients c) { return c.products.getProducts(1, ""); })
             << drugPath + "products/" << QByteArray("search=&page_size=25&page=1")
-            << onWire(pageText(DrugsBackend::page(sample.productRows(""), 1, 25)));
+            << expected<ProductPage>(drugPath + "products/", "search=&page_size=25&page=1");
+        QTest::newRow("getProducts, a term")
+            << call([](Clients c) { return c.products.getProducts(1, "tablets"); })
+            << drugPath + "products/" << QByteArray("search=tablets&page_size=25&page=1")
+            << expected<ProductPage>(drugPath + "products/", "search=tablets&page_size=25&page=1");
+        // The world's products fill one page of 25: the second is refused.
         QTest::newRow("getProducts, a term, page 2")
             << call([](Clients c) { return c.products.getProducts(2, "tablets"); })
             << drugPath + "products/" << QByteArray("search=tablets&page_size=25&page=2")
-            << onWire(pageText(DrugsBackend::page(sample.productRows("tablets"), 2, 25)));
+            << QStringLiteral("HTTP 404");
         QTest::newRow("getProductsForDrug, all vendors")
-            << call([](Clients c) { return c.products.getProductsForDrug(7, 1, {}); })
-            << drugPath + "7/products/" << QByteArray("page_size=25&page=1")
-            << onWire(pageText(DrugsBackend::page(sample.productRowsOfDrug(7, {}), 1, 25)));
-        QTest::newRow("getProductsForDrug, one vendor")
-            << call(
-                   [=](Clients c) { return c.products.getProductsForDrug(drugOfLocal, 1, vendor); })
-            << drugPath + QStringLiteral("%1/products/").arg(drugOfLocal)
-            << QStringLiteral("vendor_id=%1&page_size=25&page=1").arg(vendor).toUtf8()
-            << onWire(pageText(
-                   DrugsBackend::page(sample.productRowsOfDrug(drugOfLocal, vendor), 1, 25)));
-        // Drug 7 has one page of products: the second is refused, after it was asked for.
+            << call([=](Clients c) { return c.products.getProductsForDrug(drugOfLocal, 1, {}); })
+            << drugOfLocalPath << QByteArray("page_size=25&page=1")
+            << expected<ProductPage>(drugOfLocalPath, "page_size=25&page=1");
+        const QByteArray ofVendor
+            = QStringLiteral("vendor_id=%1&page_size=25&page=1").arg(vendor).toUtf8();
+        QTest::newRow("getProductsForDrug, one vendor") << call([=](Clients c) {
+            return c.products.getProductsForDrug(drugOfLocal, 1, vendor);
+        }) << drugOfLocalPath << ofVendor << expected<ProductPage>(drugOfLocalPath, ofVendor);
+        // Drug 7 has no more than one page of products: the second is refused, after it was
+        // asked for.
         QTest::newRow("getProductsForDrug, page 2, no vendor")
             << call([](Clients c) { return c.products.getProductsForDrug(7, 2, {}); })
             << drugPath + "7/products/" << QByteArray("page_size=25&page=2")
@@ -221,30 +234,73 @@ private Q_SLOTS:
         QCOMPARE(sent.body, QByteArray());
     }
 
-    void sampleCatalogue()
+    // The listings and a drug hold the world's records, read field by field.
+    void resultsHoldTheWorldsRecords()
     {
-        // Enough drugs to page through, each with a brand name.
-        const QList<DrugList> rows = expected().drugRows("");
-        QVERIFY(rows.size() >= 300);
-        QVERIFY(std::all_of(rows.begin(), rows.end(),
-            [](const DrugList& row) { return !row.brandNames.isEmpty(); }));
-        QCOMPARE(awaitTask(drugs->getAll("", 1, 0)).results, rows);
-        // Each sample code gets its kind of answer.
-        const DrugsBackend::SampleBarcodes codes = backend->drugs().sampleBarcodes();
-        const auto local = awaitTask(drugs->getBarcodeData(codes.catalogueProduct));
-        QVERIFY(std::holds_alternative<DrugLocalSearchResult>(local));
-        const auto withDrug = awaitTask(drugs->getBarcodeData(codes.vendorProductWithDrug));
-        QVERIFY(std::get<VendorSearchResult>(withDrug).product.product.drugId.has_value());
-        const auto withoutDrug = awaitTask(drugs->getBarcodeData(codes.vendorProductWithoutDrug));
-        QVERIFY(!std::get<VendorSearchResult>(withoutDrug).product.product.drugId.has_value());
+        sample::SampleWorld& world = signedIn->world();
+        const QList<DrugList> rows = awaitTask(drugs->getAll("", 1, 0)).results;
+        QCOMPARE(rows.size(), qsizetype(world.list("drugs").size()));
+        for (const DrugList& row : rows) {
+            const sample::json::object& drug = *world.find("drugs", row.id);
+            QCOMPARE(row.name, sample::textOf(drug, "name"));
+            QCOMPARE(row.brandNames.size(), qsizetype(drug.at("brand_names").as_array().size()));
+        }
+
+        const sample::json::object& worldDrug = world.list("drugs").back().as_object();
+        const Drug drug = awaitTask(drugs->get(sample::idOf(worldDrug)));
+        QCOMPARE(drug.name, sample::textOf(worldDrug, "name"));
+        QCOMPARE(drug.drugClass, std::optional(sample::textOf(worldDrug, "drug_class")));
+        QCOMPARE(drug.indicationsAndUsage,
+            std::optional(sample::textOf(worldDrug, "indications_and_usage")));
+
+        const QString upc = signedIn->backend.barcodes().catalogueProduct;
+        const qint64 drugId = sample::idOf(*world.productByUpc(upc), "drug");
+        QStringList listed, held;
+        for (const DrugProduct& row :
+            awaitTask(products->getProductsForDrug(drugId, 1, {})).results)
+            listed << row.upc + u' ' + row.vendorProduct.name;
+        for (const sample::json::value& product : world.list("products"))
+            if (sample::optionalIdOf(product.as_object(), "drug") == drugId)
+                held << sample::textOf(product.as_object(), "upc") + u' '
+                        + sample::textOf(product.as_object(), "name");
+        QCOMPARE(listed, held);
+    }
+
+    // Each kind of code gets its kind of answer, with the world's records in it.
+    void eachKindOfCodeGetsItsKindOfAnswer()
+    {
+        const sample::SampleBarcodes codes = signedIn->backend.barcodes();
+        sample::SampleWorld& world = signedIn->world();
+        const auto local = std::get<DrugLocalSearchResult>(
+            awaitTask(drugs->getBarcodeData(codes.catalogueProduct)));
+        const sample::json::object& localProduct = *world.productByUpc(codes.catalogueProduct);
+        QCOMPARE(local.id, sample::idOf(localProduct));
+        QCOMPARE(local.drugId, sample::idOf(localProduct, "drug"));
+        QCOMPARE(local.drugName, sample::textOf(*world.find("drugs", local.drugId), "name"));
+        QCOMPARE(local.vendors.size(), qsizetype(localProduct.at("offers").as_array().size()));
+
+        const auto withDrug = std::get<VendorSearchResult>(
+            awaitTask(drugs->getBarcodeData(codes.vendorProductOfDrug)));
+        const sample::json::object& vendorProduct = *world.productByUpc(codes.vendorProductOfDrug);
+        QCOMPARE(withDrug.product.name, sample::textOf(vendorProduct, "name"));
+        QCOMPARE(
+            withDrug.product.product.drugId, std::optional(sample::idOf(vendorProduct, "drug")));
+        QCOMPARE(withDrug.product.prices.size(),
+            qsizetype(vendorProduct.at("offers").as_array().size()));
+
+        const auto withoutDrug = std::get<VendorSearchResult>(
+            awaitTask(drugs->getBarcodeData(codes.vendorProductOfNoDrug)));
+        QCOMPARE(withoutDrug.upc, codes.vendorProductOfNoDrug);
+        QVERIFY(!withoutDrug.product.product.drugId.has_value());
         QVERIFY(std::holds_alternative<DrugNotFoundSearchResult>(
             awaitTask(drugs->getBarcodeData(codes.unknown))));
     }
 
     void productPicturesAreServed()
     {
-        const DrugVendorProduct product = awaitTask(products->getProduct(
-            backend->drugs().sampleBarcodes().vendorProductWithoutDrug, {}, {}));
+        const DrugVendorProduct product = awaitTask(
+            products->getProduct(signedIn->backend.barcodes().vendorProductOfNoDrug, {}, {}));
+        QVERIFY(!product.images.isEmpty());
         for (const DrugProductImage& image : product.images) {
             QVERIFY(image.url.startsWith(server->baseUrl() + "/media/"));
             const QByteArray png
@@ -255,11 +311,14 @@ private Q_SLOTS:
 
     void aLookupJoinsTheHistory()
     {
-        const QString code = backend->drugs().sampleBarcodes().vendorProductWithDrug;
+        const QString code = signedIn->backend.barcodes().catalogueProduct;
+        const sample::json::object& product = *signedIn->world().productByUpc(code);
         awaitTask(drugs->getBarcodeData(code));
         const ScanHistoryRecord latest = awaitTask(products->getScanHistory(1)).results.first();
         QCOMPARE(latest.upc, code);
-        QVERIFY(latest.drugId && latest.drugProductId);
+        QCOMPARE(latest.name, std::optional(sample::textOf(product, "name")));
+        QCOMPARE(latest.drugId, std::optional(sample::idOf(product, "drug")));
+        QCOMPARE(latest.drugProductId, std::optional(sample::idOf(product)));
         QVERIFY(qAbs(latest.datetimeScannedUtc().secsTo(QDateTime::currentDateTimeUtc())) < 600);
     }
 
@@ -350,7 +409,7 @@ private Q_SLOTS:
     void missingRecordsFailWith404_data()
     {
         QTest::addColumn<Call>("call");
-        const DrugsBackend::SampleBarcodes codes = expected().sampleBarcodes();
+        const sample::SampleBarcodes codes = reference->backend.barcodes();
         QTest::newRow("unknown drug") << call([](Clients c) { return c.drugs.get(9999); });
         QTest::newRow("unknown product")
             << call([=](Clients c) { return c.drugs.getProduct(codes.unknown); });
