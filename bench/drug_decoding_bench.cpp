@@ -2,22 +2,20 @@
 // alone: a page of 25 product rows (the product listings) and a 1 MB array of full drug
 // records. Each ratio is the price of the strict record decoding on top of the parse.
 #include "core/models/paginated_result.h"
+#include "generated_rows.h"
 #include "ratio_reporter.h"
-#include "support/sample_data.h"
 
 #include <QByteArray>
 
 namespace {
 
-using zqv::test::SampleData;
-
+/// The first page of a listing of a thousand products.
 const QByteArray& productPage()
 {
     static const QByteArray bytes = [] {
-        const SampleData data;
-        zqv::PaginatedResult<zqv::DrugProduct> page { {}, SampleData::catalogueProductCount };
+        zqv::PaginatedResult<zqv::DrugProduct> page { {}, 1000 };
         for (qint64 id = 1; id <= 25; ++id)
-            page.results.append(data.productRow(id));
+            page.results.append(zqv::bench::generatedProductRow(id));
         return zqv::toJsonText(page);
     }();
     return bytes;
@@ -26,12 +24,11 @@ const QByteArray& productPage()
 const QByteArray& drugArray()
 {
     static const QByteArray bytes = [] {
-        const SampleData data;
         QByteArray out = "[";
         for (qint64 id = 1; out.size() < 1024 * 1024; ++id) {
             if (id > 1)
                 out += ',';
-            out += zqv::toJsonText(data.catalogueDrug(id));
+            out += zqv::toJsonText(zqv::bench::generatedDrug(id));
         }
         return out + "]";
     }();

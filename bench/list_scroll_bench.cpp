@@ -1,8 +1,8 @@
 // Scrolling a long list, top to bottom, frame by frame: the patient list, the drug catalogue
 // and a drug's product list of the whole application (App.qml, the real router, the lists'
-// state holders and rows), each of 1,000 rows answered by the sample back end on loopback
-// (the catalogue and the products page by page), against a bare ListView of 1,000 plain text
-// rows in a window of the same size, in the same process and on the same platform.
+// state holders and rows), each of 1,000 generated rows served on loopback beside the sample
+// world (the catalogue and the products page by page), against a bare ListView of 1,000 plain
+// text rows in a window of the same size, in the same process and on the same platform.
 //
 // Each frame moves the list by the same number of pixels (a steady flick), and its time is
 // that from the move to the frame's swap: the rows made and laid out, the scene synchronised
@@ -12,10 +12,9 @@
 #include "app_pages.h"
 #include "bench_session.h"
 #include "frames.h"
+#include "generated_rows.h"
 #include "router/stack_router.h"
 #include "support/app_session.h"
-#include "support/backend_answers.h"
-#include "support/sample_data.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -159,21 +158,23 @@ int main(int argc, char** argv)
     zqv::test::AppSession app;
     if (!zqv::bench::startTheApplication(app))
         return 1;
-    // The patient list is one answer of every row; the drug catalogue and drug 1's products
-    // are answered page by page, as the sample back end pages them.
-    const zqv::test::SampleData sample;
-    const QList<zqv::PatientListModel> patientRows = sample.patientRows(1, rowCount);
-    QList<zqv::DrugList> drugRows;
-    QList<zqv::DrugProduct> productRows;
-    for (qint64 id = 1; id <= rowCount; ++id) {
-        drugRows.append(sample.catalogueDrugRow(id));
-        productRows.append(sample.productRow(id));
-    }
-    app.server().on("GET", QStringLiteral("/api/v1/patients/"), zqv::test::jsonOf(patientRows));
+    // The world holds a few rows of each list: the patient list is one answer of 1,000
+    // generated rows; the drug catalogue and drug 1's products are 1,000 each, page by page,
+    // as the world pages its listings.
+    using zqv::test::RecordedRequest;
+    const boost::json::array patientRows
+        = zqv::bench::generatedRows(zqv::bench::generatedPatientRow, rowCount);
+    const boost::json::array drugRows
+        = zqv::bench::generatedRows(zqv::bench::generatedDrugRow, rowCount);
+    const boost::json::array productRows
+        = zqv::bench::generatedRows(zqv::bench::generatedProductRow, rowCount);
+    app.server().on("GET", QStringLiteral("/api/v1/patients/"),
+        zqv::test::FixtureResponse::json(
+            QByteArray::fromStdString(boost::json::serialize(patientRows))));
     app.server().on("GET", QStringLiteral("/api/v1/mobile/drugs/"),
-        [&](const zqv::test::RecordedRequest& r) { return zqv::test::pageOf(r, drugRows); });
+        [&](const RecordedRequest& r) { return zqv::bench::pageOfRows(r, drugRows); });
     app.server().on("GET", QStringLiteral("/api/v1/mobile/drugs/1/products/"),
-        [&](const zqv::test::RecordedRequest& r) { return zqv::test::pageOf(r, productRows); });
+        [&](const RecordedRequest& r) { return zqv::bench::pageOfRows(r, productRows); });
     if (!app.signIn(QStringLiteral("Doctor"))) {
         std::fprintf(stderr, "the sign-in failed\n");
         return 1;
