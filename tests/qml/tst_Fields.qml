@@ -231,6 +231,41 @@ Item {
             compare(field.suggestions[0].name, "newest")
         }
 
+        // Down and Up walk the rows (not past either end), Enter picks the row chosen; with no
+        // row chosen Enter picks nothing, and Down on a closed box opens it.
+        function test_keysChooseAndPickASuggestion() {
+            const field = createTemporaryObject(typeahead, page, {
+                suggestionsCallback: pattern => [{ name: pattern + " one" }, { name: pattern + " two" }]
+            })
+            const selected = spy.createObject(page, { target: field, signalName: "selected" })
+            field.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            tryCompare(field.suggestions, "length", 2)
+            keyClick(Qt.Key_Return)
+            compare(selected.count, 0)
+            verify(field.suggestionBox.visible)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(field.chosenRow, 1)
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            compare(field.chosenRow, 0)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Enter)
+            compare(selected.count, 1)
+            compare(field.text, "a two")
+            tryCompare(field.suggestionBox, "visible", false)
+
+            keyClick(Qt.Key_Down)
+            tryCompare(field.suggestionBox, "visible", true)
+            tryCompare(field.suggestions, "length", 2)
+            compare(field.chosenRow, -1)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(selected.signalArguments[1][0].name, "a two one")
+        }
+
         function test_dropdownKeepsTextWithoutFillOnSelectAndClearsOnTap() {
             const field = createTemporaryObject(dropdown, page, { clearOnTap: true, suggestionsCallback: () => [{ name: "Warfarin" }] })
             field.forceActiveFocus()

@@ -6,7 +6,8 @@ import Zqv
 // A text field with a box of suggestions below it. The source is asked 300 ms after the
 // last edit (or after `suggestLater`); it may answer with an array or a promise of one, and
 // only the answer to the newest question is shown. Esc closes an open box and goes no
-// further.
+// further. From the keyboard, Down and Up move through the rows of the box (Down with the box
+// closed asks, as a tap does) and Enter or Return picks the row chosen.
 TextField {
     id: root
 
@@ -23,6 +24,8 @@ TextField {
     readonly property bool loading: query.pending
     readonly property alias suggestionBox: box
     readonly property alias noItemsFoundItem: empty.item
+    /// The row chosen with Down and Up (-1: none); each new answer starts without one.
+    property int chosenRow: -1
 
     signal selected(var item)
 
@@ -65,12 +68,38 @@ TextField {
     onTextEdited: {
         query.edited(text)
     }
+    onSuggestionsChanged: chosenRow = -1
+
+    function choose(row) {
+        chosenRow = Math.max(0, Math.min(row, suggestions.length - 1))
+        list.positionViewAtIndex(chosenRow, ListView.Contain)
+    }
+
+    function pickChosen(event) {
+        event.accepted = box.visible && chosenRow >= 0 && chosenRow < suggestions.length
+        if (event.accepted)
+            pick(suggestions[chosenRow])
+    }
+
+    Keys.onDownPressed: event => {
+        if (box.visible && suggestions.length > 0)
+            choose(chosenRow + 1)
+        else
+            suggestLater()
+    }
+    Keys.onUpPressed: event => {
+        event.accepted = box.visible && suggestions.length > 0
+        if (event.accepted)
+            choose(chosenRow - 1)
+    }
+    Keys.onReturnPressed: event => pickChosen(event)
+    Keys.onEnterPressed: event => pickChosen(event)
 
     // The field takes Esc while its box is open, before any shortcut of the page behind.
-    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && box.opened
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && box.visible
     Keys.onEscapePressed: event => {
-        event.accepted = box.opened
-        if (box.opened)
+        event.accepted = box.visible
+        if (box.visible)
             dismissSuggestions()
     }
 
@@ -140,8 +169,10 @@ TextField {
                 id: row
                 objectName: "suggestionRow"
                 required property var modelData
+                required property int index
                 width: list.width
                 padding: 12
+                highlighted: row.index === root.chosenRow
                 text: root.textOf(row.modelData)
                 contentItem: Text {
                     text: row.text
