@@ -1,3 +1,4 @@
+#include "../world_accounts.h"
 #include "core/errors/error_handler.h"
 #include "core/errors/error_services.h"
 #include "core/network/http_client.h"
@@ -6,10 +7,9 @@
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "features/auth/applications/blocs/auth/auth_storage.h"
 #include "features/auth/data/api/auth_client.h"
-#include "support/auth_backend.h"
 #include "support/await_task.h"
 #include "support/close_and_drain.h"
-#include "support/fixture_server.h"
+#include "support/loopback_world.h"
 #include "support/memory_secure_store.h"
 #include "support/recording_error_handler.h"
 #include "support/test_main.h"
@@ -25,33 +25,44 @@ namespace {
 
 using zqv::test::RecordingErrorHandler;
 
-const QString email = QStringLiteral("ann@x.example");
-const QString protectedPath = QStringLiteral("/api/v1/patients/");
+const QString echoPath = QStringLiteral("/api/v1/echo/");
+const QString refreshPath = QStringLiteral("/api/v1/auth/token/refresh/");
 
-BackendAccount sampleAccount()
+/// A token of the form the world issues whose time ran out a minute ago. The world's own
+/// tokens outlive a test; it refuses this one as it refuses any token past its time.
+QString expiredAccessToken()
 {
-    return { email, QStringLiteral("pw-1"),
-        User { .pk = 5, .email = email, .firstName = "Ann", .lastName = "Lee" },
-        Account { .id = 5,
-            .accountStatus = AccountStatus::active,
-            .locale = "US",
-            .phoneNumber = "1",
-            .patients = { 9 },
-            .userType = "Patient" } };
+    const auto part = [](const QByteArray& bytes) {
+        return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const qint64 exp = QDateTime::currentDateTimeUtc().addSecs(-60).toSecsSinceEpoch();
+    return QString::fromLatin1(part(R"({"alg":"HS256","typ":"JWT"})") + '.'
+        + part(QByteArray(R"({"token_type":"access","exp":)") + QByteArray::number(exp) + '}') + '.'
+        + part("expired"));
 }
 
-// A refresh answer with the given access token.
-FixtureResponse refreshAnswer(const QString& access)
+/// `text` read as JSON; null when it is none.
+json::value jsonOf(const QByteArray& text)
 {
-    json::object body;
-    body["access"] = toJsonString(access);
-    body["access_token_expiration"] = "2030-01-01T00:00:00Z";
-    return FixtureResponse::json(QByteArray::fromStdString(json::serialize(body)));
+    boost::system::error_code ec;
+    json::value value
+        = json::parse(json::string_view(text.constData(), std::size_t(text.size())), ec);
+    return ec ? json::value() : value;
 }
 
-QDateTime inSeconds(qint64 s)
+/// A kit activation the world takes from a patient without a kit.
+PatientProfileArgs kitActivation(const QString& kit)
 {
-    return QDateTime::currentDateTimeUtc().addSecs(s);
+    return { .addressStreet1 = "7 Birch Lane",
+        .addressStreet2 = "",
+        .city = "Salem",
+        .country = "US",
+        .dob = "03/04/1985",
+        .gender = "Female",
+        .phoneNumber = "+1 555 0199",
+        .sku = kit,
+        .state = "OR",
+        .zipcode = "97301" };
 }
 
 } // namespace
@@ -60,9 +71,13 @@ class AuthBlocTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<LoopbackWorld> world;
     FixtureServer* server = nullptr;
     HttpClient* http = nullptr;
-    std::unique_ptr<AuthBackend> backend;
+    /// The world's patient whose kit is not activated yet: the account of these cases.
+    sample::SampleSignIn patient;
+    /// The access tokens the world's refresh handed out, in order.
+    QStringList refreshed;
     std::shared_ptr<MemorySecureStore> secure;
     std::shared_ptr<RecordStoreService> records;
     std::shared_ptr<AuthStorage> storage;
@@ -77,11 +92,24 @@ class AuthBlocTest : public QObject {
         return std::get_if<AuthAuthenticated>(&bloc->state());
     }
 
-    void storeSignIn(const QString& accessToken)
+    /// A sign-in the world issued, made past the holder (its request is not kept).
+    AuthResult issuedSignIn()
     {
-        secure->values.insert("AccessToken", accessToken);
-        secure->values.insert("RefreshToken", backend->refreshTokenOf(email));
-        awaitTask(records->put(toJson(sampleAccount().user).as_object()));
+        const AuthResult result = awaitTask(client->login(patient.email, patient.password));
+        server->clearRequests();
+        return result;
+    }
+
+    /// Stores a sign-in of the world with `accessToken` in place of its own (none: its own);
+    /// the access token stored.
+    QString storeSignIn(std::optional<QString> accessToken = std::nullopt)
+    {
+        const AuthResult issued = issuedSignIn();
+        const QString access = accessToken.value_or(issued.accessToken);
+        secure->values.insert("AccessToken", access);
+        secure->values.insert("RefreshToken", issued.refreshToken);
+        awaitTask(records->put(toJson(issued.user).as_object()));
+        return access;
     }
 
     void check()
@@ -93,14 +121,58 @@ class AuthBlocTest : public QObject {
     /// Signs in through the bloc as the sign-in form does.
     void signIn()
     {
-        const AuthResult result = awaitTask(client->login(email, "pw-1"));
+        const AuthResult result = awaitTask(client->login(patient.email, patient.password));
         bloc->add(AuthChanged { result });
         spinUntil([&] { return signedIn() != nullptr; });
         server->clearRequests();
         emitted.clear();
     }
 
-    /// Requests under way at once, to protectedPath + i; their outcomes as "ok <answer>" or
+    /// The signed-in session's access token runs out: from now on the world refuses it.
+    void sessionTokenExpires()
+    {
+        const QString expired = expiredAccessToken();
+        bloc->add(AuthTokenRefreshed { expired });
+        spinUntil([&] { return signedIn() && signedIn()->accessToken == expired; });
+        emitted.clear();
+    }
+
+    /// The world's refusal of a token it does not take.
+    FixtureResponse rejection() const
+    {
+        return world->answer({ .method = "GET",
+            .path = QStringLiteral("/api/v1/accounts/my/"),
+            .headers = { { "Authorization", "Bearer " + expiredAccessToken().toLatin1() } } });
+    }
+
+    /// What the world answers to the refresh `request`, its new access token noted.
+    FixtureResponse refreshThroughTheWorld(const RecordedRequest& request)
+    {
+        const FixtureResponse answer = world->answer(request);
+        const json::value body = jsonOf(answer.body);
+        if (body.is_object() && body.as_object().contains("access"))
+            refreshed.append(
+                QString::fromStdString(std::string(body.as_object().at("access").as_string())));
+        return answer;
+    }
+
+    /// This test's own endpoint: its path and the token it was called with when the world
+    /// takes that token (it asks the world for the caller's account), the world's refusal
+    /// otherwise. No endpoint of the world tells which token reached it.
+    FixtureResponse echo(const RecordedRequest& request) const
+    {
+        const FixtureResponse account = world->answer({ .method = "GET",
+            .path = QStringLiteral("/api/v1/accounts/my/"),
+            .headers = request.headers });
+        if (account.status != 200)
+            return account;
+        json::object body;
+        body["path"] = toJsonString(request.path);
+        body["token"] = toJsonString(QString::fromLatin1(request.header("authorization").mid(7)));
+        return FixtureResponse::json(QByteArray::fromStdString(json::serialize(body)));
+    }
+
+    /// Requests under way at once, to echoPath + i; their outcomes as "ok <answer>" or
     /// "error <kind>".
     struct Burst {
         QStringList outcomes;
@@ -117,7 +189,7 @@ class AuthBlocTest : public QObject {
                                          Burst* burst) -> QCoro::Task<void> {
                 try {
                     const json::value v = co_await http->fetch<json::value>(
-                        http->compose(HttpMethod::Get, protectedPath + QString::number(i) + u'/'));
+                        http->compose(HttpMethod::Get, echoPath + QString::number(i) + u'/'));
                     burst->outcomes[i]
                         = QStringLiteral("ok ") + QString::fromStdString(json::serialize(v));
                 } catch (const HttpError& e) {
@@ -140,20 +212,17 @@ private Q_SLOTS:
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
-        server = new FixtureServer(this);
-        QVERIFY(server->start());
+        world = std::make_unique<LoopbackWorld>();
+        QVERIFY(world->start());
+        server = &world->server;
         http = new HttpClient(this);
         http->setBaseUrl(server->baseUrl());
-        backend = std::make_unique<AuthBackend>(*server);
-        backend->addAccount(sampleAccount());
-        backend->install();
-        // The protected endpoint answers with the path and the token it was called with.
-        server->on("GET", protectedPath + u'*', backend->protect([](const RecordedRequest& r) {
-            json::object body;
-            body["path"] = toJsonString(r.path);
-            body["token"] = toJsonString(QString::fromLatin1(r.header("authorization").mid(7)));
-            return FixtureResponse::json(QByteArray::fromStdString(json::serialize(body)));
-        }));
+        patient = patientWithoutKit(*world);
+        QVERIFY(!patient.email.isEmpty());
+        refreshed.clear();
+        server->on("POST", refreshPath,
+            [this](const RecordedRequest& r) { return refreshThroughTheWorld(r); });
+        server->on("GET", echoPath + u'*', [this](const RecordedRequest& r) { return echo(r); });
         secure = std::make_shared<MemorySecureStore>();
         records = std::make_shared<RecordStoreService>(
             StoreRef::main(), LocalDatabase::open(dir->filePath("zqv.db")));
@@ -172,8 +241,7 @@ private Q_SLOTS:
         closeAndDrain(bloc);
         provideFailureServices({});
         delete http;
-        delete server;
-        backend.reset();
+        world.reset();
         dir.reset();
     }
 
@@ -189,12 +257,13 @@ private Q_SLOTS:
     void missingStoredItemsMeanSignedOut()
     {
         QFETCH(QStringList, present);
+        const AuthResult issued = issuedSignIn();
         if (present.contains("AccessToken"))
-            secure->values.insert("AccessToken", backend->issueAccessToken(email, inSeconds(60)));
+            secure->values.insert("AccessToken", issued.accessToken);
         if (present.contains("RefreshToken"))
-            secure->values.insert("RefreshToken", backend->refreshTokenOf(email));
+            secure->values.insert("RefreshToken", issued.refreshToken);
         if (present.contains("User"))
-            awaitTask(records->put(toJson(sampleAccount().user).as_object()));
+            awaitTask(records->put(toJson(issued.user).as_object()));
         check();
         QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
         QVERIFY(server->requests().isEmpty());
@@ -202,7 +271,7 @@ private Q_SLOTS:
 
     void damagedUserRecordMeansSignedOut()
     {
-        storeSignIn(backend->issueAccessToken(email, inSeconds(60)));
+        storeSignIn();
         awaitTask(records->put(json::object { { "email", 3 } }));
         check();
         QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
@@ -210,7 +279,7 @@ private Q_SLOTS:
 
     void refusingKeyringSignsOutWithAFailure()
     {
-        storeSignIn(backend->issueAccessToken(email, inSeconds(60)));
+        storeSignIn();
         secure->failing = true;
         check();
         QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
@@ -219,25 +288,25 @@ private Q_SLOTS:
 
     void validStoredTokenIsUsedUnchanged()
     {
-        const QString token = backend->issueAccessToken(email, inSeconds(60));
-        storeSignIn(token);
+        const QString token = storeSignIn();
         check();
         QCOMPARE(emitted.size(), 1); // nothing before the last step
         QCOMPARE(signedIn()->accessToken, token);
-        QCOMPARE(signedIn()->account.patientId(), 9);
-        QVERIFY(server->requestsTo("/api/v1/auth/token/refresh/").isEmpty());
+        QCOMPARE(
+            signedIn()->account.patientId(), sample::idOf(*patientRecordOf(*world, patient.email)));
+        QVERIFY(server->requestsTo(refreshPath).isEmpty());
     }
 
     void expiredStoredTokenIsRefreshedOnceThenTheAccountRead()
     {
-        storeSignIn(backend->issueAccessToken(email, inSeconds(-1)));
-        const QString refresh = backend->refreshTokenOf(email);
+        storeSignIn(expiredAccessToken());
+        const QString refresh = secure->values.value("RefreshToken");
         check();
-        QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
+        QCOMPARE(server->requestsTo(refreshPath).size(), 1);
         // Made in the initial state: the refresh request carries no token.
-        QVERIFY(
-            !server->requestsTo("/api/v1/auth/token/refresh/").value(0).hasHeader("authorization"));
-        const QString fresh = backend->lastIssuedAccessToken();
+        QVERIFY(!server->requestsTo(refreshPath).value(0).hasHeader("authorization"));
+        QCOMPARE(refreshed.size(), 1);
+        const QString fresh = refreshed.first();
         QCOMPARE(signedIn()->accessToken, fresh);
         QCOMPARE(signedIn()->refreshToken, refresh);
         QCOMPARE(server->requestsTo("/api/v1/accounts/my/").value(0).header("authorization"),
@@ -250,7 +319,7 @@ private Q_SLOTS:
 
     void failedRefreshAtStartClearsQuietly()
     {
-        storeSignIn(backend->issueAccessToken(email, inSeconds(-1)));
+        storeSignIn(expiredAccessToken());
         secure->values.insert("RefreshToken", "revoked");
         check();
         QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
@@ -261,7 +330,7 @@ private Q_SLOTS:
 
     void failedAccountKeepsTheStoredSignIn()
     {
-        storeSignIn(backend->issueAccessToken(email, inSeconds(60)));
+        storeSignIn();
         server->on(
             "GET", "/api/v1/accounts/my/", FixtureResponse::json(R"({"detail":"boom"})", 500));
         check();
@@ -274,11 +343,9 @@ private Q_SLOTS:
     void reloadKeepsSignedInUntilTheNewAccount()
     {
         signIn();
-        server->on("GET", "/api/v1/accounts/my/", backend->protect([](const RecordedRequest&) {
-            Account a = sampleAccount().account;
-            a.sku = "KIT-2";
-            return FixtureResponse::json(toJsonText(a));
-        }));
+        QVERIFY(!signedIn()->account.isKitActivated());
+        // Meanwhile the patient's kit is activated.
+        awaitTask(client->createPatientProfile(kitActivation(world->backend.kitCodes().value(0))));
         check(); // already signed in: returns at once
         spinUntil([&] { return !emitted.isEmpty(); });
         QCOMPARE(emitted.size(), 1);
@@ -288,8 +355,8 @@ private Q_SLOTS:
     void requestsCarryTheBearerOnlyWhileSignedIn()
     {
         QCOMPARE(sendThree().value(0), QStringLiteral("error cancelled")); // signed out: no refresh
-        QVERIFY(!server->requestsTo(protectedPath + "0/").value(0).hasHeader("authorization"));
-        QVERIFY(server->requestsTo("/api/v1/auth/token/refresh/").isEmpty());
+        QVERIFY(!server->requestsTo(echoPath + "0/").value(0).hasHeader("authorization"));
+        QVERIFY(server->requestsTo(refreshPath).isEmpty());
         QVERIFY(errors.shown.isEmpty());
 
         signIn();
@@ -307,24 +374,24 @@ private Q_SLOTS:
     void concurrentRejectionsShareOneRefresh()
     {
         signIn();
+        const QString stored = secure->values.value("AccessToken");
+        sessionTokenExpires();
         const QString old = signedIn()->accessToken;
-        backend->expireAccessTokens();
         RecordedRequest heldRequest;
         int waitingAtRefresh = 0;
-        const QString fresh = backend->issueAccessToken(email, inSeconds(300));
-        // The refresh answers only once all three rejected requests wait for it.
-        server->on("POST", "/api/v1/auth/token/refresh/", [&](const RecordedRequest& r) {
+        // The world answers the refresh only once all three rejected requests wait for it.
+        server->on("POST", refreshPath, [&](const RecordedRequest& r) {
             heldRequest = r;
             spinUntil([&] { return bloc->waitingForRefresh() == 3; });
             waitingAtRefresh = bloc->waitingForRefresh();
-            return refreshAnswer(fresh);
+            return refreshThroughTheWorld(r);
         });
         QStringList outcomes(3);
         int done = 0;
         auto run = [&](int i) -> QCoro::Task<void> {
             try {
                 const json::value v = co_await http->fetch<json::value>(
-                    http->compose(HttpMethod::Get, protectedPath + QString::number(i) + u'/'));
+                    http->compose(HttpMethod::Get, echoPath + QString::number(i) + u'/'));
                 outcomes[i] = QString::fromStdString(json::serialize(v));
             } catch (const HttpError& e) {
                 outcomes[i] = QStringLiteral("error ") + HttpError::kindName(e.kind());
@@ -334,44 +401,44 @@ private Q_SLOTS:
         auto a = run(0), b = run(1), c = run(2);
         spinUntil([&] { return done == 3; });
         QCOMPARE(waitingAtRefresh, 3);
-        QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
+        QCOMPARE(server->requestsTo(refreshPath).size(), 1);
+        QCOMPARE(refreshed.size(), 1);
+        const QString fresh = refreshed.first();
         // Made while signed in: the refresh request is an ordinary one, with the old token.
         QCOMPARE(heldRequest.header("authorization"), ("Bearer " + old).toUtf8());
 
         for (int i = 0; i < 3; ++i) {
-            const QString path = protectedPath + QString::number(i) + u'/';
+            const QString path = echoPath + QString::number(i) + u'/';
             QVERIFY2(
                 outcomes[i].contains(path) && outcomes[i].contains(fresh), qPrintable(outcomes[i]));
             QCOMPARE(server->requestsTo(path).size(), 2);
         }
         spinUntil([&] { return signedIn() && signedIn()->accessToken == fresh; });
-        QCOMPARE(signedIn()->refreshToken, backend->refreshTokenOf(email));
+        QCOMPARE(signedIn()->refreshToken, secure->values.value("RefreshToken"));
         // The stored access token is not rewritten by the interceptor's refresh.
-        QCOMPARE(secure->values.value("AccessToken"), old);
+        QCOMPARE(secure->values.value("AccessToken"), stored);
         QVERIFY(errors.shown.isEmpty());
 
         // The refresh was forgotten once it completed: a later rejection refreshes again.
-        server->on("POST", "/api/v1/auth/token/refresh/", [&](const RecordedRequest&) {
-            const QString next = backend->issueAccessToken(email, inSeconds(300));
-            return refreshAnswer(next);
-        });
-        backend->expireAccessTokens();
+        server->off("POST", refreshPath);
+        sessionTokenExpires();
         QVERIFY(!sendThree().value(0).startsWith(u"error"));
-        QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 2);
+        QCOMPARE(server->requestsTo(refreshPath).size(), 2);
     }
 
     void failedRefreshSignsOutOnceAndCancelsEveryWaiter()
     {
         signIn();
-        backend->expireAccessTokens();
-        // The back end rejects the refresh request itself with "token_not_valid".
-        server->on("POST", "/api/v1/auth/token/refresh/",
+        sessionTokenExpires();
+        // The back end rejects the refresh request itself with "token_not_valid" (the world
+        // takes the session's refresh token).
+        server->on("POST", refreshPath,
             FixtureResponse::json(
                 R"({"detail":"Token is invalid or expired","code":"token_not_valid"})", 403));
         const QStringList outcomes = sendThree();
         QCOMPARE(
             outcomes, (QStringList { "error cancelled", "error cancelled", "error cancelled" }));
-        QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
+        QCOMPARE(server->requestsTo(refreshPath).size(), 1);
         spinUntil([&] { return std::holds_alternative<AuthUnauthenticated>(bloc->state()); });
         QCOMPARE(errors.shown.size(), 1);
         QCOMPARE(errors.shown[0].messages,
@@ -380,12 +447,12 @@ private Q_SLOTS:
         QCOMPARE(emitted, QList<AuthState> { AuthUnauthenticated {} });
 
         // After a new sign-in the next rejection makes a new refresh request.
-        server->on("POST", "/api/v1/auth/token/refresh/",
-            FixtureResponse::json(R"({"code":"token_not_valid"})", 403));
+        server->on(
+            "POST", refreshPath, FixtureResponse::json(R"({"code":"token_not_valid"})", 403));
         signIn();
-        backend->expireAccessTokens();
+        sessionTokenExpires();
         sendThree();
-        QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
+        QCOMPARE(server->requestsTo(refreshPath).size(), 1);
     }
 
     void failedRefreshEndsTheSessionAtOnce_data()
@@ -411,26 +478,25 @@ private Q_SLOTS:
         QFETCH(QString, failure);
         QFETCH(QString, shown);
         signIn();
-        backend->expireAccessTokens();
+        sessionTokenExpires();
         auto keyring = std::make_shared<Completion>();
         secure->removalGate = keyring;
         QList<FixtureReply> late;
         server->onDeferred(
-            "GET", protectedPath + u'*', [&](const RecordedRequest& r, FixtureReply reply) {
+            "GET", echoPath + u'*', [&](const RecordedRequest& r, FixtureReply reply) {
                 if (r.path.section(u'/', 4, 4).toInt() >= 16)
                     late.append(reply);
                 else
-                    reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
+                    reply.send(rejection());
             });
         // The first refresh is held; any later one would be refused at once.
         std::optional<FixtureReply> refresh;
-        server->onDeferred(
-            "POST", "/api/v1/auth/token/refresh/", [&](const RecordedRequest&, FixtureReply reply) {
-                if (!refresh)
-                    refresh = reply;
-                else
-                    reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
-            });
+        server->onDeferred("POST", refreshPath, [&](const RecordedRequest&, FixtureReply reply) {
+            if (!refresh)
+                refresh = reply;
+            else
+                reply.send(rejection());
+        });
 
         const auto burst = startBurst(20);
         spinUntil([&] { return refresh && bloc->waitingForRefresh() == 16 && late.size() == 4; });
@@ -450,20 +516,19 @@ private Q_SLOTS:
         QVERIFY(signedIn()); // the sign-out waits for the keyring
 
         for (const FixtureReply& reply : late)
-            reply.send(FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403));
+            reply.send(rejection());
         spinUntil([&] { return burst->done == 20; });
         QCOMPARE(burst->outcomes, QStringList(20, QStringLiteral("error cancelled")));
-        QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
+        QCOMPARE(server->requestsTo(refreshPath).size(), 1);
         QCOMPARE(errors.shown.size(), 1);
         QCOMPARE(errors.shown[0].messages, QList<QString> { shown });
 
         // Meanwhile a new request carries no token and starts no refresh.
-        server->on("GET", protectedPath + u'*',
-            backend->protect([](const RecordedRequest&) { return FixtureResponse::json("{}"); }));
+        server->on("GET", echoPath + u'*', [this](const RecordedRequest& r) { return echo(r); });
         server->clearRequests();
         QCOMPARE(sendThree().value(0), QStringLiteral("error cancelled"));
-        QVERIFY(!server->requestsTo(protectedPath + "0/").value(0).hasHeader("authorization"));
-        QVERIFY(server->requestsTo("/api/v1/auth/token/refresh/").isEmpty());
+        QVERIFY(!server->requestsTo(echoPath + "0/").value(0).hasHeader("authorization"));
+        QVERIFY(server->requestsTo(refreshPath).isEmpty());
         QVERIFY(signedIn());
 
         keyring->complete();
@@ -475,7 +540,7 @@ private Q_SLOTS:
         // A new sign-in starts a new session with its token.
         signIn();
         QVERIFY(sendThree().value(0).startsWith(u"ok"));
-        QCOMPARE(server->requestsTo(protectedPath + "0/").value(0).header("authorization"),
+        QCOMPARE(server->requestsTo(echoPath + "0/").value(0).header("authorization"),
             ("Bearer " + signedIn()->accessToken).toUtf8());
     }
 
@@ -504,28 +569,32 @@ private Q_SLOTS:
             QCOMPARE(e.kind(), HttpError::Kind::Response);
             QCOMPARE(e.response()->status, status);
         }
-        QVERIFY(server->requestsTo("/api/v1/auth/token/refresh/").isEmpty());
+        QVERIFY(server->requestsTo(refreshPath).isEmpty());
         QVERIFY(signedIn());
     }
 
     void textResultRejectionIsRefreshedToo()
     {
         signIn();
-        backend->expireAccessTokens();
+        sessionTokenExpires();
         // Kit activation has a text result; its 403 body is still recognised.
-        const QString answer = awaitTask(client->createPatientProfile({ .sku = "KIT-1" }));
-        QCOMPARE(answer, QStringLiteral(R"({"detail":"ok"})"));
-        QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
+        const QString answer = awaitTask(
+            client->createPatientProfile(kitActivation(world->backend.kitCodes().value(0))));
+        const json::value body = jsonOf(answer.toUtf8());
+        QVERIFY2(body.is_object() && body.as_object().contains("status")
+                && body.as_object().at("status") == "success",
+            qPrintable(answer));
+        QCOMPARE(server->requestsTo(refreshPath).size(), 1);
         QCOMPARE(server->requestsTo("/api/v1/patients/").size(), 2);
     }
 
     void resentRequestThatFailsAgainGivesTheSecondError()
     {
         signIn();
-        backend->expireAccessTokens();
+        // Refused once as the world refuses a token past its time, and after the refresh again.
         int calls = 0;
         server->on("GET", "/api/v1/twice/", [&](const RecordedRequest&) {
-            return ++calls == 1 ? FixtureResponse::json(AuthBackend::tokenNotValidBody(), 403)
+            return ++calls == 1 ? rejection()
                                 : FixtureResponse::json(R"({"code":"token_not_valid"})", 403);
         });
         try {
@@ -536,7 +605,7 @@ private Q_SLOTS:
         }
         // Sent once more, never a second refresh.
         QCOMPARE(calls, 2);
-        QCOMPARE(server->requestsTo("/api/v1/auth/token/refresh/").size(), 1);
+        QCOMPARE(server->requestsTo(refreshPath).size(), 1);
     }
 
     void logoutClearsWithoutAServerCall()
@@ -564,24 +633,20 @@ private Q_SLOTS:
     {
         int ended = 0;
         whenAnAccountEnds(*bloc, [&] { ++ended; });
-        BackendAccount bob = sampleAccount();
-        bob.email = QStringLiteral("bob@x.example");
-        bob.user.pk = 6;
-        bob.user.email = bob.email;
-        bob.account.id = 6;
-        backend->addAccount(bob);
+        const sample::SampleSignIn other = world->account(QStringLiteral("Doctor"));
+        const qint64 otherId = sample::idOf(*world->world().accountByEmail(other.email));
 
         signIn();
         QCOMPARE(ended, 0);
         bloc->add(AuthTokenRefreshed { "another token" });
         spinUntil([&] { return signedIn() && signedIn()->accessToken == "another token"; });
         emitted.clear();
-        bloc->add(AuthChanged { awaitTask(client->login(email, "pw-1")) });
+        bloc->add(AuthChanged { awaitTask(client->login(patient.email, patient.password)) });
         spinUntil([&] { return !emitted.isEmpty(); });
         QCOMPARE(ended, 0);
 
-        bloc->add(AuthChanged { awaitTask(client->login(bob.email, bob.password)) });
-        spinUntil([&] { return signedIn() && signedIn()->account.id == 6; });
+        bloc->add(AuthChanged { awaitTask(client->login(other.email, other.password)) });
+        spinUntil([&] { return signedIn() && signedIn()->account.id == otherId; });
         QCOMPARE(ended, 1);
         bloc->add(AuthLogoutRequested {});
         spinUntil([&] { return std::holds_alternative<AuthUnauthenticated>(bloc->state()); });
@@ -608,7 +673,8 @@ private Q_SLOTS:
         QCOMPARE(textOf(AuthEvent { AuthTokenRefreshed { "secret" } }),
             QStringLiteral("AuthEvent.tokenRefreshed(accessToken: ***)"));
         const QString signedInText = textOf(authStateFromAuth(
-            { "a-secret", "r-secret", sampleAccount().user }, sampleAccount().account));
+            { "a-secret", "r-secret", User { .pk = 5, .email = "ann@x.example" } },
+            Account { .id = 5, .userType = "Patient" }));
         QVERIFY(signedInText.startsWith(u"AuthState.authenticated(user: User("));
         QVERIFY(!signedInText.contains(u"secret"));
     }
