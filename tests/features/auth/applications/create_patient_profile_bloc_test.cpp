@@ -298,8 +298,8 @@ private Q_SLOTS:
         QTest::newRow("a clinician's account")
             << "Doctor" << QString() << QByteArray() << 0
             << QVariant("Only a patient account can activate a kit.") << none;
-        // Answers the world does not give: its refusals of a form are never two at once, and
-        // it always answers a kit activation with JSON of its own.
+        // Answers the world does not give to a complete form: a refusal of its fields, and
+        // bodies other than its own "status" and "message".
         QTest::newRow("two field messages")
             << "Patient" << QString()
             << QByteArray(R"({"sku":["Invalid kit code."],"dob":["Too old."]})") << 400 << none

@@ -1,5 +1,6 @@
-// The kit activation screen clicked through offscreen against the sample back end, inside
-// the application's router.
+// The kit activation screen clicked through offscreen against the sample world, inside the
+// application's router.
+#include "../world_accounts.h"
 #include "core/services/translations.h"
 #include "features/auth/applications/blocs/auth/auth_bloc.h"
 #include "router/app_router.h"
@@ -37,9 +38,6 @@ const QByteArray profileScene = "import QtQuick\nimport Zqv\nimport ProfileTest\
                                 "BlocProvider { bloc: Harness.authBloc\n"
                                 "  RouterView { anchors.fill: parent; router: Harness.router } }\n";
 
-const QString newPatient = QString::fromLatin1(SampleBackend::newPatientEmail);
-const QString newPatientPassword = QString::fromLatin1(SampleBackend::newPatientPassword);
-
 QQuickItem* inputOf(QQuickItem* field)
 {
     return field ? field->property("field").value<QQuickItem*>() : nullptr;
@@ -58,6 +56,14 @@ class CreatePatientProfileScreenTest : public QObject {
     std::unique_ptr<AccountsHarness> h;
     std::unique_ptr<AppRouter> router;
     StackRouter* signedInRouter = nullptr;
+    /// The world's patient whose kit is not activated yet, signed in.
+    sample::SampleSignIn newPatient;
+
+    /// A value of that patient's record as the world holds it now.
+    QString recordText(const char* key) const
+    {
+        return sample::textOf(*patientRecordOf(h->world, newPatient.email), key);
+    }
 
     /// The signed-in stack with the profile form pushed on its first page.
     std::unique_ptr<SceneCapture> openForm(int width = 400)
@@ -75,7 +81,7 @@ class CreatePatientProfileScreenTest : public QObject {
         QQuickItem* phone = waitForShown(w, "phoneField");
         spinUntil([&] {
             QCoreApplication::processEvents();
-            return phone->property("text").toString() == u"+1 555 0104";
+            return phone->property("text").toString() == recordText("phone_number");
         });
         waitForTransitions(w);
     }
@@ -96,15 +102,17 @@ private Q_SLOTS:
     }
     void init()
     {
-        h = std::make_unique<AccountsHarness>();
+        h = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
         QVERIFY(h->ok());
+        newPatient = patientWithoutKit(h->world);
+        QVERIFY(patientRecordOf(h->world, newPatient.email));
         currentHarness = h.get();
         router = std::make_unique<AppRouter>();
         profileRouter = router.get();
         router->mainRouter()->setStack({ AuthorizedRoute() });
         signedInRouter = router->mainRouter()->pages().first()->childRouter();
         QVERIFY(signedInRouter);
-        h->signIn(newPatient, newPatientPassword);
+        h->signIn(newPatient.email, newPatient.password);
     }
     void cleanup()
     {
@@ -121,7 +129,9 @@ private Q_SLOTS:
             QVERIFY2(capture->ok(), qPrintable(capture->errors()));
             QQuickWindow& w = capture->window();
             waitForPrefill(w);
-            QCOMPARE(textOfItem(findShown(w, "greeting")), QStringLiteral("Welcome Nora Quinn"));
+            QCOMPARE(textOfItem(findShown(w, "greeting")),
+                QStringLiteral("Welcome %1 %2")
+                    .arg(recordText("first_name"), recordText("last_name")));
             capture->shot(QStringLiteral("create_patient_profile_%1").arg(width));
             click(w, findShown(w, "birthDateArea"));
             QVERIFY(waitForShown(w, "monthGrid"));
@@ -140,11 +150,12 @@ private Q_SLOTS:
         QVERIFY2(capture->ok(), qPrintable(capture->errors()));
         QQuickWindow& w = capture->window();
         waitForPrefill(w);
-        // The record's values, the code left empty, no birthday (the back end's 1900).
-        QCOMPARE(textOfItem(findShown(w, "address1Field")), QStringLiteral("18 Alder Street"));
-        QCOMPARE(textOfItem(findShown(w, "cityField")), QStringLiteral("Portland"));
-        QCOMPARE(textOfItem(findShown(w, "stateField")), QStringLiteral("OR"));
-        QCOMPARE(textOfItem(findShown(w, "zipCodeField")), QStringLiteral("97201"));
+        // The record's values, the code left empty, no birthday (the record has none).
+        QCOMPARE(textOfItem(findShown(w, "address1Field")), recordText("address_street_1"));
+        QCOMPARE(textOfItem(findShown(w, "cityField")), recordText("address_city"));
+        QCOMPARE(textOfItem(findShown(w, "stateField")), recordText("address_state"));
+        QCOMPARE(textOfItem(findShown(w, "zipCodeField")), recordText("address_postal"));
+        QCOMPARE(recordText("gender"), QStringLiteral("female"));
         QCOMPARE(
             findShown(w, "sexBox")->property("currentText").toString(), QStringLiteral("Female"));
         QCOMPARE(textOfItem(findShown(w, "birthDateField")), QString());
@@ -163,11 +174,13 @@ private Q_SLOTS:
         QVERIFY(h->server.requestsTo("/api/v1/patients/").isEmpty());
 
         // The code takes its shape while typed; a 17th character changes nothing.
+        const QString kit = h->world.backend.kitCodes().value(0);
+        QCOMPARE(kit.size(), 19);
         QQuickItem* code = findShown(w, "activationCodeField");
-        type(w, code, QStringLiteral("crvn202400010042"));
-        QCOMPARE(textOfItem(code), QStringLiteral("CRVN-2024-0001-0042"));
+        type(w, code, kit.toLower().remove(u'-'));
+        QCOMPARE(textOfItem(code), kit);
         type(w, code, QStringLiteral("7"));
-        QCOMPARE(textOfItem(code), QStringLiteral("CRVN-2024-0001-0042"));
+        QCOMPARE(textOfItem(code), kit);
         QCOMPARE(inputOf(code)->property("cursorPosition").toInt(), 19);
 
         // Sex: the other item of the list, then back.
@@ -216,11 +229,12 @@ private Q_SLOTS:
         const auto sent = h->server.requestsTo("/api/v1/patients/");
         QCOMPARE(sent.size(), 1);
         const auto body = sent.first().json().as_object();
-        QVERIFY(body.at("sku").as_string() == "CRVN-2024-0001-0042");
+        QVERIFY(body.at("sku").as_string() == kit.toStdString());
         QVERIFY(body.at("dob").as_string() == birthday.toStdString());
         QVERIFY(body.at("gender").as_string() == "Male");
         QVERIFY(body.at("address_street_2").as_string().empty());
         spinUntil([&] { return signedIn(*h->authBloc)->account.isKitActivated(); });
+        QCOMPARE(recordText("sku"), kit);
         QVERIFY(h->errors.shown.isEmpty());
     }
 
@@ -236,6 +250,7 @@ private Q_SLOTS:
         click(w, findShown(w, "pickerOkButton"));
         spinUntil([&] { return !findShown(w, "monthGrid"); });
         // The answer is held back: the button shows the spinner, and a second tap sends nothing.
+        // The refusal is the case's own: the world refuses no field of a complete form.
         std::optional<FixtureReply> held;
         h->server.onDeferred("PUT", QStringLiteral("/api/v1/patients/"),
             [&](const RecordedRequest&, FixtureReply reply) { held = reply; });
