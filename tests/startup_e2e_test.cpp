@@ -1,4 +1,4 @@
-// The application started as main() starts it, App.qml and all, against the sample back end
+// The application started as main() starts it, App.qml and all, against the sample world
 // on loopback, for a user coming back after the session lapsed: the splash while the
 // stored sign-in is checked, then the sign-in stack, then the signed-in stack for a patient
 // and for a clinician. One start per process (the service locator lives for the run), so
@@ -22,9 +22,8 @@
 #include "router/stack_router.h"
 #include "support/all_routes.h"
 #include "support/await_task.h"
-#include "support/fixture_server.h"
+#include "support/loopback_world.h"
 #include "support/private_session.h"
-#include "support/sample_backend.h"
 #include "support/shell_items.h"
 #include "support/test_main.h"
 
@@ -105,8 +104,8 @@ public:
 
 private:
     QString m_missingService;
-    FixtureServer m_server;
-    SampleBackend m_backend { m_server };
+    LoopbackWorld m_world;
+    FixtureServer& m_server = m_world.server;
     std::unique_ptr<Runtime> m_runtime;
     std::optional<QCoro::Task<void>> m_started;
     QQuickWindow* m_window = nullptr;
@@ -177,7 +176,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(stacksSettled(m_window->contentItem()), patience);
     }
 
-    void signIn(const SampleSignIn& account)
+    void signIn(const sample::SampleSignIn& account)
     {
         type(QStringLiteral("emailField"), account.email);
         type(QStringLiteral("passwordField"), account.password);
@@ -204,14 +203,6 @@ private:
     {
         KeychainSecureStore keyring;
         return awaitTask(keyring.read(QString::fromLatin1(AuthStorage::accessTokenKey)));
-    }
-
-    SampleSignIn account(const QString& userType) const
-    {
-        for (const SampleSignIn& signIn : m_backend.signIns())
-            if (signIn.userType == userType)
-                return signIn;
-        return {};
     }
 
     /// Opens the drawer of the page on top with its bar's menu button; null when none opens.
@@ -254,7 +245,7 @@ private:
     }
 
     /// Selects an environment as the sign-in page's hidden dialog does, then points the
-    /// client back at the sample back end.
+    /// client back at the sample world.
     void selectEnvironment(const QString& type)
     {
         EnvironmentBloc* bloc = m_runtime->root->environmentBloc();
@@ -286,19 +277,20 @@ private Q_SLOTS:
         } catch (const SecureStoreError& e) {
             QSKIP(qPrintable(QStringLiteral("no secret service could be started: ") + e.what()));
         }
-        QVERIFY(m_server.start());
-        m_backend.install();
+        QVERIFY(m_world.start());
 
         // As runApplication does, up to the event loop; the lapsed session is stored where
         // the named application keeps its data.
         nameApplication();
         {
-            const SampleSignIn patient = account(QStringLiteral("Patient"));
+            const sample::SampleSignIn patient = m_world.account(QStringLiteral("Patient"));
+            const sample::json::object* own = m_world.world().accountByEmail(patient.email);
+            QVERIFY(own);
             auto records = std::make_shared<RecordStoreService>(StoreRef::main(),
                 awaitTask(RecordStoreModule::provideDb(QStringLiteral("zqv.db"))));
             AuthStorage storage(std::make_shared<KeychainSecureStore>(), records);
-            awaitTask(storage.storeAuth(AuthResult {
-                lapsedAccessToken, lapsedRefreshToken, User { .pk = 1, .email = patient.email } }));
+            awaitTask(storage.storeAuth(AuthResult { lapsedAccessToken, lapsedRefreshToken,
+                User { .pk = sample::idOf(*own), .email = patient.email } }));
         }
         prepareInterface();
         m_runtime = std::make_unique<Runtime>();
@@ -366,7 +358,7 @@ private Q_SLOTS:
 
     void aPatientSignsIn()
     {
-        const SampleSignIn patient = account(QStringLiteral("Patient"));
+        const sample::SampleSignIn patient = m_world.account(QStringLiteral("Patient"));
         QVERIFY(!patient.email.isEmpty());
         signIn(patient);
         if (QTest::currentTestFailed())
@@ -470,7 +462,7 @@ private Q_SLOTS:
         waitForSignInScreen();
         if (QTest::currentTestFailed())
             return;
-        const SampleSignIn clinician = account(QStringLiteral("Doctor"));
+        const sample::SampleSignIn clinician = m_world.account(QStringLiteral("Doctor"));
         QVERIFY(!clinician.email.isEmpty());
         signIn(clinician);
         if (QTest::currentTestFailed())

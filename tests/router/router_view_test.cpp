@@ -161,12 +161,10 @@ private Q_SLOTS:
     void signedInPagesCarryTheBarAndTheFedDrawer()
     {
         QFETCH(int, width);
-        AccountsHarness harness;
+        AccountsHarness harness(AccountsHarness::onTheWorld);
         QVERIFY(harness.ok());
-        SampleSignIn patient;
-        for (const SampleSignIn& signIn : harness.backend.signIns())
-            if (signIn.userType == QLatin1String("Patient"))
-                patient = signIn;
+        const sample::SampleSignIn patient = harness.world.account(QStringLiteral("Patient"));
+        QVERIFY(!patient.email.isEmpty());
         harness.signIn(patient.email, patient.password);
         const auto appInfo = own(new AppInfoBloc(std::make_shared<InstalledBuild>()));
         AppRouter router;
