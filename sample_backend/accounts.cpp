@@ -50,11 +50,31 @@ QString SampleBackend::issueAccessToken(qint64 accountId)
     const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(accessLifetimeSeconds);
     const json::object payload { { "token_type", "access" }, { "exp", expiry.toSecsSinceEpoch() },
         { "jti", ++m_serial }, { "user_id", accountId } };
-    const QString token = QString::fromLatin1(base64Url(R"({"alg":"HS256","typ":"JWT"})") + '.'
+    return QString::fromLatin1(base64Url(R"({"alg":"HS256","typ":"JWT"})") + '.'
         + base64Url(QByteArray::fromStdString(json::serialize(payload))) + '.'
         + base64Url("sample-signature"));
-    m_accessTokens.insert(token, { accountId, expiry });
-    return token;
+}
+
+std::optional<qint64> SampleBackend::accountOfAccessToken(const QByteArray& token) const
+{
+    const QList<QByteArray> parts = token.split('.');
+    if (parts.size() != 3 || parts[2] != base64Url("sample-signature"))
+        return std::nullopt;
+    const QByteArray payloadText = QByteArray::fromBase64(
+        parts[1], QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    boost::system::error_code failure;
+    const json::value payload = json::parse(payloadText.toStdString(), failure);
+    if (failure || !payload.is_object())
+        return std::nullopt;
+    const json::object& claims = payload.as_object();
+    const json::value* type = claims.if_contains("token_type");
+    const json::value* expiry = claims.if_contains("exp");
+    const json::value* account = claims.if_contains("user_id");
+    if (!type || !type->is_string() || type->as_string() != "access" || !expiry
+        || !expiry->is_int64() || !account || !account->is_int64()
+        || QDateTime::currentSecsSinceEpoch() > expiry->as_int64())
+        return std::nullopt;
+    return account->as_int64();
 }
 
 // The same at every start, so that a sign-in survives a restart of the back end.
@@ -135,9 +155,10 @@ void SampleBackend::installAccounts()
                 if (refreshTokenOf(account) != refresh || !account.at("confirmed").as_bool())
                     continue;
                 const QString access = issueAccessToken(idOf(account));
+                const QDateTime expiry
+                    = QDateTime::currentDateTimeUtc().addSecs(accessLifetimeSeconds);
                 return Response::json(json::object { { "access", jsonText(access) },
-                    { "access_token_expiration",
-                        jsonText(m_accessTokens.value(access).expiry.toString(Qt::ISODate)) } });
+                    { "access_token_expiration", jsonText(expiry.toString(Qt::ISODate)) } });
             }
             return Response::json(json::object { { "detail", "Token is invalid or expired" },
                                       { "code", "token_not_valid" } },
@@ -154,8 +175,6 @@ void SampleBackend::installAccounts()
             const qint64 id = idOf(account);
             if (json::object* patient = m_world.patientOfAccount(id))
                 (*patient)["account"] = nullptr;
-            m_accessTokens.removeIf(
-                [id](const auto& entry) { return entry.value().accountId == id; });
             json::array& accounts = m_world.list("accounts");
             accounts.erase(std::find_if(accounts.begin(), accounts.end(),
                 [id](const json::value& value) { return idOf(value.as_object()) == id; }));

@@ -41,10 +41,10 @@ SampleBackend::Caller SampleBackend::caller(const Request& request)
         return {};
     if (!authorization.startsWith("Bearer "))
         return { nullptr, true };
-    const auto issued = m_accessTokens.constFind(QString::fromLatin1(authorization.mid(7)));
-    if (issued == m_accessTokens.cend() || QDateTime::currentDateTimeUtc() > issued->expiry)
+    const std::optional<qint64> issuedTo = accountOfAccessToken(authorization.mid(7));
+    if (!issuedTo)
         return { nullptr, true };
-    json::object* account = m_world.find("accounts", issued->accountId);
+    json::object* account = m_world.find("accounts", *issuedTo);
     return { account, account == nullptr };
 }
 

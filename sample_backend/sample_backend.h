@@ -76,10 +76,6 @@ private:
         json::object* account = nullptr;
         bool rejected = false;
     };
-    struct IssuedToken {
-        qint64 accountId;
-        QDateTime expiry;
-    };
     using Handler = std::function<Response(const Request&, json::object& account)>;
     using OpenHandler = std::function<Response(const Request&, json::object* account)>;
 
@@ -105,6 +101,10 @@ private:
     void installMedia();
 
     QString issueAccessToken(qint64 accountId);
+    /// The account an access token of this back end was issued to while it has not expired,
+    /// read from the token itself (as a real back end reads its signed tokens), so that a
+    /// sign-in survives a restart of the back end; none for any other text.
+    std::optional<qint64> accountOfAccessToken(const QByteArray& token) const;
     QString refreshTokenOf(const json::object& account) const;
     json::value accountJson(const json::object& account);
     Response signedInAnswer(const json::object& account);
@@ -132,7 +132,6 @@ private:
     SampleWorld m_world;
     WorldServer m_server;
     QString m_origin;
-    QHash<QString, IssuedToken> m_accessTokens;
     QHash<QString, QString> m_resetTokens; // token -> e-mail address
     QHash<qint64, QByteArray> m_uploadedPhotos;
     qint64 m_serial = 0;

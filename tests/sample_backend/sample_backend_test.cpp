@@ -316,17 +316,28 @@ private Q_SLOTS:
         QCOMPARE(statusOf(world.auth.myAccount("Bearer " + world.bearer->token)), 403);
     }
 
+    // Both stored tokens of a sign-in still work after a restart of the back end: the
+    // application opens the account with the access token as long as it has not expired.
+    // A token the back end did not issue is refused.
     void aSignInSurvivesARestart()
     {
-        QString refresh;
+        AuthResult stored;
         {
             World first;
-            refresh = first.signIn(first.backend.signIns().first().email).refreshToken;
+            stored = first.signIn(first.backend.signIns().first().email);
         }
         World restarted;
-        const RefreshTokenResult renewed = awaitTask(restarted.auth.refreshToken(refresh));
-        QCOMPARE(awaitTask(restarted.auth.myAccount("Bearer " + renewed.access)).id,
-            restarted.backend.world().find("accounts", 1)->at("id").as_int64());
+        const qint64 clinician = restarted.backend.world().find("accounts", 1)->at("id").as_int64();
+        QCOMPARE(awaitTask(restarted.auth.myAccount("Bearer " + stored.accessToken)).id, clinician);
+        const RefreshTokenResult renewed
+            = awaitTask(restarted.auth.refreshToken(stored.refreshToken));
+        QCOMPARE(awaitTask(restarted.auth.myAccount("Bearer " + renewed.access)).id, clinician);
+
+        QStringList parts = stored.accessToken.split(u'.');
+        parts[2] = QStringLiteral("b3RoZXI");
+        for (const QString& foreign :
+            { parts.join(u'.'), QStringLiteral("not-a-token"), stored.refreshToken })
+            QCOMPARE(statusOf(restarted.auth.myAccount("Bearer " + foreign)), 403);
     }
 
     void watchlistsOfAPatientWithoutAnyStartEmpty()
