@@ -104,9 +104,10 @@ json::value SampleBackend::scanRecord(const json::object& scan) const
         record["name"] = product->at("name");
         if (idOf(*product, "images") > 0)
             record["image_url"] = jsonText(productImageUrl(idOf(*product), 1, true));
+        // The product that matched, of the catalogue or a vendor's: its row opens the page
+        // the scan opened (a vendor's product of no drug, the outside product's page).
         record["drug_id"] = product->at("drug");
-        if (product->at("catalogue").as_bool())
-            record["drug_product_id"] = product->at("id");
+        record["drug_product_id"] = product->at("id");
     }
     return record;
 }
