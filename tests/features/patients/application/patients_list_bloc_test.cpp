@@ -1,14 +1,13 @@
-// The patient list following its search, over loopback HTTP against the sample back end.
+// The patient list following its search, over loopback HTTP against the sample world.
 #include "core/blocs/holder_ptr.h"
 #include "core/errors/error_services.h"
 #include "features/patients/application/blocs/patients_list/patients_list_bloc.h"
 #include "features/patients/data/api/patients_client.h"
-#include "support/accounts_harness.h"
 #include "support/await_task.h"
-#include "support/backend_answers.h"
 #include "support/close_and_drain.h"
 #include "support/patients_search_events.h"
-#include "support/signed_in_backend.h"
+#include "support/recording_error_handler.h"
+#include "support/signed_in_world.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -27,7 +26,7 @@ const QString listPath = QStringLiteral("/api/v1/patients/");
 class PatientsListBlocTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SignedInBackend> session;
+    std::unique_ptr<SignedInWorld> session;
     std::shared_ptr<PatientsClient> client;
     HolderPtr<PatientsSearchBloc> searchBloc;
     HolderPtr<PatientsListBloc> list;
@@ -61,9 +60,33 @@ class PatientsListBlocTest : public QObject {
 
     const PatientsListLoaded& loaded() const { return std::get<PatientsListLoaded>(list->state()); }
 
-    QList<PatientListModel> expectedRows(const PatientFilter& filter) const
+    /// The rows the world answers to a request of the list.
+    QList<PatientListModel> worldRows(const RecordedRequest& request) const
     {
-        return session->backend.patients().patientRows(filter);
+        return fromJsonText<QList<PatientListModel>>(session->answer(request).body);
+    }
+
+    /// The ids of the signed-in clinician's patients in the world (of one status, when given).
+    QList<qint64> ownPatients(const QString& status = {}) const
+    {
+        const qint64 clinician
+            = sample::idOf(*session->world().accountByEmail(session->signIn.email));
+        QList<qint64> ids;
+        for (const auto& value : session->world().list("patients")) {
+            const sample::json::object& patient = value.as_object();
+            if (sample::optionalIdOf(patient, "doctor") == clinician
+                && (status.isEmpty() || sample::textOf(patient, "analysis_status") == status))
+                ids.append(sample::idOf(patient));
+        }
+        return ids;
+    }
+
+    static QList<qint64> idsOf(const QList<Patient>& patients)
+    {
+        QList<qint64> ids;
+        for (const Patient& patient : patients)
+            ids.append(std::visit([](const auto& record) { return record.id; }, patient));
+        return ids;
     }
 
     static QList<Patient> patientsOf(const QList<PatientListModel>& rows)
@@ -74,7 +97,7 @@ class PatientsListBlocTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        session = std::make_unique<SignedInBackend>();
+        session = std::make_unique<SignedInWorld>();
         QVERIFY(session->ok());
         provideFailureServices({ &errors, nullptr });
         errors.shown.clear();
@@ -142,16 +165,18 @@ private Q_SLOTS:
     {
         list->add(PatientsListRefreshRequested {});
         settle();
-        QCOMPARE(loaded().patients, patientsOf(expectedRows({})));
+        QCOMPARE(loaded().patients, patientsOf(worldRows(session->server.requests().last())));
+        QCOMPARE(idsOf(loaded().patients), ownPatients());
         QCOMPARE(loaded().viewType, PatientsListViewType::list);
-        QCOMPARE(list->rows()->count(), PatientsBackend::patientCount);
+        QCOMPARE(list->rows()->count(), ownPatients().size());
 
         searchBloc->add(mode(M::status));
         searchBloc->add(PatientsSearchStatusSelected { AnalysisStatus::completed });
         settle();
-        const auto completed = expectedRows({ .statuses = { QStringLiteral("Completed") } });
-        QVERIFY(!completed.isEmpty());
-        QCOMPARE(loaded().patients, patientsOf(completed));
+        const QList<qint64> completed = ownPatients(QStringLiteral("Completed"));
+        QVERIFY(!completed.isEmpty() && completed.size() < ownPatients().size());
+        QCOMPARE(loaded().patients, patientsOf(worldRows(session->server.requests().last())));
+        QCOMPARE(idsOf(loaded().patients), completed);
         QCOMPARE(list->rows()->count(), completed.size());
         QCOMPARE(list->rows()->get(0).toMap().value("statusString"), QVariant("Completed"));
     }
@@ -162,7 +187,7 @@ private Q_SLOTS:
         settle();
         list->add(PatientsListChangeView { PatientsListViewType::grid });
         QCOMPARE(list->viewType(), QStringLiteral("grid"));
-        QCOMPARE(loaded().patients.size(), PatientsBackend::patientCount);
+        QCOMPARE(loaded().patients.size(), ownPatients().size());
 
         list->add(PatientsListRefreshRequested {});
         QCOMPARE(list->stateCase(), QStringLiteral("loading"));
@@ -202,22 +227,26 @@ private Q_SLOTS:
             "GET", listPath, [&](const RecordedRequest& r, FixtureReply reply) {
                 held.append({ r, reply });
             });
+        // A name that finds some of the clinician's patients: the first one's.
+        const QByteArray name
+            = sample::textOf(*session->world().find("patients", ownPatients().first()), "last_name")
+                  .toUtf8();
         list->add(PatientsListRefreshRequested {});
         spinUntil([&] { return held.size() == 1; });
-        searchBloc->add(search("lee"));
+        searchBloc->add(search(name.constData()));
         spinUntil([&] { return held.size() == 2; });
 
-        const auto lee = expectedRows({ .search = QStringLiteral("lee") });
-        QVERIFY(!lee.isEmpty());
-        QVERIFY(lee.size() < PatientsBackend::patientCount);
-        held[1].second.send(jsonOf(lee));
+        const QList<PatientListModel> found = worldRows(held[1].first);
+        QVERIFY(!found.isEmpty());
+        QVERIFY(found.size() < ownPatients().size());
+        held[1].second.send(session->answer(held[1].first));
         settle();
-        held[0].second.send(jsonOf(expectedRows({})));
+        held[0].second.send(session->answer(held[0].first));
         // The first answer arrives too; give it every chance to be shown.
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QTest::qWait(50);
-        QCOMPARE(loaded().patients, patientsOf(lee));
+        QCOMPARE(loaded().patients, patientsOf(found));
     }
 
     void closingEndsTheFollowing()
