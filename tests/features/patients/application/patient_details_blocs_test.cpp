@@ -1,4 +1,4 @@
-// The patient details screen's holders over loopback HTTP against the sample back end.
+// The patient details screen's holders over loopback HTTP against the sample world.
 #include "core/blocs/holder_ptr.h"
 #include "core/network/http_client.h"
 #include "features/drugs/data/api/drugs_client.h"
@@ -14,7 +14,6 @@
 #include "features/patients/data/api/patients_client.h"
 #include "support/accounts_harness.h"
 #include "support/await_task.h"
-#include "support/backend_answers.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -24,17 +23,13 @@ using namespace zqv::test;
 
 namespace {
 
-constexpr qint64 patientId = 103;
-const QString clinician = QStringLiteral("clinician@corvantis.example");
-const QString clinicianPassword = QStringLiteral("Sample-clinician-1");
-const QString patientUser = QStringLiteral("patient@corvantis.example");
-const QString patientPassword = QStringLiteral("Sample-patient-1");
-
-QString mobilePath(const char* rest)
+/// The world's patient with completed results: the record of its first patient account.
+qint64 recordOfFirstPatientAccount(sample::SampleWorld& world)
 {
-    return QStringLiteral("/api/v1/mobile/patients/%1/%2")
-        .arg(patientId)
-        .arg(QLatin1StringView(rest));
+    for (const auto& account : world.list("accounts"))
+        if (sample::textOf(account.as_object(), "user_type") == u"Patient")
+            return sample::idOf(*world.patientOfAccount(sample::idOf(account.as_object())));
+    return 0;
 }
 
 } // namespace
@@ -44,6 +39,28 @@ class PatientDetailsBlocsTest : public QObject {
 
     std::unique_ptr<AccountsHarness> h;
     std::shared_ptr<DrugsClient> drugs;
+    /// The world's patient with completed results, whose record the clinician and the
+    /// patient's own account read.
+    qint64 patientId = 0;
+
+    sample::SampleWorld& world() { return h->world.world(); }
+
+    QString mobilePath(const char* rest) const
+    {
+        return QStringLiteral("/api/v1/mobile/patients/%1/%2")
+            .arg(patientId)
+            .arg(QLatin1StringView(rest));
+    }
+
+    /// What the client reads of the world now, without keeping the request.
+    template <class T> T readQuietly(QCoro::Task<T> task)
+    {
+        T value = awaitTask(std::move(task));
+        h->server.clearRequests();
+        return value;
+    }
+
+    QList<PatientListModel> patientRows() { return readQuietly(h->patients->getAll({})); }
 
     QList<QString> paths() const
     {
@@ -56,10 +73,12 @@ class PatientDetailsBlocsTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        h = std::make_unique<AccountsHarness>();
+        h = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
         QVERIFY(h->ok());
         drugs = std::make_shared<DrugsClientImpl>(h->http.get());
-        h->signIn(clinician, clinicianPassword);
+        patientId = recordOfFirstPatientAccount(world());
+        const sample::SampleSignIn clinician = h->world.account(QStringLiteral("Doctor"));
+        h->signIn(clinician.email, clinician.password);
         h->server.clearRequests();
     }
     void cleanup()
@@ -101,27 +120,28 @@ private Q_SLOTS:
 
     void detailsShowTheRowThenTheRecord()
     {
-        const PatientListModel row = h->backend.patients().patientRows().at(2);
-        QCOMPARE(row.id, patientId);
+        const QList<PatientListModel> rows = patientRows();
+        const auto row = *std::ranges::find(rows, patientId, &PatientListModel::id);
+        const PatientModel record = readQuietly(h->patients->get(patientId));
+        QCOMPARE(
+            record.lastName, sample::textOf(*world().find("patients", patientId), "last_name"));
         auto bloc = own(new PatientDetailsBloc(patientId, Patient(row), h->patients));
         QCOMPARE(bloc->state(), PatientDetailsState(PatientDetailsPreloaded { row }));
         QCOMPARE(bloc->header().value("fullName").toString(), row.fullName());
         bloc->add(PatientDetailsLoad {});
         spinUntil([&] { return std::holds_alternative<PatientDetailsLoaded>(bloc->state()); });
-        const PatientModel record = h->backend.patients().patient(patientId);
         QCOMPARE(bloc->state(),
             PatientDetailsState(PatientDetailsLoaded { record, PatientDetailsMode::main }));
-        QCOMPARE(paths(), QList<QString> { QStringLiteral("/api/v1/patients/103/") });
+        QCOMPARE(paths(), QList<QString> { QStringLiteral("/api/v1/patients/%1/").arg(patientId) });
         QCOMPARE(bloc->header().value("sku").toString(), record.formattedSku());
     }
 
     void headerFillsGaps()
     {
-        PatientModel record = h->backend.patients().patient(patientId);
-        record.sku = QString();
-        record.phoneNumber.reset();
-        record.dateOfBirth = QDateTime(QDate(1984, 2, 9), QTime(0, 0), Qt::LocalTime);
-        h->backend.patients().setPatient(record);
+        sample::json::object& record = *world().find("patients", patientId);
+        record["sku"] = "";
+        record["phone_number"] = nullptr;
+        record["date_of_birth"] = "1984-02-09";
         auto bloc = own(new PatientDetailsBloc(patientId, std::nullopt, h->patients));
         QCOMPARE(bloc->state(), PatientDetailsState(PatientDetailsInitial {}));
         QVERIFY(bloc->header().isEmpty());
@@ -138,17 +158,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asPatient");
         QTest::addColumn<qint64>("id");
         QTest::addColumn<QString>("code");
+        sample::SampleWorld world;
+        const qint64 own = recordOfFirstPatientAccount(world);
+        qint64 other = 0;
+        for (const auto& patient : world.list("patients"))
+            if (sample::idOf(patient.as_object()) != own && !other)
+                other = sample::idOf(patient.as_object());
         QTest::newRow("unknown patient") << false << qint64(99) << "404";
-        QTest::newRow("another patient's record") << true << qint64(102) << "403";
+        QTest::newRow("another patient's record") << true << other << "403";
     }
     void detailsFailureShowsItsErrorAndAPatientUserCannotReadAnotherRecord()
     {
         QFETCH(bool, asPatient);
         QFETCH(qint64, id);
         QFETCH(QString, code);
-        if (asPatient)
-            h->signIn(patientUser, patientPassword);
-        const PatientListModel row = h->backend.patients().patientRows().at(1);
+        const PatientListModel row = patientRows().at(1);
+        if (asPatient) {
+            const sample::SampleSignIn patient = h->world.account(QStringLiteral("Patient"));
+            h->signIn(patient.email, patient.password);
+        }
         auto bloc = own(new PatientDetailsBloc(id, Patient(row), h->patients));
         bloc->add(PatientDetailsLoad {});
         spinUntil([&] { return std::holds_alternative<PatientDetailsError>(bloc->state()); });
@@ -166,7 +194,9 @@ private Q_SLOTS:
         bloc->add(PatientDiseaseListStarted {});
         spinUntil([&] { return std::holds_alternative<PatientDiseaseListLoaded>(bloc->state()); });
         QVERIFY(std::holds_alternative<PatientDiseaseListLoading>(seen.first()));
-        const QList<PatientDiseaseList> rows = h->backend.patients().diseaseRows(patientId);
+        QCOMPARE(h->server.requestsTo(mobilePath("diseases/")).size(), 1);
+        const QList<PatientDiseaseList> rows = readQuietly(h->patients->getDiseases(patientId));
+        QVERIFY(rows.size() >= 2);
         const auto& groups = std::get<PatientDiseaseListLoaded>(bloc->state()).diseases;
         qsizetype total = 0;
         QList<DiseaseClinicalEvidence> order;
@@ -181,7 +211,6 @@ private Q_SLOTS:
             total += groups[g].diseases.size();
         }
         QCOMPARE(total, rows.size());
-        QCOMPARE(h->server.requestsTo(mobilePath("diseases/")).size(), 1);
 
         h->server.on(
             "GET", mobilePath("diseases/"), FixtureResponse::json(R"({"detail":"x"})", 500));
@@ -194,12 +223,13 @@ private Q_SLOTS:
 
     void diseaseDetailsLoadsAndAMissingDiseaseIsNotFoundQuietly()
     {
+        const qint64 disease = readQuietly(h->patients->getDiseases(patientId)).first().id;
         auto bloc = own(new PatientDiseaseDetailsBloc(patientId, h->patients));
-        bloc->add(PatientDiseaseDetailsDiseaseRequested { 2 });
+        bloc->add(PatientDiseaseDetailsDiseaseRequested { disease });
         spinUntil(
             [&] { return std::holds_alternative<PatientDiseaseDetailsLoaded>(bloc->state()); });
         QCOMPARE(std::get<PatientDiseaseDetailsLoaded>(bloc->state()).disease,
-            h->backend.patients().disease(patientId, 2));
+            readQuietly(h->patients->getDisease(patientId, disease)));
         bloc->add(PatientDiseaseDetailsDiseaseRequested { 999 });
         spinUntil(
             [&] { return std::holds_alternative<PatientDiseaseDetailsNotFound>(bloc->state()); });
@@ -222,20 +252,21 @@ private Q_SLOTS:
     {
         QFETCH(int, firstRow);
         QFETCH(int, secondRow);
-        const QList<PatientDiseaseList> rows = h->backend.patients().diseaseRows(patientId);
+        const QList<PatientDiseaseList> rows = readQuietly(h->patients->getDiseases(patientId));
         QVERIFY(rows.size() >= 2);
         const auto idOfRow = [&](int row) { return row < 0 ? qint64(999) : rows.at(row).id; };
         const qint64 first = idOfRow(firstRow);
         const qint64 second = idOfRow(secondRow);
-        QHash<qint64, FixtureReply> held;
+        // The disease's id is the path's segment after "diseases".
+        QHash<qint64, std::pair<RecordedRequest, FixtureReply>> held;
         h->server.onDeferred("GET", mobilePath("diseases/*"),
             [&](const RecordedRequest& request, FixtureReply reply) {
-                held.insert(idOf(pathSegments(request.path).value(6)).value_or(0), reply);
+                held.insert(request.path.split(u'/').value(7).toLongLong(), { request, reply });
             });
+        // The world's answer, which is 404 for the disease the patient does not have.
         const auto answer = [&](qint64 diseaseId) {
-            held.constFind(diseaseId)->send(diseaseId == 999
-                    ? notFound()
-                    : jsonOf(h->backend.patients().disease(patientId, diseaseId)));
+            const auto& [request, reply] = *held.constFind(diseaseId);
+            reply.send(h->world.answer(request));
         };
         auto bloc = own(new PatientDiseaseDetailsBloc(patientId, h->patients));
         bloc->add(PatientDiseaseDetailsDiseaseRequested { first });
@@ -253,7 +284,8 @@ private Q_SLOTS:
             QVERIFY(std::holds_alternative<PatientDiseaseDetailsNotFound>(shown));
         else
             QCOMPARE(std::get<PatientDiseaseDetailsLoaded>(shown).disease,
-                h->backend.patients().disease(patientId, second));
+                fromJsonText<PatientDiseaseModel>(
+                    h->world.answer(held.constFind(second)->first).body));
         QVERIFY(h->errors.shown.isEmpty());
     }
 
@@ -268,10 +300,17 @@ private Q_SLOTS:
         QCOMPARE(sent.at(1), mobilePath("drugs/"));
 
         const auto loaded = std::get<PatientDrugListLoaded>(bloc->state());
-        const QList<PatientDrugList> rows = h->backend.patients().drugRows(patientId);
+        const QList<PatientDrugList> rows = readQuietly(h->patients->getDrugs(patientId));
+        QVERIFY(!rows.isEmpty());
         QCOMPARE(loaded.allDrugs, rows);
         QCOMPARE(loaded.therapeuticAreaFilter, rows.first().therapeuticArea);
-        QCOMPARE(loaded.therapeuticAreas.size(), 15);
+        QStringList areas;
+        for (const auto& area : world().list("therapeutic_areas"))
+            areas.append(sample::textOf(area.as_object(), "name"));
+        QStringList loadedAreas;
+        for (const DrugTherapeuticArea& area : loaded.therapeuticAreas)
+            loadedAreas.append(area.name);
+        QCOMPARE(loadedAreas, areas);
         qsizetype shown = 0;
         for (const PatientDrugGroup& group : loaded.displayedDrugs)
             for (const PatientDrugList& drug : group.drugs) {
@@ -282,22 +321,46 @@ private Q_SLOTS:
         QCOMPARE(shown, std::count_if(rows.begin(), rows.end(), [&](const PatientDrugList& d) {
             return d.therapeuticArea == loaded.therapeuticAreaFilter;
         }));
-        // Every area of the patient's drugs can be chosen, also one past the catalogue's page.
         for (const PatientDrugList& drug : rows)
             QVERIFY2(bloc->areaChoices().contains(drug.therapeuticArea),
                 qPrintable(drug.therapeuticArea));
         QCOMPARE(bloc->areaSuggestions(QStringLiteral("CARDIO")),
             QStringList { QStringLiteral("Cardiology") });
 
-        bloc->add(PatientDrugListRefreshRequested { QStringLiteral("Dermatology") });
+        // An area of the catalogue that none of the patient's drugs is of.
+        QString empty;
+        for (const QString& area : areas)
+            if (empty.isEmpty() && std::ranges::none_of(rows, [&](const PatientDrugList& d) {
+                    return d.therapeuticArea == area;
+                }))
+                empty = area;
+        QVERIFY(!empty.isEmpty());
+        bloc->add(PatientDrugListRefreshRequested { empty });
         spinUntil([&] {
-            return std::get<PatientDrugListLoaded>(bloc->state()).therapeuticAreaFilter
-                == u"Dermatology";
+            return std::get<PatientDrugListLoaded>(bloc->state()).therapeuticAreaFilter == empty;
         });
         const auto chosen = std::get<PatientDrugListLoaded>(bloc->state());
         QVERIFY(chosen.displayedDrugs.isEmpty());
         QCOMPARE(chosen.allDrugs, rows);
         QCOMPARE(chosen.therapeuticAreas, loaded.therapeuticAreas);
+    }
+
+    // Every area of the patient's drugs can be chosen, also one past the catalogue's page:
+    // the world's areas all fit on one page, so the page here holds none of the patient's.
+    void drugAreasPastTheCataloguesPageCanBeChosen()
+    {
+        h->server.on("GET", QStringLiteral("/api/v1/mobile/drugs/therapeuticareas/"),
+            FixtureResponse::json(
+                R"({"count":40,"next":null,"previous":null,"results":[{"id":90,"name":"Dermatology"}]})"));
+        auto bloc = own(new PatientDrugListBloc(patientId, drugs, h->patients));
+        bloc->add(PatientDrugListStarted {});
+        spinUntil([&] { return std::holds_alternative<PatientDrugListLoaded>(bloc->state()); });
+        const QList<PatientDrugList> rows = readQuietly(h->patients->getDrugs(patientId));
+        QVERIFY(!rows.isEmpty());
+        QVERIFY(bloc->areaChoices().contains(QStringLiteral("Dermatology")));
+        for (const PatientDrugList& drug : rows)
+            QVERIFY2(bloc->areaChoices().contains(drug.therapeuticArea),
+                qPrintable(drug.therapeuticArea));
     }
 
     void drugListWithoutDrugsOrAreas()
@@ -347,13 +410,15 @@ private Q_SLOTS:
         bloc->add(PatientDepartmentsRefreshRequested {});
         spinUntil([&] { return seen.size() == 4; });
         const PatientDepartmentsLoaded expected {
-            h->backend.patients().data().departments(patientId).departments
+            readQuietly(h->patients->getDepartments(patientId)).departments
         };
+        QVERIFY(!expected.departments.isEmpty());
         QCOMPARE(seen,
             (QList<PatientDepartmentsState> {
                 PatientDepartmentsLoading {}, expected, PatientDepartmentsLoading {}, expected }));
 
-        h->server.on("GET", QStringLiteral("/api/v1/patients/103/department-diseases/"),
+        h->server.on("GET",
+            QStringLiteral("/api/v1/patients/%1/department-diseases/").arg(patientId),
             FixtureResponse::json(R"({"departments":[{"id":1}]})"));
         bloc->add(PatientDepartmentsRefreshRequested {});
         spinUntil([&] { return std::holds_alternative<PatientDepartmentsError>(bloc->state()); });
