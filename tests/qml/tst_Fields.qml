@@ -243,7 +243,7 @@ Item {
             tryCompare(field.suggestions, "length", 2)
             keyClick(Qt.Key_Return)
             compare(selected.count, 0)
-            verify(field.suggestionBox.visible)
+            verify(field.boxShown)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
@@ -255,10 +255,10 @@ Item {
             keyClick(Qt.Key_Enter)
             compare(selected.count, 1)
             compare(field.text, "a two")
-            tryCompare(field.suggestionBox, "visible", false)
 
+            // Right after a pick the box is closing: Down opens it again.
             keyClick(Qt.Key_Down)
-            tryCompare(field.suggestionBox, "visible", true)
+            tryCompare(field.suggestionBox, "opened", true)
             tryCompare(field.suggestions, "length", 2)
             compare(field.chosenRow, -1)
             keyClick(Qt.Key_Down)

@@ -198,7 +198,7 @@ private Q_SLOTS:
 
     // "SCAN HISTORY" of the search page's large button: the signed-in user's scans, the
     // newest (this run's) first; a row opens its product's page again, or the not-found page
-    // for a code that matched no catalogue product.
+    // for a code that matched no product.
     void theScanHistoryOpensEachScanAgain_data()
     {
         QTest::addColumn<QString>("userType");
@@ -223,6 +223,14 @@ private Q_SLOTS:
             QVERIFY(app.waitForTop(QStringLiteral("DrugProductDetailsMobileRoute")));
             QTRY_COMPARE_WITH_TIMEOUT(textOfItem(app.shown(QStringLiteral("productUpc"))),
                 codes.catalogueProduct, AppSession::patience);
+            // A vendor's product of a catalogue drug opens its page as well, as its scan did.
+            QVERIFY(app.backTo(QStringLiteral("ProductScanHistoryRoute")));
+            const auto* vendorProduct = app.world().productByUpc(codes.vendorProductOfDrug);
+            QVERIFY(tapHistoryRow(sample::textOf(*vendorProduct, "name") + QStringLiteral(" - \"")
+                + codes.vendorProductOfDrug + u'"'));
+            QVERIFY(app.waitForTop(QStringLiteral("DrugProductDetailsMobileRoute")));
+            QTRY_COMPARE_WITH_TIMEOUT(textOfItem(app.shown(QStringLiteral("productUpc"))),
+                codes.vendorProductOfDrug, AppSession::patience);
         } else {
             // The patient's sample scans: a catalogue product and a code known nowhere.
             const auto* aspirin = app.world().productByUpc(QStringLiteral("312843535312"));

@@ -1,7 +1,7 @@
 // The two choosers of the patient screens in the real application: the therapeutic-area
 // filter of the drugs tab and the "Disease:" chooser of a department's drill-down. A tap into
 // the field or on its arrow offers the whole list without a key typed; the arrow closes an
-// open list again, and Esc closes it without leaving the page.
+// open list again, and Esc closes it without leaving the page. The keys choose as well.
 #include "support/app_session.h"
 
 #include <QTest>
@@ -141,6 +141,18 @@ private Q_SLOTS:
         QVERIFY(app.settle());
         QCOMPARE(app.topRoute(), QStringLiteral("PatientDetailsBody"));
         QVERIFY(app.shown(QStringLiteral("therapeuticAreaField")));
+
+        // From the keyboard: Down offers the list, Down again chooses its first row and once
+        // more its second, and Enter picks that one.
+        app.key(Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            boxOpen(field) && !field->property("loading").toBool(), AppSession::patience);
+        QCOMPARE(offered(field), areas);
+        app.key(Qt::Key_Down);
+        app.key(Qt::Key_Down);
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxOpen(field), AppSession::patience);
+        QCOMPARE(field->property("text").toString(), areas.at(1));
         QCOMPARE(app.errorsShown(), QStringList());
     }
 

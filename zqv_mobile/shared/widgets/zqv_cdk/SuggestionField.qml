@@ -26,6 +26,9 @@ TextField {
     readonly property alias noItemsFoundItem: empty.item
     /// The row chosen with Down and Up (-1: none); each new answer starts without one.
     property int chosenRow: -1
+    /// Whether the box is open or opening; the keys act on it from then until it starts to
+    /// close.
+    readonly property alias boxShown: box.shown
 
     signal selected(var item)
 
@@ -76,19 +79,19 @@ TextField {
     }
 
     function pickChosen(event) {
-        event.accepted = box.visible && chosenRow >= 0 && chosenRow < suggestions.length
+        event.accepted = box.shown && chosenRow >= 0 && chosenRow < suggestions.length
         if (event.accepted)
             pick(suggestions[chosenRow])
     }
 
     Keys.onDownPressed: event => {
-        if (box.visible && suggestions.length > 0)
+        if (box.shown && suggestions.length > 0)
             choose(chosenRow + 1)
         else
             suggestLater()
     }
     Keys.onUpPressed: event => {
-        event.accepted = box.visible && suggestions.length > 0
+        event.accepted = box.shown && suggestions.length > 0
         if (event.accepted)
             choose(chosenRow - 1)
     }
@@ -96,10 +99,10 @@ TextField {
     Keys.onEnterPressed: event => pickChosen(event)
 
     // The field takes Esc while its box is open, before any shortcut of the page behind.
-    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && box.visible
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && box.shown
     Keys.onEscapePressed: event => {
-        event.accepted = box.visible
-        if (box.visible)
+        event.accepted = box.shown
+        if (box.shown)
             dismissSuggestions()
     }
 
@@ -123,6 +126,9 @@ TextField {
 
     Popup {
         id: box
+        property bool shown: false
+        onAboutToShow: shown = true
+        onAboutToHide: shown = false
         objectName: "suggestionBox"
         y: root.height + 2
         width: root.width
