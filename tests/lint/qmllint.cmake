@@ -3,13 +3,14 @@
 # when the test runs, so a new file is checked as soon as it exists.
 #
 # Takes: QMLLINT (the tool), SOURCE_DIR, MODULE_IMPORT_DIR (the folder holding the built Zqv
-# module), QT_IMPORT_DIR (Qt's own modules), REPORT (where qmllint's JSON report goes).
+# module), MEDIA_IMPORT_DIR (the one holding the built Zqv.Media module, the program's own),
+# QT_IMPORT_DIR (Qt's own modules), REPORT (where qmllint's JSON report goes).
 #
 # Warnings about our code are fixed in the code, and Qt's own type gaps are silenced line by
 # line with `// qmllint disable` comments in the files; docs/decisions.md lists them.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var QMLLINT SOURCE_DIR MODULE_IMPORT_DIR QT_IMPORT_DIR REPORT)
+foreach(var QMLLINT SOURCE_DIR MODULE_IMPORT_DIR MEDIA_IMPORT_DIR QT_IMPORT_DIR REPORT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "qmllint.cmake needs -D${var}=...")
   endif()
@@ -22,7 +23,8 @@ if(file_count EQUAL 0)
   message(FATAL_ERROR "No QML files under ${SOURCE_DIR}")
 endif()
 
-set(lint_command "${QMLLINT}" --bare -I "${MODULE_IMPORT_DIR}" -I "${QT_IMPORT_DIR}")
+set(lint_command "${QMLLINT}" --bare -I "${MODULE_IMPORT_DIR}" -I "${MEDIA_IMPORT_DIR}"
+  -I "${QT_IMPORT_DIR}")
 file(REMOVE "${REPORT}")
 execute_process(
   COMMAND ${lint_command} --json "${REPORT}" ${files}

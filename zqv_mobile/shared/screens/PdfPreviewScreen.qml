@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zqv
+import Zqv.Media
 
 // The report preview: the packaged sample report, its pages one under the other with 10
 // between them, fitted to the width and zoomed by pinching (or Ctrl + wheel on a desktop).

@@ -1,6 +1,7 @@
 import QtQuick
 import QtMultimedia
 import Zqv
+import Zqv.Media
 
 // The scanning screen's live picture, from the back camera where there is one. Its camera runs
 // while the session may use it; the screen hands the video sink to the session. A machine

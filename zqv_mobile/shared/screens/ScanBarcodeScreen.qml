@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zqv
+import Zqv.Media
 
 // The camera view that reads one barcode. It knows nothing of products: the first code read
 // is handed on once through `scanned`, and the page that shows it closes.
