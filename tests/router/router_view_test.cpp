@@ -161,7 +161,7 @@ private Q_SLOTS:
     void signedInPagesCarryTheBarAndTheFedDrawer()
     {
         QFETCH(int, width);
-        AccountsHarness harness(AccountsHarness::onTheWorld);
+        AccountsHarness harness;
         QVERIFY(harness.ok());
         const sample::SampleSignIn patient = harness.world.account(QStringLiteral("Patient"));
         QVERIFY(!patient.email.isEmpty());

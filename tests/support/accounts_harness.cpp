@@ -20,18 +20,10 @@
 
 namespace zqv::test {
 
-AccountsHarness::AccountsHarness(Backend answering)
+AccountsHarness::AccountsHarness()
 {
-    if (!dir.isValid())
+    if (!dir.isValid() || !world.start())
         return;
-    if (answering == onTheWorld) {
-        if (!world.start())
-            return;
-    } else {
-        if (!server.start())
-            return;
-        backend.install();
-    }
     http = std::make_unique<HttpClient>();
     http->setBaseUrl(server.baseUrl());
     client = std::make_shared<AuthClientImpl>(http.get());
@@ -40,9 +32,8 @@ AccountsHarness::AccountsHarness(Backend answering)
         std::make_shared<RecordStoreService>(
             StoreRef::main(), LocalDatabase::open(dir.filePath("zqv.db"))));
     authBloc = own(new AuthBloc(storage, client, http.get()));
-    // The host of the older sample's links, and the world's own (a loopback host).
-    deepLinkBloc = own(
-        new DeepLinkBloc(&links, { QString::fromLatin1(linkHost), QStringLiteral("127.0.0.1") }));
+    // The host of the world's links (a loopback host).
+    deepLinkBloc = own(new DeepLinkBloc(&links, { QStringLiteral("127.0.0.1") }));
     auto settings
         = std::make_shared<QSettings>(dir.filePath("preferences.ini"), QSettings::IniFormat);
     environmentBloc
@@ -83,18 +74,6 @@ void AccountsHarness::signIn(const QString& email, const QString& password)
         const auto* state = std::get_if<AuthAuthenticated>(&authBloc->state());
         return state && state->user.email == email;
     });
-}
-
-QString AccountsHarness::confirmationLink(const QString& key)
-{
-    return QStringLiteral("https://%1/api/v1/accounts/confirm-email/%2/")
-        .arg(QLatin1StringView(linkHost), key);
-}
-
-QString AccountsHarness::resetLink(const QString& uid, const QString& token)
-{
-    return QStringLiteral("https://%1/reset-password/%2/%3/")
-        .arg(QLatin1StringView(linkHost), uid, token);
 }
 
 } // namespace zqv::test

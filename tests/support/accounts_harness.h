@@ -5,7 +5,6 @@
 #include "support/fixture_server.h"
 #include "support/loopback_world.h"
 #include "support/recording_error_handler.h"
-#include "support/sample_backend.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -31,26 +30,15 @@ public:
     void send(const QString& link) { Q_EMIT linkReceived(link); }
 };
 
-/// The signed-out application's parts over the sample back end: HTTP client, AuthClient,
+/// The signed-out application's parts over the sample world: HTTP client, AuthClient,
 /// PatientsClient, AuthBloc with its storage in a temporary directory, the deep-link and
 /// environment holders, and a service locator holding them for the account screens.
 class AccountsHarness {
 public:
-    static constexpr const char* linkHost = "api.corvantis.example";
-
-    /// Which back end answers: the sample world (`onTheWorld`, its `world` member) or the
-    /// older per-feature sample (`backend`), which the tests leave one by one.
-    enum Backend { perFeatureSample, onTheWorld };
-
-    explicit AccountsHarness(Backend answering = perFeatureSample);
+    AccountsHarness();
     ~AccountsHarness();
 
     bool ok() const { return m_ok; }
-
-    /// "https://api.corvantis.example/api/v1/accounts/confirm-email/<key>/"
-    static QString confirmationLink(const QString& key);
-    /// "https://api.corvantis.example/reset-password/<uid>/<token>/"
-    static QString resetLink(const QString& uid, const QString& token);
 
     /// Signs `email` in through the AuthBloc and waits until its account is loaded.
     void signIn(const QString& email, const QString& password);
@@ -58,7 +46,6 @@ public:
     QTemporaryDir dir;
     LoopbackWorld world;
     FixtureServer& server = world.server;
-    SampleBackend backend { server };
     std::unique_ptr<HttpClient> http;
     std::shared_ptr<AuthClient> client;
     std::shared_ptr<PatientsClient> patients;

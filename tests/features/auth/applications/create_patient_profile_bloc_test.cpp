@@ -81,7 +81,7 @@ private Q_SLOTS:
     }
     void init()
     {
-        h = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
+        h = std::make_unique<AccountsHarness>();
         QVERIFY(h->ok());
         newPatient = patientWithoutKit(h->world);
         QVERIFY(patientRecordOf(h->world, newPatient.email));

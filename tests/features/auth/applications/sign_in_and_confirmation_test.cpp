@@ -32,10 +32,6 @@ void settle(const HolderPtr<SignInBloc>& bloc)
 /// The harness on the world, with the world's clinician and its account that is not
 /// confirmed yet.
 struct WorldHarness : AccountsHarness {
-    WorldHarness()
-        : AccountsHarness(onTheWorld)
-    {
-    }
     const sample::SampleSignIn clinician = world.account(QStringLiteral("Doctor"));
     const UnconfirmedAccount unconfirmed = unconfirmedAccount(world);
 };

@@ -101,7 +101,7 @@ private Q_SLOTS:
     }
     void init()
     {
-        h = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
+        h = std::make_unique<AccountsHarness>();
         QVERIFY(h->ok());
         current = h.get();
         clinician = h->world.account(QStringLiteral("Doctor"));

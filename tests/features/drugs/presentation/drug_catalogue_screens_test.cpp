@@ -122,7 +122,7 @@ class DrugCatalogueScreensTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        harness = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
+        harness = std::make_unique<AccountsHarness>();
         QVERIFY(harness->ok());
         auto drugs = std::make_shared<DrugsClientImpl>(harness->http.get());
         harness->locator->registerSingleton<DrugsClient>(drugs);

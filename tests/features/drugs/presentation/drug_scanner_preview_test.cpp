@@ -74,7 +74,7 @@ class DrugScannerPreviewTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        harness = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
+        harness = std::make_unique<AccountsHarness>();
         QVERIFY(harness->ok());
         scanning
             = own(new BarcodeScanningBloc(std::make_shared<DrugsClientImpl>(harness->http.get())));

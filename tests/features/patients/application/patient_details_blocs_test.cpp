@@ -73,7 +73,7 @@ class PatientDetailsBlocsTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        h = std::make_unique<AccountsHarness>(AccountsHarness::onTheWorld);
+        h = std::make_unique<AccountsHarness>();
         QVERIFY(h->ok());
         drugs = std::make_shared<DrugsClientImpl>(h->http.get());
         patientId = recordOfFirstPatientAccount(world());
