@@ -2,6 +2,7 @@
 // chips that do not fit show an arrow that brings in the rest; the note editor keeps its
 // text off its border and opens in view, above the bottom tabs; dialogs stay a readable
 // column on a wide window.
+#include "router/stack_router.h"
 #include "support/app_session.h"
 #include "support/layout_checks.h"
 #include "support/shell_items.h"
