@@ -3,11 +3,15 @@
 // every tab, each tab asking for its data once, when first shown; a patient user opens their
 // own record and meets the status page while analysing, or the kit page without a kit; only
 // a patient user has the drawer; a department's drill-down shows its error view when its
-// request fails.
+// request fails; from a disease row, a variant's details and their outside links; from a
+// drug row, the drug and a doctor's empty "Gene" tab.
+#include "core/models/app_settings.h"
 #include "router/stack_router.h"
 #include "support/app_session.h"
+#include "support/screen_driver.h"
 #include "support/shell_items.h"
 
+#include <QDesktopServices>
 #include <QTest>
 #include <functional>
 
@@ -33,6 +37,71 @@ class PatientDetailsClickThroughTest : public QObject {
     Q_OBJECT
 
     AppSession app;
+    /// The links handed to the browser, which is never started.
+    QList<QUrl> opened;
+
+    /// Waits for the next link handed to the browser and gives it.
+    QUrl nextLinkOpened()
+    {
+        if (!QTest::qWaitFor([this] { return !opened.isEmpty(); }, AppSession::patience))
+            return {};
+        return opened.takeFirst();
+    }
+
+    /// Scrolls the nearest flickable above `item` until the item is in its upper part, as a
+    /// user scrolls to it.
+    bool bringIntoView(QQuickItem* item)
+    {
+        if (!item)
+            return false;
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable"))
+                continue;
+            const QPointF at
+                = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+            const qreal maxY = qMax(0.0, up->property("contentHeight").toReal() - up->height());
+            up->setProperty("contentY", qBound(0.0, at.y() - up->height() / 3, maxY));
+            break;
+        }
+        return app.settle();
+    }
+
+    /// The titled parts of a variant's shown details, each as its title, ": " and the texts
+    /// below it; the "Resources" part, which holds buttons, is left out.
+    static QStringList detailsParts(QQuickItem* details)
+    {
+        QStringList parts;
+        for (QQuickItem* part : details->childItems()) {
+            QStringList texts;
+            walkItems(part, [&](QQuickItem* item) {
+                if (item->isVisible()
+                    && (item->inherits("QQuickText") || item->inherits("QQuickTextEdit")))
+                    texts.append(item->property("text").toString());
+            });
+            if (!texts.isEmpty() && texts.first() != u"Resources")
+                parts.append(texts.first() + QStringLiteral(": ") + texts.mid(1).join(u' '));
+        }
+        return parts;
+    }
+
+    /// What a user sees below `root`: the texts that are not empty, the pictures and the
+    /// progress indicators shown there.
+    static QStringList shownContent(QQuickItem* root)
+    {
+        QStringList seen;
+        walkItems(root, [&](QQuickItem* item) {
+            if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+                return;
+            if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit")) {
+                if (!item->property("text").toString().isEmpty())
+                    seen.append(item->property("text").toString());
+            } else if (item->inherits("QQuickImage"))
+                seen.append(QStringLiteral("picture ") + item->property("source").toString());
+            else if (item->inherits("QQuickBusyIndicator"))
+                seen.append(QStringLiteral("progress"));
+        });
+        return seen;
+    }
 
     /// Opens the patients section from the drawer and the details of `patientId` in it,
     /// through the section's own router.
@@ -148,8 +217,16 @@ class PatientDetailsClickThroughTest : public QObject {
         QVERIFY(app.signOut());
     }
 
+public Q_SLOTS:
+    void urlOpened(const QUrl& url) { opened.append(url); }
+
 private Q_SLOTS:
-    void initTestCase() { ZQV_START_APP(app); }
+    void initTestCase()
+    {
+        ZQV_START_APP(app);
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "urlOpened");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
 
     void aClinicianReadsEveryTabEachAskedForOnce()
     {
@@ -337,7 +414,9 @@ private Q_SLOTS:
     }
 
     // A disease row opens the disease; its gene page lists the patient's variants of it, a
-    // divider under each but the last.
+    // divider under each but the last. A variant's "Show Details" shows its record as the
+    // back end gave it, the other variant staying closed, and its variant id, "Varsome" and
+    // "ClinVar" open their pages outside.
     void aDiseaseRowOpensTheDiseaseWithThePatientsVariants()
     {
         app.resize(1200, 800);
@@ -346,6 +425,7 @@ private Q_SLOTS:
         QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
         QVERIFY(app.click(QStringLiteral("patientTab_disease")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseRow_1")));
+        app.server().clearRequests();
         // The world's Familial hypercholesterolemia: two variants of the patient's, LDLR and APOB.
         QVERIFY(app.clickText(QStringLiteral("Familial hypercholesterolemia")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseTabBar")));
@@ -369,7 +449,122 @@ private Q_SLOTS:
         expected.append(QStringLiteral("last"));
         QCOMPARE(lasts, expected);
         app.shot(QStringLiteral("disease_details_clinician_1200_gene"));
+
+        // The LDLR variant, as the world answered the disease's request.
+        const QString diseasePath = QStringLiteral("/api/v1/mobile/patients/101/diseases/1/");
+        QCOMPARE(app.server().requestsTo(diseasePath).size(), 1);
+        const boost::json::value answer = boost::json::parse(
+            app.worldAnswer(app.server().requestsTo(diseasePath).first()).body.toStdString());
+        const boost::json::object* variant = nullptr;
+        for (const boost::json::value& v : answer.as_object().at("variants").as_array())
+            if (sample::textOf(v.as_object(), "gene") == u"LDLR")
+                variant = &v.as_object();
+        QVERIFY(variant);
+        QQuickItem* row = nullptr;
+        for (QQuickItem* r : rows)
+            if (textOfItem(r->findChild<QQuickItem*>(QStringLiteral("variantHeader")))
+                    .startsWith(u"LDLR("))
+                row = r;
+        QVERIFY(row);
+        QQuickItem* button = row->findChild<QQuickItem*>(QStringLiteral("variantDetailsButton"));
+        QQuickItem* details = row->findChild<QQuickItem*>(QStringLiteral("variantDetails"));
+        QVERIFY(!details->isVisible());
+        QVERIFY(app.click(button));
+        QTRY_VERIFY_WITH_TIMEOUT(details->isVisible(), AppSession::patience);
+        QVERIFY(visibleIn(button,
+            [](QQuickItem* item) { return item->property("text").toString() == u"Hide Details"; }));
+        QCOMPARE(app.shownOfType("DiseaseVariantRow").size(), 2);
+        int open = 0;
+        for (QQuickItem* r : app.shownOfType("DiseaseVariantRow"))
+            open += r->findChild<QQuickItem*>(QStringLiteral("variantDetails"))->isVisible();
+        QCOMPARE(open, 1);
+        const QString rsnumber = sample::textOf(*variant, "rsnumber");
+        QCOMPARE(rsnumber, QStringLiteral("rs28942078"));
+        // The world's review statuses are ClinVar's wording with blanks ("reviewed by expert
+        // panel"), which the label table does not hold: the part shows the empty text.
+        QCOMPARE(detailsParts(details),
+            (QStringList { QStringLiteral("Clinical Significance: Pathogenic"),
+                QStringLiteral("Review Status: "),
+                QStringLiteral("Chromosome #: ") + sample::textOf(*variant, "chromosome"),
+                QStringLiteral("Position: ")
+                    + QString::number(variant->at("position").to_number<qint64>()),
+                QStringLiteral("Variant Id: ") + rsnumber,
+                QStringLiteral("Zygocity: ") + sample::textOf(*variant, "zygosity"),
+                QStringLiteral("Variant Type: Missense"), QStringLiteral("Transcript: Nm_000527.5"),
+                QStringLiteral("cDNA: ") + sample::textOf(*variant, "base_change"),
+                QStringLiteral("Protein: ") + sample::textOf(*variant, "amino_acid_change"),
+                QStringLiteral("Protein Impairment: High") }));
+        QCOMPARE(sample::textOf(*variant, "zygosity"), QStringLiteral("Heterozygous"));
+        QCOMPARE(sample::textOf(*variant, "base_change"), QStringLiteral("G>A"));
+        QVERIFY(bringIntoView(details));
+        app.shot(QStringLiteral("disease_details_clinician_1200_variant"));
+
+        const OutsideSites& sites = appSettings().sites;
+        QQuickItem* variantLink = details->findChild<QQuickItem*>(QStringLiteral("variantIdLink"));
+        QVERIFY(bringIntoView(variantLink));
+        QVERIFY(app.click(variantLink));
+        QCOMPARE(nextLinkOpened(), QUrl(sites.ncbi + QStringLiteral("/snp/rs28942078/")));
+        for (const auto& [label, page] :
+            { std::pair { QStringLiteral("Varsome"),
+                  sites.varsome + QStringLiteral("/variant/hg38/") + rsnumber },
+                std::pair { QStringLiteral("ClinVar"),
+                    sites.ncbi + QStringLiteral("/clinvar/variation/")
+                        + sample::textOf(*variant, "clinvar_id") + u'/' } }) {
+            QQuickItem* resource = visibleIn(details,
+                [&](QQuickItem* item) { return item->property("text").toString() == label; });
+            QVERIFY2(resource, qPrintable(label));
+            QVERIFY(bringIntoView(resource));
+            QVERIFY(app.click(resource));
+            QCOMPARE(nextLinkOpened(), QUrl(page));
+        }
+        QCOMPARE(QUrl(sites.ncbi).host(), QStringLiteral("www.ncbi.nlm.nih.gov"));
+        QVERIFY(bringIntoView(button));
+        QVERIFY(app.click(button));
+        QTRY_VERIFY_WITH_TIMEOUT(!details->isVisible(), AppSession::patience);
+        QVERIFY(opened.isEmpty());
+
         QVERIFY(app.backTo(QStringLiteral("PatientDetailsBody")));
+        QCOMPARE(app.errorsShown(), QStringList());
+        leave();
+    }
+
+    // A drug row opens the drug. Its "Gene" tab is empty for a doctor: the patient's genes
+    // for a drug show to staff who see every patient, and the doctor's page never asks for
+    // them. Back, the drugs tab is as it was.
+    void aDrugRowOpensTheDrugWithAnEmptyGeneTabForADoctor()
+    {
+        app.resize(1200, 800);
+        QVERIFY(app.signIn(QStringLiteral("Doctor")));
+        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
+        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
+        QVERIFY(app.click(QStringLiteral("patientTab_drugs")));
+        QVERIFY(app.waitForShown(QStringLiteral("drugRow_1")));
+        app.server().clearRequests();
+        // The world's Clopidogrel: the patient's CYP2C19 poor metaboliser.
+        QVERIFY(app.click(QStringLiteral("drugRow_1")));
+        QVERIFY(app.waitForRoute(QStringLiteral("DrugDetailsRoute")));
+        QVERIFY(app.settle());
+        QVERIFY(app.clickText(QStringLiteral("Drug")));
+        QVERIFY(app.waitForShown(QStringLiteral("drugHeaderName")));
+        const boost::json::object& drug = *app.world().find("drugs", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(textOfItem(app.shown(QStringLiteral("drugHeaderName"))),
+            QStringLiteral("%1 (%2)").arg(sample::textOf(drug, "name"),
+                QString::fromUtf8(drug.at("brand_names").as_array().at(0).as_string().c_str())),
+            AppSession::patience);
+
+        QVERIFY(app.clickText(QStringLiteral("Gene")));
+        QVERIFY(app.waitForShown(QStringLiteral("geneTab")));
+        QVERIFY(app.settle());
+        QCOMPARE(shownContent(app.shown(QStringLiteral("geneTab"))), QStringList());
+        QVERIFY(!app.shown(QStringLiteral("drugHeaderName")));
+        app.shot(QStringLiteral("drug_genes_Doctor_1200"));
+
+        QVERIFY(app.backTo(QStringLiteral("PatientDetailsBody")));
+        QVERIFY(app.waitForShown(QStringLiteral("drugRow_1")));
+        QVERIFY(app.server()
+                    .requestsTo(QStringLiteral("/api/v1/mobile/patients/101/drugs/1/"))
+                    .isEmpty());
+        QCOMPARE(app.errorsShown(), QStringList());
         leave();
     }
 
