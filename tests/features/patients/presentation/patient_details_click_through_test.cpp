@@ -480,11 +480,11 @@ private Q_SLOTS:
         QCOMPARE(open, 1);
         const QString rsnumber = sample::textOf(*variant, "rsnumber");
         QCOMPARE(rsnumber, QStringLiteral("rs28942078"));
-        // The world's review statuses are ClinVar's wording with blanks ("reviewed by expert
-        // panel"), which the label table does not hold: the part shows the empty text.
+        QCOMPARE(sample::textOf(*variant, "clinical_review_status"),
+            QStringLiteral("reviewed_by_expert_panel"));
         QCOMPARE(detailsParts(details),
             (QStringList { QStringLiteral("Clinical Significance: Pathogenic"),
-                QStringLiteral("Review Status: "),
+                QStringLiteral("Review Status: Reviewed by Expert Panel"),
                 QStringLiteral("Chromosome #: ") + sample::textOf(*variant, "chromosome"),
                 QStringLiteral("Position: ")
                     + QString::number(variant->at("position").to_number<qint64>()),
