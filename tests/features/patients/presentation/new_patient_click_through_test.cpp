@@ -1,8 +1,8 @@
 // A patient account whose kit is not activated yet, in the real application (the world's
 // Nora Quinn, patient 105). Its home is the kit page; it types the kit's code as printed, key
 // by key, activates the kit, and its own record opens. On the way it goes back from the form
-// and follows the shop's link, meets the form's and the back end's refusals, and steps
-// through the birth date picker's months and years.
+// and follows the shop's link, meets the form's and the back end's refusals, steps through
+// the birth date picker's months and years, and chooses a year and a month in its menus.
 #include "router/stack_router.h"
 #include "support/app_session.h"
 #include "support/shell_items.h"
@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace zqv;
 using namespace zqv::test;
@@ -77,6 +78,80 @@ class NewPatientClickThroughTest : public QObject {
     {
         QQuickItem* field = app.shown(QStringLiteral("activationCodeField"));
         return field ? field->property("field").value<QQuickItem*>() : nullptr;
+    }
+
+    static QString monthName(int month)
+    {
+        return QLocale(QLocale::English, QLocale::UnitedStates)
+            .standaloneMonthName(month, QLocale::LongFormat);
+    }
+
+    /// The menu of the picker's box `boxName` (its popup list), open or not.
+    QObject* menuOf(const QString& boxName) const
+    {
+        QQuickItem* box = app.shown(boxName);
+        return box ? box->property("popup").value<QObject*>() : nullptr;
+    }
+
+    /// Taps the box `boxName` once the picker has opened, and waits until its menu has
+    /// opened. (A menu tapped open while the picker still opens is closed again when the
+    /// picker has opened: its default action takes the focus.)
+    bool openMenu(const QString& boxName)
+    {
+        if (!app.waitForPopup("BirthDatePickerDialog") || !app.click(boxName))
+            return false;
+        QObject* menu = menuOf(boxName);
+        if (menu
+            && QTest::qWaitFor(
+                [menu] { return menu->property("opened").toBool(); }, AppSession::patience))
+            return true;
+        qWarning("The menu of %s does not open", qPrintable(boxName));
+        return false;
+    }
+
+    /// Waits until the menu of `boxName` has gone (not only closing).
+    bool menuGone(const QString& boxName)
+    {
+        QObject* menu = menuOf(boxName);
+        if (menu
+            && QTest::qWaitFor(
+                [menu] { return !menu->property("visible").toBool(); }, AppSession::patience))
+            return true;
+        qWarning("The menu of %s does not close", qPrintable(boxName));
+        return false;
+    }
+
+    /// In the open menu of `boxName`, moves the menu's highlight with the arrow keys until
+    /// the row reading `text` shows whole, taps it and waits until the menu has gone.
+    bool chooseInMenu(const QString& boxName, const QString& text)
+    {
+        QQuickItem* box = app.shown(boxName);
+        QObject* menu = menuOf(boxName);
+        auto* list = menu ? menu->property("contentItem").value<QQuickItem*>() : nullptr;
+        int index = -1;
+        if (list)
+            QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, text));
+        if (index < 0) {
+            qWarning("The menu of %s has no row \"%s\"", qPrintable(boxName), qPrintable(text));
+            return false;
+        }
+        QQuickItem* row = nullptr;
+        for (int keys = 0; keys <= box->property("count").toInt(); ++keys) {
+            QQuickTest::qWaitForPolish(app.window());
+            QMetaObject::invokeMethod(
+                list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            const qreal top = row ? row->mapToItem(list, QPointF()).y() : 0;
+            if (row && row->isVisible() && top >= 0 && top + row->height() <= list->height())
+                break;
+            const int highlighted = box->property("highlightedIndex").toInt();
+            app.key(index > highlighted ? Qt::Key_Down : Qt::Key_Up);
+            row = nullptr;
+        }
+        if (!row) {
+            qWarning("The row \"%s\" does not come into view", qPrintable(text));
+            return false;
+        }
+        return app.click(row) && menuGone(boxName);
     }
 
 public Q_SLOTS:
@@ -174,9 +249,6 @@ private Q_SLOTS:
     void theBirthDatePickerStepsThroughMonthsAndYears()
     {
         const QDate today = QDate::currentDate();
-        const QLocale english(QLocale::English, QLocale::UnitedStates);
-        const auto monthName
-            = [&](int month) { return english.standaloneMonthName(month, QLocale::LongFormat); };
         QVERIFY(app.click(QStringLiteral("birthDateArea")));
         QVERIFY(app.waitForShown(QStringLiteral("monthGrid")));
         QQuickItem* monthBox = app.shown(QStringLiteral("monthBox"));
@@ -212,6 +284,63 @@ private Q_SLOTS:
             before.toString(QStringLiteral("MM/01/yyyy")), AppSession::patience);
     }
 
+    // The year menu lists this year down to 1900, newest first. A year chosen in it keeps the
+    // month shown, a month chosen in the month menu keeps the year, and the day tapped in
+    // what they show and "OK" fill the field. Esc closes an open menu and nothing else.
+    void theBirthDatePickerMonthAndYearMenus()
+    {
+        const QDate today = QDate::currentDate();
+        // The picker opens on the date the field holds: the first of last month.
+        const QDate held = today.addMonths(-1);
+        QVERIFY(app.click(QStringLiteral("birthDateArea")));
+        QVERIFY(app.waitForShown(QStringLiteral("monthGrid")));
+        QQuickItem* monthBox = app.shown(QStringLiteral("monthBox"));
+        QQuickItem* yearBox = app.shown(QStringLiteral("yearBox"));
+        const auto shownMonth = [&] { return monthBox->property("currentText").toString(); };
+        const auto shownYear = [&] { return yearBox->property("currentText").toString(); };
+        QCOMPARE(shownMonth(), monthName(held.month()));
+
+        QVERIFY(openMenu(QStringLiteral("monthBox")));
+        app.shot(QStringLiteral("new_patient_birth_date_month_menu_400"));
+        app.key(Qt::Key_Escape);
+        QVERIFY(menuGone(QStringLiteral("monthBox")));
+        QVERIFY(app.settle());
+        QVERIFY(app.shown(QStringLiteral("monthGrid")));
+        QVERIFY(app.openPopup("BirthDatePickerDialog"));
+        QCOMPARE(app.topRoute(), QStringLiteral("CreatePatientProfileRoute"));
+        QCOMPARE(shownMonth(), monthName(held.month()));
+        QCOMPARE(shownYear(), QString::number(held.year()));
+
+        QVERIFY(openMenu(QStringLiteral("yearBox")));
+        const int years = yearBox->property("count").toInt();
+        QCOMPARE(years, today.year() - 1900 + 1);
+        const auto yearAt = [&](int index) {
+            QString text;
+            QMetaObject::invokeMethod(
+                yearBox, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, index));
+            return text;
+        };
+        QCOMPARE(yearAt(0), QString::number(today.year()));
+        QCOMPARE(yearAt(years - 1), QStringLiteral("1900"));
+        QVERIFY(chooseInMenu(QStringLiteral("yearBox"), QStringLiteral("1985")));
+        QCOMPARE(shownYear(), QStringLiteral("1985"));
+        QCOMPARE(shownMonth(), monthName(held.month()));
+
+        QVERIFY(openMenu(QStringLiteral("monthBox")));
+        QVERIFY(chooseInMenu(QStringLiteral("monthBox"), QStringLiteral("October")));
+        QCOMPARE(shownMonth(), QStringLiteral("October"));
+        QCOMPARE(shownYear(), QStringLiteral("1985"));
+        QVERIFY(app.shown(QStringLiteral("nextMonthButton"))->isEnabled());
+        app.shot(QStringLiteral("new_patient_birth_date_menus_chosen_400"));
+
+        QVERIFY(app.click(QStringLiteral("pickerDay31")));
+        QVERIFY(app.click(QStringLiteral("pickerOkButton")));
+        QVERIFY(app.waitForGone(QStringLiteral("monthGrid")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            app.shown(QStringLiteral("birthDateField"))->property("text").toString(),
+            QStringLiteral("10/31/1985"), AppSession::patience);
+    }
+
     // A code that is no kit's: the back end refuses it, its words show in the warning, and
     // the kit stays unactivated.
     void aCodeTheBackEndRefusesShowsItsWarning()
@@ -229,6 +358,7 @@ private Q_SLOTS:
         QVERIFY(app.shown(QStringLiteral("saveButton")));
     }
 
+    // The picker opens on the month the menus chose; its first day is the date sent.
     void theActivationOpensTheNewRecord()
     {
         QVERIFY(app.typeInto(QStringLiteral("activationCodeField"), firstKit()));
@@ -245,8 +375,14 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("pickerDay1")));
         QVERIFY(app.click(QStringLiteral("pickerOkButton")));
         QVERIFY(app.waitForGone(QStringLiteral("monthGrid")));
+        app.server().clearRequests();
         QVERIFY(app.click(QStringLiteral("saveButton")));
         QVERIFY(app.waitForShown(QStringLiteral("kitActivatedMessage")));
+        const QList<RecordedRequest> sent
+            = app.server().requestsTo(QStringLiteral("/api/v1/patients/"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(
+            sample::textOf(sent.first().json().as_object(), "dob"), QStringLiteral("10/01/1985"));
         QVERIFY(app.click(QStringLiteral("kitActivatedCloseButton")));
         QVERIFY(app.waitForGone(QStringLiteral("kitActivatedMessage")));
 
@@ -256,8 +392,7 @@ private Q_SLOTS:
         QVERIFY(record);
         QCOMPARE(sample::textOf(*record, "sku"), firstKit());
         QCOMPARE(sample::textOf(*record, "address_city"), QStringLiteral("Salem"));
-        QCOMPARE(sample::textOf(*record, "date_of_birth"),
-            QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM-01")));
+        QCOMPARE(sample::textOf(*record, "date_of_birth"), QStringLiteral("1985-10-01"));
         QCOMPARE(sample::textOf(*app.world().accountByEmail(nora().email), "account_status"),
             QStringLiteral("Activated"));
         QVERIFY(app.waitForRoute(QStringLiteral("PatientDetailsRoute")));
