@@ -223,6 +223,22 @@ bool AppSession::settle()
         QStringLiteral("a page transition does not end"));
 }
 
+bool AppSession::bringIntoView(QQuickItem* item)
+{
+    if (!item)
+        return false;
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        const QPointF at
+            = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+        const qreal maxY = qMax(0.0, up->property("contentHeight").toReal() - up->height());
+        up->setProperty("contentY", qBound(0.0, at.y() - up->height() / 3, maxY));
+        break;
+    }
+    return settle();
+}
+
 bool AppSession::backTo(const QString& routeName)
 {
     for (int page = 0; page < 4 && settle(); ++page) {

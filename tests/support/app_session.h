@@ -97,6 +97,9 @@ public:
     bool waitForRoute(const QString& routeName);
     /// Waits until no router view's stack is in a transition.
     bool settle();
+    /// Scrolls the nearest flickable above `item` until the item is in its upper third, as a
+    /// user scrolls to it; false without an item.
+    bool bringIntoView(QQuickItem* item);
     /// Goes back with the bar's back button, page by page (at most four), until `routeName`
     /// is the innermost top page.
     bool backTo(const QString& routeName);

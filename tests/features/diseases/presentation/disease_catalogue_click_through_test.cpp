@@ -112,27 +112,10 @@ class DiseaseCatalogueClickThroughTest : public QObject {
             sample::textOf(disease, "medgen_id"));
     }
 
-    /// Scrolls the nearest flickable above `item` until the item is in the window's upper
-    /// part, as a user scrolls to it.
-    bool bringIntoView(QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-            if (!up->inherits("QQuickFlickable"))
-                continue;
-            const QPointF at
-                = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-            const qreal maxY = qMax(0.0, up->property("contentHeight").toReal() - up->height());
-            up->setProperty("contentY", qBound(0.0, at.y() - up->height() / 3, maxY));
-            break;
-        }
-        return app.settle();
-    }
     /// Taps the shown item whose text is `text`, brought into view first.
     bool tapInView(const QString& text)
     {
-        return app.waitForText(text) && bringIntoView(app.shownWithText(text))
+        return app.waitForText(text) && app.bringIntoView(app.shownWithText(text))
             && app.click(app.shownWithText(text));
     }
 
@@ -176,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(variant);
         const QString rsnumber = sample::textOf(*variant, "rsnumber");
         QCOMPARE(textOfItem(app.shown(QStringLiteral("variantIdLink"))), rsnumber);
-        QVERIFY(bringIntoView(app.shown(QStringLiteral("variantIdLink"))));
+        QVERIFY(app.bringIntoView(app.shown(QStringLiteral("variantIdLink"))));
         QVERIFY(app.click(QStringLiteral("variantIdLink")));
         QCOMPARE(nextLinkOpened().path(), QStringLiteral("/snp/%1/").arg(rsnumber));
         QVERIFY(tapInView(QStringLiteral("Varsome")));
@@ -184,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(tapInView(QStringLiteral("ClinVar")));
         QCOMPARE(nextLinkOpened().path(),
             QStringLiteral("/clinvar/variation/%1/").arg(sample::textOf(*variant, "clinvar_id")));
-        QVERIFY(bringIntoView(app.shown(QStringLiteral("variantDetailsButton"))));
+        QVERIFY(app.bringIntoView(app.shown(QStringLiteral("variantDetailsButton"))));
         QVERIFY(app.click(QStringLiteral("variantDetailsButton")));
         QVERIFY(app.waitForGone(QStringLiteral("variantDetails")));
 

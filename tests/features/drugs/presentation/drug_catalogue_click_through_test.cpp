@@ -43,28 +43,10 @@ class DrugCatalogueClickThroughTest : public QObject {
         return browser.opened.takeFirst();
     }
 
-    /// Scrolls the nearest flickable above `item` until the item is in the window's upper
-    /// part, as a user scrolls to it.
-    bool bringIntoView(QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-            if (!up->inherits("QQuickFlickable"))
-                continue;
-            const QPointF at
-                = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-            const qreal maxY = qMax(0.0, up->property("contentHeight").toReal() - up->height());
-            up->setProperty("contentY", qBound(0.0, at.y() - up->height() / 3, maxY));
-            break;
-        }
-        return app.settle();
-    }
-
     /// Taps a link by its text, which may end well before the link's line: the ink over it.
     bool tapLink(QQuickItem* link)
     {
-        if (!bringIntoView(link))
+        if (!app.bringIntoView(link))
             return false;
         for (QQuickItem* ink : app.shownOfType("ZqvInk"))
             if (ink->parentItem() == link)
@@ -78,7 +60,7 @@ class DrugCatalogueClickThroughTest : public QObject {
         if (!app.waitForText(text))
             return nullptr;
         QQuickItem* item = app.shownWithText(text);
-        return bringIntoView(item) ? app.shownWithText(text) : nullptr;
+        return app.bringIntoView(item) ? app.shownWithText(text) : nullptr;
     }
 
     const boost::json::object& drugNamed(const QString& name)
@@ -243,7 +225,7 @@ private Q_SLOTS:
         const QString annotation = QString::fromUtf8(
             phenotype.at("alleles").at(0).at("annotations").at(0).at("text").as_string().c_str());
         QVERIFY(!app.shownWithText(annotation));
-        QVERIFY(bringIntoView(app.shown(QStringLiteral("phenotypeDetailsButton"))));
+        QVERIFY(app.bringIntoView(app.shown(QStringLiteral("phenotypeDetailsButton"))));
         QVERIFY(app.click(QStringLiteral("phenotypeDetailsButton")));
         QVERIFY(app.waitForText(annotation));
         QVERIFY(app.waitForText(QStringLiteral("Hide Details")));
@@ -251,7 +233,7 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("phenotypeDetailsButton")));
         QTRY_VERIFY_WITH_TIMEOUT(!app.shownWithText(annotation), AppSession::patience);
 
-        QVERIFY(bringIntoView(app.shown(QStringLiteral("cpicGuidelineLink"))));
+        QVERIFY(app.bringIntoView(app.shown(QStringLiteral("cpicGuidelineLink"))));
         QVERIFY(app.click(QStringLiteral("cpicGuidelineLink")));
         QCOMPARE(nextLinkOpened(), QUrl(sample::textOf(drug, "cpic_guideline_link")));
         QQuickItem* fda = textInView(QStringLiteral("FDA Table of Pharmacogenetic Associations"));
@@ -260,7 +242,7 @@ private Q_SLOTS:
             QStringLiteral(
                 "/medical-devices/precision-medicine/table-pharmacogenetic-associations"));
 
-        QVERIFY(bringIntoView(app.shown(QStringLiteral("drugGeneInteractionLink"))));
+        QVERIFY(app.bringIntoView(app.shown(QStringLiteral("drugGeneInteractionLink"))));
         QVERIFY(app.click(QStringLiteral("drugGeneInteractionLink")));
         QVERIFY(app.waitForRoute(QStringLiteral("DdiRoute")));
         QVERIFY(app.waitForText(sample::textOf(drug, "name")));

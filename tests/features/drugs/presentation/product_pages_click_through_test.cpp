@@ -65,23 +65,6 @@ class ProductPagesClickThroughTest : public QObject {
         return std::get<AuthAuthenticated>(account).account.patients.value(0);
     }
 
-    /// Scrolls the nearest flickable above `item` until the item is in the window.
-    bool bringIntoView(QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-            if (!up->inherits("QQuickFlickable"))
-                continue;
-            const QPointF at
-                = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-            const qreal maxY = qMax(0.0, up->property("contentHeight").toReal() - up->height());
-            up->setProperty("contentY", qBound(0.0, at.y() - up->height() / 3, maxY));
-            app.settle();
-            return true;
-        }
-        return true;
-    }
     /// Taps the vendor tab labelled `name`.
     bool pickVendorTab(const QString& name)
     {
@@ -128,7 +111,7 @@ class ProductPagesClickThroughTest : public QObject {
 
     bool clickInView(const QString& name)
     {
-        return app.waitForShown(name) && bringIntoView(app.shown(name)) && app.click(name);
+        return app.waitForShown(name) && app.bringIntoView(app.shown(name)) && app.click(name);
     }
 
     /// Drug 1 of the world and its first product, which holds the sample patient's photos
@@ -467,7 +450,7 @@ private Q_SLOTS:
                         == sample::textOf(price.as_object(), "vendor"))
                     vendor = item;
             });
-            QVERIFY(bringIntoView(vendor));
+            QVERIFY(app.bringIntoView(vendor));
             QVERIFY(app.click(vendor));
             QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, AppSession::patience);
             QCOMPARE(browser.opened.takeFirst(), QUrl(sample::textOf(price.as_object(), "url")));

@@ -48,24 +48,6 @@ class PatientDetailsClickThroughTest : public QObject {
         return opened.takeFirst();
     }
 
-    /// Scrolls the nearest flickable above `item` until the item is in its upper part, as a
-    /// user scrolls to it.
-    bool bringIntoView(QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-            if (!up->inherits("QQuickFlickable"))
-                continue;
-            const QPointF at
-                = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-            const qreal maxY = qMax(0.0, up->property("contentHeight").toReal() - up->height());
-            up->setProperty("contentY", qBound(0.0, at.y() - up->height() / 3, maxY));
-            break;
-        }
-        return app.settle();
-    }
-
     /// The titled parts of a variant's shown details, each as its title, ": " and the texts
     /// below it; the "Resources" part, which holds buttons, is left out.
     static QStringList detailsParts(QQuickItem* details)
@@ -496,12 +478,12 @@ private Q_SLOTS:
                 QStringLiteral("Protein Impairment: High") }));
         QCOMPARE(sample::textOf(*variant, "zygosity"), QStringLiteral("Heterozygous"));
         QCOMPARE(sample::textOf(*variant, "base_change"), QStringLiteral("G>A"));
-        QVERIFY(bringIntoView(details));
+        QVERIFY(app.bringIntoView(details));
         app.shot(QStringLiteral("disease_details_clinician_1200_variant"));
 
         const OutsideSites& sites = appSettings().sites;
         QQuickItem* variantLink = details->findChild<QQuickItem*>(QStringLiteral("variantIdLink"));
-        QVERIFY(bringIntoView(variantLink));
+        QVERIFY(app.bringIntoView(variantLink));
         QVERIFY(app.click(variantLink));
         QCOMPARE(nextLinkOpened(), QUrl(sites.ncbi + QStringLiteral("/snp/rs28942078/")));
         for (const auto& [label, page] :
@@ -513,12 +495,12 @@ private Q_SLOTS:
             QQuickItem* resource = visibleIn(details,
                 [&](QQuickItem* item) { return item->property("text").toString() == label; });
             QVERIFY2(resource, qPrintable(label));
-            QVERIFY(bringIntoView(resource));
+            QVERIFY(app.bringIntoView(resource));
             QVERIFY(app.click(resource));
             QCOMPARE(nextLinkOpened(), QUrl(page));
         }
         QCOMPARE(QUrl(sites.ncbi).host(), QStringLiteral("www.ncbi.nlm.nih.gov"));
-        QVERIFY(bringIntoView(button));
+        QVERIFY(app.bringIntoView(button));
         QVERIFY(app.click(button));
         QTRY_VERIFY_WITH_TIMEOUT(!details->isVisible(), AppSession::patience);
         QVERIFY(opened.isEmpty());
