@@ -225,8 +225,12 @@ private Q_SLOTS:
         const QString annotation = QString::fromUtf8(
             phenotype.at("alleles").at(0).at("annotations").at(0).at("text").as_string().c_str());
         QVERIFY(!app.shownWithText(annotation));
-        QVERIFY(app.bringIntoView(app.shown(QStringLiteral("phenotypeDetailsButton"))));
-        QVERIFY(app.click(QStringLiteral("phenotypeDetailsButton")));
+        QQuickItem* detailsButton = app.shown(QStringLiteral("phenotypeDetailsButton"));
+        QVERIFY(app.bringIntoView(detailsButton));
+        // It is drawn at its full height, not as a thin bar in the middle of its place.
+        QCOMPARE(detailsButton->property("background").value<QQuickItem*>()->height(),
+            detailsButton->height());
+        QVERIFY(app.click(detailsButton));
         QVERIFY(app.waitForText(annotation));
         QVERIFY(app.waitForText(QStringLiteral("Hide Details")));
         app.shot(QStringLiteral("drugs_gene_details"));

@@ -327,6 +327,79 @@ DualList {
         tap(capture, rowOf(left, "codeine"));
         capture.shot(QStringLiteral("dual_list_%1").arg(width));
     }
+
+    // Tab goes through the lists and the arrows in the order they stand on the screen (the
+    // arrows between the lists on a wide layout, above them on a narrow one), each stop
+    // shows where it is, and Space ticks a row and moves what is ticked.
+    void keyboardMovesTickedItems_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("chain");
+        const QStringList rows { "aspirin", "ibuprofen", "codeine" };
+        const QStringList others { "warfarin", "simvastatin" };
+        QTest::newRow("narrow") << 400 << (QStringList { "<", ">" } + rows + others);
+        QTest::newRow("wide") << 1200 << (rows + QStringList { "<", ">" } + others);
+    }
+    void keyboardMovesTickedItems()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, chain);
+        SceneCapture capture(scene, QSize(width, 500));
+        QVERIFY2(capture.ok(), qPrintable(capture.errors()));
+        auto* leftArrow = qobject_cast<QQuickItem*>(capture.find("dualListLeftArrow"));
+        auto* rightArrow = qobject_cast<QQuickItem*>(capture.find("dualListRightArrow"));
+        // Where the keyboard is: an arrow, or the text of the row whose box it is in.
+        auto stop = [&]() -> QString {
+            QQuickItem* focused = capture.window().activeFocusItem();
+            if (focused == leftArrow)
+                return QStringLiteral("<");
+            if (focused == rightArrow)
+                return QStringLiteral(">");
+            for (QQuickItem* row = focused; row; row = row->parentItem())
+                if (row->inherits("QQuickItemDelegate"))
+                    for (QQuickItem* label : row->findChildren<QQuickItem*>())
+                        if (label != focused && !label->property("text").toString().isEmpty())
+                            return label->property("text").toString().remove(QStringLiteral(" *"));
+            return focused ? QString::fromLatin1(focused->metaObject()->className()) : QString();
+        };
+        auto tabTo = [&](const QString& wanted) {
+            for (int i = 0; i < 30; ++i) {
+                QTest::keyClick(&capture.window(), Qt::Key_Tab);
+                if (stop() == wanted)
+                    return true;
+            }
+            return false;
+        };
+        auto ringShown = [](QQuickItem* item) {
+            auto* ring = item->findChild<QQuickItem*>(QStringLiteral("focusRing"));
+            return ring && ring->isVisible();
+        };
+
+        // The arrows take no focus until a box of their side is ticked: tick one of each.
+        QVERIFY(tabTo(QStringLiteral("aspirin")));
+        QTest::keyClick(&capture.window(), Qt::Key_Space);
+        QVERIFY(tabTo(QStringLiteral("warfarin")));
+        QTest::keyClick(&capture.window(), Qt::Key_Space);
+        QVERIFY(leftArrow->isEnabled() && rightArrow->isEnabled());
+
+        QVERIFY(tabTo(chain.first()));
+        QStringList stops { chain.first() };
+        for (qsizetype i = 1; i < chain.size(); ++i) {
+            QTest::keyClick(&capture.window(), Qt::Key_Tab);
+            stops << stop();
+        }
+        QCOMPARE(stops, chain);
+
+        QVERIFY(tabTo(QStringLiteral(">")));
+        QVERIFY(ringShown(rightArrow));
+        QTest::keyClick(&capture.window(), Qt::Key_Space);
+        QCOMPARE(names(capture.root()->property("movedRight")), QStringList { "aspirin" });
+        QVERIFY(tabTo(QStringLiteral("<")));
+        QVERIFY(ringShown(leftArrow));
+        QVERIFY(!ringShown(rightArrow));
+        QTest::keyClick(&capture.window(), Qt::Key_Space);
+        QCOMPARE(names(capture.root()->property("movedLeft")), QStringList { "warfarin" });
+    }
 };
 
 ZQV_TEST_MAIN(DualListTest)

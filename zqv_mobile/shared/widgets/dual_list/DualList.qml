@@ -158,6 +158,7 @@ Item {
                 visible: arrow.enabled
             }
         }
+        ZqvFocusRing { controlRadius: arrow.size }
         // The ticks are cleared as the items are handed over, so a second press cannot hand
         // the same items over again while the owner is still moving them.
         onClicked: arrow.move(selection.take())

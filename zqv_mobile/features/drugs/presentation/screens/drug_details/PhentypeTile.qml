@@ -45,6 +45,9 @@ Column {
             Layout.preferredWidth: 120
             Layout.preferredHeight: 23
             padding: 0
+            // The style's insets would leave a face of 11 of the 23 pixels.
+            topInset: 0
+            bottomInset: 0
             contentItem: Label {
                 text: tile.shown ? "Hide Details" : "Show Details"
                 textFormat: Text.PlainText
