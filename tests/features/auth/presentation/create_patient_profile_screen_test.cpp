@@ -299,6 +299,54 @@ private Q_SLOTS:
         // Closed without a date: nothing is sent.
         QCOMPARE(textOfItem(findShown(w, "birthDateField")), QString());
     }
+
+    // Each day stands in the column of its weekday, under its heading: a month starting on
+    // a Tuesday (1 December 1992) leaves Sunday and Monday of its first week empty.
+    void daysStandUnderTheirWeekday_data()
+    {
+        QTest::addColumn<int>("yearIndexFromLast");
+        QTest::addColumn<int>("monthIndex");
+        const int thisYear = QDate::currentDate().year();
+        QTest::newRow("December 1992") << thisYear - 1992 << 11;
+        QTest::newRow("February 1992, from a Saturday") << thisYear - 1992 << 1;
+        QTest::newRow("January 1900, from a Monday") << thisYear - 1900 << 0;
+    }
+    void daysStandUnderTheirWeekday()
+    {
+        QFETCH(int, yearIndexFromLast);
+        QFETCH(int, monthIndex);
+        auto capture = openForm();
+        QVERIFY2(capture->ok(), qPrintable(capture->errors()));
+        QQuickWindow& w = capture->window();
+        waitForPrefill(w);
+        click(w, findShown(w, "birthDateArea"));
+        QQuickItem* grid = waitForShown(w, "monthGrid");
+        QMetaObject::invokeMethod(
+            findShown(w, "yearBox"), "activated", Q_ARG(int, yearIndexFromLast));
+        QMetaObject::invokeMethod(findShown(w, "monthBox"), "activated", Q_ARG(int, monthIndex));
+        settle();
+        const QDate first(grid->property("year").toInt(), grid->property("month").toInt() + 1, 1);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        // Where a day's cell and its weekday's heading stand across the window (the dialog
+        // may still be growing into place as it opens).
+        auto centreX = [](QQuickItem* item) {
+            return item ? item->mapToScene(item->boundingRect().center()).x() : -100.0;
+        };
+        for (int day : { 1, 2, 15, first.daysInMonth() }) {
+            const QDate date = first.addDays(day - 1);
+            const QString heading = english.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+            const QString cell = QStringLiteral("pickerDay%1").arg(day);
+            QTRY_VERIFY2(
+                qAbs(centreX(findShown(w, QString(), heading)) - centreX(findShown(w, cell))) <= 2,
+                qPrintable(QStringLiteral("%1 stands at %2, its heading %3 at %4")
+                               .arg(date.toString(Qt::ISODate))
+                               .arg(centreX(findShown(w, cell)))
+                               .arg(heading)
+                               .arg(centreX(findShown(w, QString(), heading)))));
+        }
+        click(w, findShown(w, "pickerCancelButton"));
+        spinUntil([&] { return !findShown(w, "monthGrid"); });
+    }
 };
 
 ZQV_TEST_MAIN(CreatePatientProfileScreenTest)

@@ -42,7 +42,9 @@ MonthGrid {
         implicitWidth: 36
         implicitHeight: 36
         enabled: available
-        visible: inMonth
+        // Days of the months around keep their cells (the grid would close up over hidden
+        // ones and move every day out of its weekday's column); they are only not drawn.
+        opacity: inMonth ? 1 : 0
 
         Rectangle {
             anchors.centerIn: parent
