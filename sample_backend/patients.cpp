@@ -48,15 +48,10 @@ bool anyOf(const QList<const json::object*>& variants, const char* key)
         [key](const json::object* variant) { return variant->at(key).as_bool(); });
 }
 
-/// A genotype's two alleles: "GA" gives G and A, "CAG(18)/CAG(42)" its two halves.
+/// A genotype's alleles, written apart by "/": "G/A", "CAG(18)/CAG(42)".
 QStringList allelesOf(const QString& genotype)
 {
-    if (genotype.contains(u'/'))
-        return genotype.split(u'/');
-    QStringList alleles;
-    for (const QChar c : genotype)
-        alleles.append(QString(c));
-    return alleles;
+    return genotype.split(u'/');
 }
 
 json::value variantJson(const json::object& variant)

@@ -202,12 +202,11 @@ private Q_SLOTS:
                     QCOMPARE(details.disease.clinicalEvidence, wireString(row.clinicalEvidence));
                     QCOMPARE(details.variants.size(), row.sampleAnalysis.size());
                     for (const PatientDiseaseVariant& variant : details.variants) {
-                        // A genotype of two alleles, heterozygous exactly when they differ.
-                        const QStringList alleles = variant.patientGenotype.contains(u'/')
-                            ? variant.patientGenotype.split(u'/')
-                            : QStringList { variant.patientGenotype.left(1),
-                                  variant.patientGenotype.mid(1) };
+                        // Genotypes of two alleles written apart by "/", as the gene tab
+                        // reads them; heterozygous exactly when they differ.
+                        const QStringList alleles = variant.patientGenotype.split(u'/');
                         QCOMPARE(alleles.size(), 2);
+                        QCOMPARE(variant.standardGenotype.split(u'/').size(), 2);
                         QCOMPARE(variant.zygosity == u"Heterozygous", alleles[0] != alleles[1]);
                     }
                 }

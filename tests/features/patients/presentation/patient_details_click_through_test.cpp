@@ -448,6 +448,12 @@ private Q_SLOTS:
                     .startsWith(u"LDLR("))
                 row = r;
         QVERIFY(row);
+        // The patient's G/A against the reference G/G: the G is the reference's (green), the
+        // A is not (red).
+        QCOMPARE(sample::textOf(*variant, "patient_genotype"), QStringLiteral("G/A"));
+        QVERIFY(textOfItem(row->findChild<QQuickItem*>(QStringLiteral("variantHeader")))
+                    .contains(QStringLiteral(
+                        "<font color=\"#5BB15B\">G</font><font color=\"#EF4444\">A</font>")));
         QQuickItem* button = row->findChild<QQuickItem*>(QStringLiteral("variantDetailsButton"));
         QQuickItem* details = row->findChild<QQuickItem*>(QStringLiteral("variantDetails"));
         QVERIFY(!details->isVisible());
