@@ -10,6 +10,7 @@
 #include "support/shell_items.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QMediaCaptureSession>
 #include <QQmlProperty>
 #include <QTemporaryDir>
@@ -545,6 +546,43 @@ private Q_SLOTS:
         QTest::newRow("Guest") << QStringLiteral("Guest")
                                << QStringList { "Drugs Interaction", "Cancel" };
     }
+    // The application's own picker (no stand-in) opens in the user's pictures folder, or
+    // at home where there is none, not in whatever folder the program was started from.
+    void theGalleryOpensInThePicturesFolder_data()
+    {
+        QTest::addColumn<bool>("withPictures");
+        QTest::newRow("pictures") << true;
+        QTest::newRow("no pictures folder") << false;
+    }
+    void theGalleryOpensInThePicturesFolder()
+    {
+        QFETCH(bool, withPictures);
+        const QString pictures = QDir::home().filePath(QStringLiteral("Pictures"));
+        QVERIFY(withPictures ? QDir().mkpath(pictures) : QDir(pictures).removeRecursively());
+        PhotoCaptures::install(nullptr);
+        const auto reinstall = qScopeGuard([this] { PhotoCaptures::install(&capture); });
+        app.resize(1200, 800);
+        QVERIFY(app.signIn(QStringLiteral("Patient")));
+        QVERIFY(openTheFirstProduct(QStringLiteral("products_picker")));
+        QVERIFY(clickInView(QStringLiteral("galleryButton")));
+        QObject* picker = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QObject* object : app.window()->findChildren<QObject*>())
+                    if (object->inherits("QQuickFileDialogImpl")
+                        && object->property("opened").toBool())
+                        picker = object;
+                return picker != nullptr;
+            }(),
+            AppSession::patience);
+        QCOMPARE(picker->property("currentFolder").toUrl(),
+            QUrl::fromLocalFile(withPictures ? pictures : QDir::homePath()));
+        app.shot(QStringLiteral("products_picker_1200"));
+        QTest::keyClick(app.window(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->property("visible").toBool(), AppSession::patience);
+        QVERIFY(app.waitForShown(QStringLiteral("galleryButton")));
+    }
+
     void theMoreActionsSheet()
     {
         QFETCH(QString, user);

@@ -43,6 +43,7 @@ Item {
     FileDialog {
         id: files
         title: "Choose a photo"
+        currentFolder: PhotoCaptures.pictureFolder()
         nameFilters: ["Pictures (*.png *.jpg *.jpeg *.webp *.bmp)"]
         onAccepted: cropper.openWith(PhotoCaptures.localPath(selectedFile))
     }

@@ -2,8 +2,11 @@
 
 #include "features/drugs/data/files/captured_photos.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace zqv {
@@ -65,6 +68,15 @@ void PhotoCaptures::discard(const QString& file) const
 QString PhotoCaptures::localPath(const QUrl& url) const
 {
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+QUrl PhotoCaptures::pictureFolder() const
+{
+    for (const QString& folder :
+        QStandardPaths::standardLocations(QStandardPaths::PicturesLocation))
+        if (QFileInfo(folder).isDir())
+            return QUrl::fromLocalFile(folder);
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 QString PhotoCaptures::cropToFile(const QString& file, const QRectF& area) const

@@ -57,6 +57,9 @@ public:
     Q_INVOKABLE void discard(const QString& file) const;
     /// A local path for a file: URL that a file dialog gives.
     Q_INVOKABLE QString localPath(const QUrl& url) const;
+    /// Where the photo picker opens: the user's pictures folder, or the home folder where
+    /// there is none.
+    Q_INVOKABLE QUrl pictureFolder() const;
 
 Q_SIGNALS:
     void installedChanged();
