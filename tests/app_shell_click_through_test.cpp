@@ -4,9 +4,13 @@
 #include "router/stack_router.h"
 #include "support/all_routes.h"
 #include "support/app_session.h"
+#include "support/shell_items.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace zqv::test;
 
@@ -78,6 +82,60 @@ private Q_SLOTS:
         QCOMPARE(stack->property("depth").toInt(), 3);
         QVERIFY(!stack->property("busy").toBool());
         QVERIFY(app.signOut());
+    }
+
+    // A swipe from the window's left edge pulls out the drawer of the page in front, every
+    // entry on it in each frame it shows, from the first one on, before the finger lets go.
+    void aSwipeFromTheEdgePullsOutTheDrawerWithItsEntries()
+    {
+        app.resize(1200, 800);
+        QVERIFY(app.signIn(QStringLiteral("Doctor")));
+        QVERIFY(app.chooseInDrawer(QStringLiteral("drawer.patient")));
+        QVERIFY(app.waitForRoute(QStringLiteral("PatientsRouter")));
+        QVERIFY(app.settle());
+        QQuickWindow* window = app.window();
+        const auto shownDrawer = [window]() -> QObject* {
+            for (QObject* object : window->findChildren<QObject*>())
+                if (isOfType(object, "ZQVDrawer") && object->property("visible").toBool())
+                    return object;
+            return nullptr;
+        };
+        QVERIFY(!shownDrawer());
+        // The entries drawn in each frame that shows a drawer.
+        QList<qsizetype> tilesPerFrame;
+        QStringList entries;
+        const QMetaObject::Connection frames = QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window,
+            [&] {
+                if (QObject* drawer = shownDrawer()) {
+                    entries = drawerLabels(drawer);
+                    tilesPerFrame.append(shownOfType(
+                        drawer->property("contentItem").value<QQuickItem*>(), "DrawerTile")
+                                             .size());
+                }
+            },
+            Qt::DirectConnection);
+        const int y = window->height() / 2;
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(1, y));
+        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        for (int x = 10; x <= 200; x += 10) {
+            QTest::mouseMove(window, QPoint(x, y));
+            window->update();
+            QVERIFY(swapped.wait());
+        }
+        QObject::disconnect(frames);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(200, y));
+
+        QVERIFY2(!tilesPerFrame.isEmpty(), "the swipe pulled out no drawer");
+        QCOMPARE(entries.size(), 6);
+        QCOMPARE(*std::min_element(tilesPerFrame.begin(), tilesPerFrame.end()), entries.size());
+        QObject* drawer = shownDrawer();
+        QVERIFY(drawer);
+        QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+        QMetaObject::invokeMethod(drawer, "close");
+        QTRY_VERIFY(!shownDrawer());
+        QVERIFY(app.signOut());
+        QCOMPARE(app.errorsShown(), QStringList());
     }
 
 private:

@@ -29,6 +29,9 @@ Drawer {
     readonly property var entries: ZqvKit.drawerEntries(authState)
     /// The disclaimer the footer opens, made at its first opening.
     property DisclaimerDialog disclaimer: null
+    /// The entries and the footer, made as the drawer first opens (a swipe from the edge opens
+    /// it too) and then kept: every top-level page holds a drawer, and few are opened.
+    property Item content: null
 
     function openEntry(entry) {
         close();
@@ -62,110 +65,118 @@ Drawer {
         DisclaimerDialog {}
     }
 
-    Flickable {
-        anchors.fill: parent
-        clip: true
-        contentHeight: Math.max(column.implicitHeight, height)
-        boundsBehavior: ScrollBehaviorModified.scrollPhysics
+    onAboutToShow: {
+        if (!content)
+            content = contentComponent.createObject(root.contentItem) as Item
+    }
 
-        ColumnLayout {
-            id: column
-            width: parent.width
-            height: Math.max(implicitHeight, parent.height)
-            spacing: 0
-
-            ZqvIcon {
-                Layout.margins: 20
-                Layout.preferredHeight: 100
-                Layout.preferredWidth: 100 * aspectRatio
-                source: "qrc:/assets/images/logo-negative.svg"
-                color: "#FFFFFF"
-            }
-
-            Repeater {
-                model: root.entries.filter(e => !e.logout)
-                DrawerTile {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    icon: modelData.icon
-                    label: modelData.label
-                    selected: ZqvKit.routeSelected(root.matchedPaths, modelData.path)
-                    onTapped: root.openEntry(modelData)
-                }
-            }
-
-            Item { Layout.fillHeight: true }
-
-            Repeater {
-                model: root.entries.filter(e => e.logout)
-                DrawerTile {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    icon: modelData.icon
-                    label: modelData.label
-                    onTapped: root.logOut()
-                }
-            }
+    Component {
+        id: contentComponent
+        Flickable {
+            anchors.fill: parent
+            clip: true
+            contentHeight: Math.max(column.implicitHeight, height)
+            boundsBehavior: ScrollBehaviorModified.scrollPhysics
 
             ColumnLayout {
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
+                id: column
+                width: parent.width
+                height: Math.max(implicitHeight, parent.height)
                 spacing: 0
 
-                RowLayout {
-                    objectName: "nameRow"
-                    visible: root.signedIn
-                    spacing: 5
-                    Text {
-                        Layout.maximumWidth: column.width / 2 - 25
-                        text: root.user.firstName ?? ""
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: AppTheme.bodyMedium
-                        color: "#FFFFFF"
-                    }
-                    Text {
-                        Layout.maximumWidth: column.width / 2 - 25
-                        text: root.user.lastName ?? ""
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: AppTheme.bodyMedium
-                        color: "#FFFFFF"
-                    }
-                }
-
-                AbstractButton {
-                    id: disclaimerButton
-                    objectName: "disclaimerButton"
-                    padding: 0
-                    implicitHeight: Math.max(32, implicitContentHeight)
-                    contentItem: Text {
-                        text: "Disclaimer"
-                        font: AppTheme.bodyMedium
-                        color: "#FFFFFF"
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    ZqvFocusRing { ringColor: "#FFFFFF" }
-                    onClicked: root.openDisclaimer()
-                }
-
-                VersionText {
-                    objectName: "versionLine"
-                    font: AppTheme.bodyMedium
+                ZqvIcon {
+                    Layout.margins: 20
+                    Layout.preferredHeight: 100
+                    Layout.preferredWidth: 100 * aspectRatio
+                    source: "qrc:/assets/images/logo-negative.svg"
                     color: "#FFFFFF"
                 }
 
-                // The environment line, shown only off production.
-                Item { implicitHeight: root.production ? 10 : 2.5 }
-                Text {
-                    objectName: "environmentLine"
-                    visible: !root.production
-                    text: "Environment: " + (root.environment.name ?? "")
-                    textFormat: Text.PlainText
-                    font: AppTheme.bodyMedium
-                    color: "#FFFFFF"
+                Repeater {
+                    model: root.entries.filter(e => !e.logout)
+                    DrawerTile {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        icon: modelData.icon
+                        label: modelData.label
+                        selected: ZqvKit.routeSelected(root.matchedPaths, modelData.path)
+                        onTapped: root.openEntry(modelData)
+                    }
                 }
-                Item { visible: !root.production; implicitHeight: 10 }
+
+                Item { Layout.fillHeight: true }
+
+                Repeater {
+                    model: root.entries.filter(e => e.logout)
+                    DrawerTile {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        icon: modelData.icon
+                        label: modelData.label
+                        onTapped: root.logOut()
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    spacing: 0
+
+                    RowLayout {
+                        objectName: "nameRow"
+                        visible: root.signedIn
+                        spacing: 5
+                        Text {
+                            Layout.maximumWidth: column.width / 2 - 25
+                            text: root.user.firstName ?? ""
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: AppTheme.bodyMedium
+                            color: "#FFFFFF"
+                        }
+                        Text {
+                            Layout.maximumWidth: column.width / 2 - 25
+                            text: root.user.lastName ?? ""
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: AppTheme.bodyMedium
+                            color: "#FFFFFF"
+                        }
+                    }
+
+                    AbstractButton {
+                        id: disclaimerButton
+                        objectName: "disclaimerButton"
+                        padding: 0
+                        implicitHeight: Math.max(32, implicitContentHeight)
+                        contentItem: Text {
+                            text: "Disclaimer"
+                            font: AppTheme.bodyMedium
+                            color: "#FFFFFF"
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        ZqvFocusRing { ringColor: "#FFFFFF" }
+                        onClicked: root.openDisclaimer()
+                    }
+
+                    VersionText {
+                        objectName: "versionLine"
+                        font: AppTheme.bodyMedium
+                        color: "#FFFFFF"
+                    }
+
+                    // The environment line, shown only off production.
+                    Item { implicitHeight: root.production ? 10 : 2.5 }
+                    Text {
+                        objectName: "environmentLine"
+                        visible: !root.production
+                        text: "Environment: " + (root.environment.name ?? "")
+                        textFormat: Text.PlainText
+                        font: AppTheme.bodyMedium
+                        color: "#FFFFFF"
+                    }
+                    Item { visible: !root.production; implicitHeight: 10 }
+                }
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 
@@ -26,48 +27,67 @@ MouseArea {
     Keys.onReturnPressed: root.clicked(null)
     Keys.onEnterPressed: root.clicked(null)
 
-    Rectangle {
-        id: wash
-        anchors.fill: parent
-        radius: root.radius
-        color: root.inkColor
-        opacity: root.radius > 0 && root.pressed ? 1 : 0
-        visible: root.radius > 0
-        Behavior on opacity { NumberAnimation { duration: 150 } }
+    /// The wash of a rounded ink or the splash of a square one, made at the first press: a
+    /// list of taps makes one per row, and most rows are never pressed.
+    property Item feedback: null
+
+    onPressed: function(mouse) {
+        if (!root.feedback)
+            root.feedback = (root.radius > 0 ? washComponent : waveComponent).createObject(root)
+        if (root.radius === 0)
+            (root.feedback as InkWave)?.spread(mouse.x, mouse.y)
     }
 
-    Rectangle {
+    // Below the ring and whatever the ink holds, as if it came first.
+    Component {
+        id: washComponent
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            radius: root.radius
+            color: root.inkColor
+            opacity: 0
+            visible: root.radius > 0
+            Behavior on opacity { NumberAnimation { duration: 150 } }
+            // Bound once made, so that the first press fades it in as every later one.
+            Component.onCompleted: opacity = Qt.binding(() => root.radius > 0 && root.pressed ? 1 : 0)
+        }
+    }
+
+    Component {
+        id: waveComponent
+        InkWave {
+            visible: root.radius === 0
+            color: root.inkColor
+            reach: 2 * Math.sqrt(root.width * root.width + root.height * root.height)
+        }
+    }
+
+    // A circle growing from the press point to `reach` across while it fades.
+    component InkWave: Rectangle {
         id: wave
-        visible: root.radius === 0
+
+        property real reach: 0
+
+        function spread(x: real, y: real) {
+            growth.stop()
+            wave.width = 0
+            wave.x = Qt.binding(() => x - wave.width / 2)
+            wave.y = Qt.binding(() => y - wave.width / 2)
+            growth.start()
+        }
+
+        z: -1
         width: 0
         height: width
         radius: width / 2
-        color: root.inkColor
         opacity: 0
-    }
 
-    ParallelAnimation {
-        id: spread
-        property real cx: 0
-        property real cy: 0
-        NumberAnimation {
-            target: wave
-            property: "width"
-            from: 0
-            to: 2 * Math.sqrt(root.width * root.width + root.height * root.height)
-            duration: 350
+        ParallelAnimation {
+            id: growth
+            NumberAnimation { target: wave; property: "width"; from: 0; to: wave.reach; duration: 350 }
+            NumberAnimation { target: wave; property: "opacity"; from: 1; to: 0; duration: 450 }
         }
-        NumberAnimation { target: wave; property: "opacity"; from: 1; to: 0; duration: 450 }
-    }
-
-    onPressed: function(mouse) {
-        if (root.radius > 0)
-            return
-        spread.stop()
-        wave.width = 0
-        wave.x = Qt.binding(() => mouse.x - wave.width / 2)
-        wave.y = Qt.binding(() => mouse.y - wave.width / 2)
-        spread.start()
     }
 
     // On the area's edge, since a tile's area clips what lies outside it; around a

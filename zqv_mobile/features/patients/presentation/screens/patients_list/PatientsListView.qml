@@ -34,13 +34,22 @@ Page {
             mobile: view.filtersShown ? narrowSearch : narrowTitle
             desktop: wideTitle
         }
+        // The chips are made when the search opens: most visits never open it.
         bottomRow: Item {
             implicitHeight: view.filtersShown ? 40 : 0
             visible: view.filtersShown
-            PatientListSearchFilters {
+            Loader {
                 width: parent.width
-                sidePadding: 16
+                active: view.filtersShown
+                sourceComponent: filterChips
             }
+        }
+    }
+
+    Component {
+        id: filterChips
+        PatientListSearchFilters {
+            sidePadding: 16
         }
     }
 
