@@ -302,9 +302,9 @@ private Q_SLOTS:
     }
 
     // A clinician taps the patient in the phone list; the phone header shows the contact
-    // lines on its expand button; the bar's buttons work for a clinician too; the drug row opens
-    // the drug with the patient's genes, a disease row at the desktop width the disease; the bar's
-    // back button leads to the list.
+    // lines on its expand button, still expanded after a wider window; the bar's buttons work for a
+    // clinician too; the drug row opens the drug with the patient's genes, a disease row at the
+    // desktop width the disease; the bar's back button leads to the list.
     void aClinicianOpensThePatientFromThePhoneList()
     {
         QVERIFY(app.signOut());
@@ -318,6 +318,14 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("patientHeaderExpandButton")));
         QVERIFY(app.waitForText(email));
         app.shot(QStringLiteral("record_header_expanded_400"));
+        // Through the table of a wider window and back, the lines stay expanded.
+        app.resize(1200, 800);
+        QVERIFY(app.waitForShown(QStringLiteral("patientHeaderTable")));
+        QVERIFY(!app.shown(QStringLiteral("patientHeaderLines")));
+        app.resize(400, 800);
+        QVERIFY(app.waitForShown(QStringLiteral("patientHeaderLines")));
+        QVERIFY(!app.shown(QStringLiteral("patientHeaderTable")));
+        QVERIFY(app.shownWithText(email));
         QVERIFY(app.click(QStringLiteral("patientHeaderExpandButton")));
         QTRY_VERIFY_WITH_TIMEOUT(!app.shownWithText(email), AppSession::patience);
         useTheBarsButtons(QStringLiteral("clinician"), [this] { return openFromTheList(); });

@@ -35,17 +35,29 @@ Rectangle {
         width: parent.width
         visible: root.hasPatient
 
-        // Chosen by the width inside the band's inset: below 470 the phone layout.
-        PhoneLayout {
+        // Chosen by the width inside the band's inset: below 470 the phone layout. Each is
+        // made the first time it shows and then kept, with its expanded lines.
+        Loader {
             width: parent.width
             visible: parent.width < Responsive.mobile
-            header: root.header
+            active: visible || item !== null
+            sourceComponent: phoneLayout
         }
-        WideLayout {
+        Loader {
             width: parent.width
             visible: parent.width >= Responsive.mobile
-            header: root.header
+            active: visible || item !== null
+            sourceComponent: wideLayout
         }
+    }
+
+    Component {
+        id: phoneLayout
+        PhoneLayout { header: root.header } // qmllint disable unqualified
+    }
+    Component {
+        id: wideLayout
+        WideLayout { header: root.header } // qmllint disable unqualified
     }
 
     component HeaderText: Text {
