@@ -48,10 +48,14 @@ Column {
 
     Item { visible: root.expanded; implicitHeight: 5 }
 
-    ZQVSelectableText {
-        objectName: "sectionBody"
-        visible: root.expanded
+    // Made the first time the section opens, then kept.
+    Loader {
         width: root.width
-        plainText: root.bodyText
+        active: root.expanded || item !== null
+        visible: root.expanded
+        sourceComponent: ZQVSelectableText {
+            objectName: "sectionBody"
+            plainText: root.bodyText // qmllint disable unqualified
+        }
     }
 }

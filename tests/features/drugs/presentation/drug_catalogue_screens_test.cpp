@@ -339,8 +339,8 @@ DrugGenesView {
         QCOMPARE(DrugUtils().signedInPatientId(authState), patientId);
     }
 
-    // All three tabs are built as the page opens, so the drug is asked for at once whatever
-    // tab shows; switching tabs keeps each tab's content.
+    // The drug is asked for as the page opens, whatever tab shows; its card shows once its
+    // tab is tapped, and switching tabs asks for nothing again.
     void detailsPageLoadsTheDrugAtOnceAndKeepsItsTabs()
     {
         harness->server.clearRequests();

@@ -20,6 +20,9 @@ Item {
     readonly property alias selectedText: edit.selectedText
     /// Whether the text has more lines than `maxLines` and is shown cut.
     readonly property bool cut: maxLines > 0 && edit.lineCount > maxLines
+    /// The copy menu, made the first time it opens: a page shows many texts, and few of
+    /// them ever open it.
+    property Menu menu: null
 
     implicitWidth: edit.implicitWidth
     implicitHeight: cut ? collapsed.implicitHeight : edit.implicitHeight
@@ -58,20 +61,30 @@ Item {
         horizontalAlignment: edit.horizontalAlignment
     }
 
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
-    }
-    TapHandler {
-        onLongPressed: menu.popup()
+    function popupMenu() {
+        if (!menu)
+            menu = menuComponent.createObject(root, { "textEdit": edit }) as Menu;
+        menu.popup();
     }
 
-    Menu {
-        id: menu
-        MenuItem {
-            text: qsTr("Copy")
-            enabled: edit.selectedText !== ""
-            onTriggered: edit.copy()
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: root.popupMenu()
+    }
+    TapHandler {
+        onLongPressed: root.popupMenu()
+    }
+
+    Component {
+        id: menuComponent
+        Menu {
+            id: copyMenu
+            property TextEdit textEdit
+            MenuItem {
+                text: qsTr("Copy")
+                enabled: copyMenu.textEdit.selectedText !== ""
+                onTriggered: copyMenu.textEdit.copy()
+            }
         }
     }
 }

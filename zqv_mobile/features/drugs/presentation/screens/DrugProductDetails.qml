@@ -77,7 +77,7 @@ Flickable {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.detailsCase === "loaded" && entries.length > 0
                 width: visible ? implicitWidth : 0
-                onClicked: sheet.openWith(entries)
+                onClicked: root.openSheet(entries)
             }
         }
 
@@ -120,8 +120,19 @@ Flickable {
         }
     }
 
-    ProductDetailsMoreBottomSheet {
-        id: sheet
-        onChosen: action => root.runAction(action)
+    /// The more-actions sheet, made the first time it opens.
+    property ProductDetailsMoreBottomSheet sheet: null
+
+    function openSheet(entries) {
+        if (!sheet) {
+            sheet = sheetComponent.createObject(root) as ProductDetailsMoreBottomSheet;
+            sheet.chosen.connect(runAction);
+        }
+        sheet.openWith(entries);
+    }
+
+    Component {
+        id: sheetComponent
+        ProductDetailsMoreBottomSheet {}
     }
 }

@@ -59,12 +59,15 @@ Column {
         color: AppTheme.textColor
     }
 
-    ResponsiveHorizontalPadding {
+    // Made while the shop tab shows.
+    Loader {
         width: header.width
-        visible: header.list.shopTab && header.list.drugLoaded
-        OtherProductDetails {
-            width: parent.width
-            name: header.list.drugLoaded ? header.list.drugState.drug.name : ""
+        active: header.list.shopTab && header.list.drugLoaded
+        sourceComponent: ResponsiveHorizontalPadding {
+            OtherProductDetails {
+                width: parent.width
+                name: header.list.drugState.drug.name // qmllint disable unqualified
+            }
         }
     }
 }

@@ -28,31 +28,36 @@ Item {
         visible: !root.settled
     }
 
-    Column {
+    // Made only for the patient it is shown to: the photos' strip, viewer and capture pages
+    // and the note's field are not built for anyone else.
+    Loader {
         id: block
         width: root.width
-        visible: root.settled && root.access.showsPatientBlock
-        spacing: 10
-        Text {
-            text: "My Photos and Notes"
-            textFormat: Text.PlainText
-            font: AppTheme.titleLarge
-            color: AppTheme.textColor
-        }
-        // Their holders are made when they first read them: only once the block is shown.
-        MyPhotos {
-            width: parent.width
-            upc: root.upc
-            active: block.visible
-        }
-        Rectangle {
-            width: parent.width
-            height: 1
-            color: AppColors.hairline
-        }
-        MyNotes {
-            width: parent.width
-            active: block.visible
+        active: root.settled && root.access.showsPatientBlock
+        visible: active
+        sourceComponent: Column {
+            spacing: 10
+            Text {
+                text: "My Photos and Notes"
+                textFormat: Text.PlainText
+                font: AppTheme.titleLarge
+                color: AppTheme.textColor
+            }
+            // Their holders are made when they first read them: only once the block is shown.
+            MyPhotos {
+                width: parent.width
+                upc: root.upc // qmllint disable unqualified
+                active: block.visible // qmllint disable unqualified
+            }
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: AppColors.hairline
+            }
+            MyNotes {
+                width: parent.width
+                active: block.visible // qmllint disable unqualified
+            }
         }
     }
 }

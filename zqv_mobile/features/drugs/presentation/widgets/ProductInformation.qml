@@ -74,7 +74,7 @@ Column {
                     ZqvInk {
                         anchors.fill: parent
                         focusable: true
-                        onClicked: singleViewer.open()
+                        onClicked: root.openViewer()
                     }
                 }
             }
@@ -195,8 +195,19 @@ Column {
     }
     VSpace { space: 20 }
 
-    SingleImageDialog {
-        id: singleViewer
-        url: root.shown.images.length > 0 ? root.shown.images[0].url : ""
+    /// The picture's full-window viewer, made the first time it opens.
+    property SingleImageDialog viewer: null
+
+    function openViewer() {
+        if (!viewer)
+            viewer = viewerComponent.createObject(root) as SingleImageDialog;
+        viewer.open();
+    }
+
+    Component {
+        id: viewerComponent
+        SingleImageDialog {
+            url: root.shown.images.length > 0 ? root.shown.images[0].url : ""
+        }
     }
 }

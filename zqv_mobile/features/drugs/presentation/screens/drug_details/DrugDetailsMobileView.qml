@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Zqv
 
-// A drug's page at every width: the bar and the three tabs, all built as the page opens
-// and kept while another is shown. The product tab shows the product pages of the route's
-// nested router. The page of a scanned product takes this page's place.
+// A drug's page at every width: the bar and the three tabs, each kept while another is
+// shown. The product and gene tabs are built as the page opens, the drug tab the first time
+// it shows (the screen asks for the drug as the page opens all the same). The product tab
+// shows the product pages of the route's nested router. The page of a scanned product takes
+// this page's place.
 Page {
     id: view
 
@@ -33,8 +36,11 @@ Page {
                 objectName: "productTab"
                 router: view.routePage ? view.routePage.childRouter : null
             }
-            DrugDetailsTab {
+            // Its card is made the first time the tab shows, then kept.
+            Loader {
                 objectName: "drugTab"
+                active: StackLayout.isCurrentItem || item !== null
+                sourceComponent: DrugDetailsTab {}
             }
             DrugGeneTab {
                 objectName: "geneTab"

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Zqv
 
-// Tab contents over a bottom tab bar. Every content is built at once and stays alive; only
-// the current one shows. `currentIndex` is the tabs' controller, starting at `initialTab`.
+// Tab contents over a bottom tab bar. Every content stays alive once made; only the current
+// one shows. `currentIndex` is the tabs' controller, starting at `initialTab`.
 ColumnLayout {
     id: root
 
