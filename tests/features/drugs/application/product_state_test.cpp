@@ -238,6 +238,76 @@ private Q_SLOTS:
         QCOMPARE(list->dataCount(), productsOfDrug(session.world(), drugId));
     }
 
+    // The list asks for page 1 as it opens and again at the first vendor state. An earlier
+    // answer shows while the later one for the same pick is on its way, never over it, and
+    // never once the pick has changed. The earlier request is answered first or last, with
+    // the world's page or an empty one (which must not show).
+    void anEarlierAnswerShowsOnlyForTheSamePick_data()
+    {
+        QTest::addColumn<bool>("anotherPick");
+        QTest::addColumn<bool>("earlierAnsweredFirst");
+        QTest::addColumn<bool>("earlierAnswerEmpty");
+        QTest::addColumn<QString>("caseAfterTheFirstAnswer");
+        QTest::newRow("the same pick, the earlier answer first")
+            << false << true << false << "loaded";
+        QTest::newRow("the same pick, the earlier answer last")
+            << false << false << true << "loaded";
+        QTest::newRow("another pick since") << true << true << false << "loading";
+    }
+    void anEarlierAnswerShowsOnlyForTheSamePick()
+    {
+        QFETCH(bool, anotherPick);
+        QFETCH(bool, earlierAnsweredFirst);
+        QFETCH(bool, earlierAnswerEmpty);
+        QFETCH(QString, caseAfterTheFirstAnswer);
+
+        SignedInWorld session;
+        QVERIFY(session.ok());
+        const Subject subject = subjectOf(session.world());
+        QList<std::pair<RecordedRequest, FixtureReply>> held;
+        session.server.onDeferred("GET",
+            QStringLiteral("/api/v1/mobile/drugs/%1/products/").arg(subject.drugId),
+            [&](const RecordedRequest& r, FixtureReply reply) {
+                held.append({ r, reply });
+            });
+        auto client = std::make_shared<DrugProductsClientImpl>(&session.http);
+        const auto vendors = own(new DrugVendorsBloc(client));
+        const auto list = own(new DrugProductListBloc(subject.drugId, client, vendors.get()));
+
+        list->add(DrugProductListBloc::RefreshRequested {});
+        if (anotherPick)
+            vendors->add(
+                DrugVendorsVendorSelected { vendorOf(session.world(), subject.vendors.at(0)) });
+        else
+            vendors->add(DrugVendorsRefreshRequested {});
+        spinUntil([&] { return held.size() == 2; });
+        QCOMPARE(requestText(held[1].first),
+            anotherPick ? QStringLiteral("list %1").arg(subject.vendors.at(0)) : "list all");
+
+        const auto answer = [&](int i) {
+            const bool empty = i == 0 && earlierAnswerEmpty;
+            held[i].second.send(empty ? FixtureResponse::json(
+                                    R"({"count":0,"next":null,"previous":null,"results":[]})")
+                                      : session.answer(held[i].first));
+        };
+        answer(earlierAnsweredFirst ? 0 : 1);
+        if (caseAfterTheFirstAnswer == u"loaded")
+            spinUntil([&] { return list->stateCase() == u"loaded"; });
+        else
+            QTest::qWait(100); // every chance for the answer to be shown
+        QCOMPARE(list->stateCase(), caseAfterTheFirstAnswer);
+        answer(earlierAnsweredFirst ? 1 : 0);
+        spinUntil([&] { return list->stateCase() == u"loaded"; });
+        QTest::qWait(100);
+
+        const auto latest
+            = fromJsonText<PaginatedResult<DrugProduct>>(session.answer(held[1].first).body);
+        QVERIFY(!latest.results.isEmpty());
+        QCOMPARE(list->count(), latest.count);
+        QCOMPARE(list->dataCount(), latest.results.size());
+        QVERIFY(m_errors.shown.isEmpty());
+    }
+
     void detailsThatAreNotLoadedIgnoreVendorPicks_data()
     {
         QTest::addColumn<bool>("loadFails");

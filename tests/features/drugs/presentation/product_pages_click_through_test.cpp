@@ -532,6 +532,36 @@ private Q_SLOTS:
         QCOMPARE(app.errorsShown(), QStringList());
     }
 
+    // A drug's page asks for its products as it opens and again once the vendor tabs have
+    // their vendors: the rows show with the first answer while the second is on its way.
+    void aDrugsProductsShowWithTheFirstOfTheirTwoAnswers()
+    {
+        app.resize(400, 800);
+        QVERIFY(app.signIn(QStringLiteral("Doctor")));
+        const QString listPath = QStringLiteral("/api/v1/mobile/drugs/%1/products/").arg(drugId);
+        const auto held = std::make_shared<QList<std::pair<RecordedRequest, FixtureReply>>>();
+        app.server().onDeferred(
+            "GET", listPath, [held](const RecordedRequest& r, FixtureReply reply) {
+                held->append({ r, reply });
+            });
+        QVERIFY(app.innerRouter()->pushNamed(
+            QStringLiteral("DrugDetailsRoute"), { { "drugId", drugId } }));
+        QTRY_COMPARE_WITH_TIMEOUT(held->size(), 2, AppSession::patience);
+        for (const auto& [request, reply] : *held)
+            QCOMPARE(request.rawQuery, QByteArray("page_size=25&page=1"));
+
+        held->at(0).second.send(app.worldAnswer(held->at(0).first));
+        QVERIFY(app.waitForText(sample::textOf(theProduct(), "name") + u' ' + upc()));
+        app.shot(QStringLiteral("products_first_answer"));
+        held->at(1).second.send(app.worldAnswer(held->at(1).first));
+        app.server().off("GET", listPath);
+        QVERIFY(app.settle());
+        QVERIFY(app.shownWithText(sample::textOf(theProduct(), "name") + u' ' + upc()));
+        QCOMPARE(held->size(), 2);
+        QVERIFY(app.signOut());
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
+
     // The more-actions sheet: "Cancel" closes it and stays; "Drugs Interaction" opens the
     // interaction check of the product's drug. A patient is offered the watchlists too; a
     // clinician and a guest are not.

@@ -9,6 +9,7 @@
 #include "core/models/paginated_result.h"
 
 #include <QPointer>
+#include <optional>
 #include <qcoro/qcorosignal.h>
 
 namespace zqv {
@@ -18,7 +19,9 @@ namespace zqv {
 /// tracks the total and, given a SearchBloc, reloads on each new search term.
 ///
 /// The latest request wins: a page that arrives after a newer refresh has started, or a
-/// next page built on a state that another answer has already replaced, is dropped.
+/// next page built on a state that another answer has already replaced, is dropped. Only
+/// where the subclass tells what a refresh asks for (`refreshQuery`), an earlier refresh's
+/// page that asked for the same as the latest is shown too, while no later page has been.
 template <class T>
 class PaginatedListBloc
     : public Bloc<PaginatedListEvent<T>, PaginatedListState<T>, PaginatedListBlocBase> {
@@ -49,6 +52,10 @@ public:
 
     /// One page of the listing for `search`, from 1. Throws on failure (HTTP or decoding).
     virtual QCoro::Task<PaginatedResult<T>> getPage(QString search, qint64 page = 1) = 0;
+
+    /// What a refresh starting now asks page 1 for besides the search term (the filters
+    /// `getPage` reads), for a subclass that can tell it; none when it cannot.
+    virtual std::optional<QString> refreshQuery() const { return std::nullopt; }
 
     /// The search holder's current term, or "" without one.
     QString searchTerm() const { return m_searchBloc ? m_searchBloc->searchTerm() : QString(); }
@@ -159,14 +166,22 @@ private:
     {
         const quint64 generation = ++m_generation;
         const QString term = searchTerm();
+        const std::optional<QString> query
+            = refreshQuery().transform([&](const QString& q) { return term + u'\n' + q; });
+        m_latestQuery = query;
         if (!this->m_showResultsWhenFilterEmpty && term.isEmpty()) {
+            m_shownGeneration = generation;
             publish(Initial {}, true);
             co_return;
         }
         publish(Loading {}, false);
         const auto result = co_await fetchPage(term, 1);
-        if (generation != m_generation)
-            co_return; // a newer refresh owns the list now
+        // A newer refresh owns the list now, unless it asked for the same and its page has
+        // not come yet: this one is as good (a failure is left to the newer one).
+        const bool sameAsLatest = result && query && query == m_latestQuery;
+        if (generation != m_generation && !(sameAsLatest && generation > m_shownGeneration))
+            co_return;
+        m_shownGeneration = generation;
         if (result)
             publish(Loaded { 1, result->count, result->results }, true);
         else
@@ -194,6 +209,10 @@ private:
 
     QPointer<SearchBloc> m_searchBloc;
     quint64 m_generation = 0;
+    /// The refresh whose page (or initial state) the list shows.
+    quint64 m_shownGeneration = 0;
+    /// What the latest refresh asked for, when the subclass tells it.
+    std::optional<QString> m_latestQuery;
     quint64 m_settledCount = 0;
 };
 

@@ -20,10 +20,20 @@ DrugProductListBloc::DrugProductListBloc(
         }));
 }
 
+std::optional<qint64> DrugProductListBloc::vendorId() const
+{
+    return m_vendors ? m_vendors->selectedVendorId() : std::nullopt;
+}
+
 QCoro::Task<PaginatedResult<DrugProduct>> DrugProductListBloc::getPage(QString, qint64 page)
 {
-    const std::optional<qint64> vendorId = m_vendors ? m_vendors->selectedVendorId() : std::nullopt;
-    co_return co_await m_client->getProductsForDrug(m_drugId, page, vendorId);
+    co_return co_await m_client->getProductsForDrug(m_drugId, page, vendorId());
+}
+
+std::optional<QString> DrugProductListBloc::refreshQuery() const
+{
+    const std::optional<qint64> id = vendorId();
+    return id ? QString::number(*id) : QStringLiteral("all");
 }
 
 } // namespace zqv
