@@ -367,6 +367,46 @@ private Q_SLOTS:
         QCOMPARE(server.requestsTo("/wide.png").size(), 1);
     }
 
+    // A picture of the cache decoded before shows again at once, at the size it was decoded
+    // to, and decodes again from its entry for a new size; at a size not decoded yet it is
+    // read and decoded, and once its entry has gone it is fetched again.
+    void aPictureDecodedBeforeShowsAtOnce()
+    {
+        QTemporaryDir dir;
+        ImageDiskCache cache(dir.path());
+        FixtureServer server;
+        QVERIFY(server.start());
+        server.on("GET", "/p.png", FixtureResponse::text(pngBytes({ 40, 20 }), 200, "image/png"));
+        const QString url = server.baseUrl() + "/p.png";
+        // Whether it showed as soon as it was asked for, and at what size.
+        const auto show = [&](QSize box) {
+            CachedImageSource source;
+            source.setCache(&cache);
+            source.setDecodeSize(box);
+            source.setUrl(url);
+            const bool atOnce = !source.source().isEmpty();
+            return std::pair { atOnce, shownBy(source).size() };
+        };
+        QCOMPARE(show({ 20, 20 }), std::pair(false, QSize(20, 10)));
+        QCOMPARE(show({ 20, 20 }), std::pair(true, QSize(20, 10)));
+        QCOMPARE(show({ 40, 40 }), std::pair(false, QSize(40, 20)));
+        QCOMPARE(show({ 40, 40 }), std::pair(true, QSize(40, 20)));
+        QCOMPARE(show({ 20, 20 }), std::pair(true, QSize(20, 10)));
+        {
+            CachedImageSource resized;
+            resized.setCache(&cache);
+            resized.setDecodeSize({ 20, 20 });
+            resized.setUrl(url);
+            QVERIFY(!resized.source().isEmpty());
+            resized.setDecodeSize({ 10, 10 });
+            QTRY_COMPARE(DecodedPictures::find(resized.source()).size(), QSize(10, 5));
+        }
+        QCOMPARE(server.requestsTo("/p.png").size(), 1);
+        cache.clear();
+        QCOMPARE(show({ 20, 20 }), std::pair(false, QSize(20, 10)));
+        QCOMPARE(server.requestsTo("/p.png").size(), 2);
+    }
+
     // A patient's own picture travels privately or not at all: plain http is refused but to
     // this machine, before anything is sent, and a redirect is followed only as far.
     void patientPicturesTravelPrivately()

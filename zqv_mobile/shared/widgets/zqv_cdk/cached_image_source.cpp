@@ -125,6 +125,7 @@ void CachedImageSource::resolve()
     dropReply();
     ++m_picture;
     m_bytes.clear();
+    m_keptFile.clear();
     m_keyToStore.clear();
     m_fromCache = false;
     const QUrl url(m_url, QUrl::StrictMode);
@@ -138,9 +139,17 @@ void CachedImageSource::resolve()
     if (!m_persistent && !isPrivateWebAddress(url))
         return finish({}, true);
 
-    finish({}, false);
     const QString key = imageCacheKey(m_url);
-    if (const auto file = m_persistent ? cache().lookup(key) : std::nullopt) {
+    const auto file = m_persistent ? cache().lookup(key) : std::nullopt;
+    if (const QImage kept = file ? cache().keptPicture(key, decodeBound()) : QImage();
+        !kept.isNull()) {
+        // Shown as it was decoded before; its bytes are read only to decode it again.
+        m_keptFile = *file;
+        m_fromCache = true;
+        return finish(DecodedPictures::publish(kept, qmlEngine(this)), false);
+    }
+    finish({}, false);
+    if (file) {
         QFile cached(*file);
         if (cached.open(QIODevice::ReadOnly))
             m_bytes = cached.readAll();
@@ -198,6 +207,11 @@ void CachedImageSource::fetch(const QUrl& url, const QString& key)
 
 void CachedImageSource::decode()
 {
+    if (m_bytes.isEmpty() && !m_keptFile.isEmpty()) {
+        QFile kept(std::exchange(m_keptFile, {}));
+        if (kept.open(QIODevice::ReadOnly))
+            m_bytes = kept.readAll();
+    }
     if (m_decoding || m_bytes.isEmpty())
         return;
     m_decoding = true;
@@ -228,8 +242,12 @@ void CachedImageSource::decoded(const QImage& picture, QSize bound)
         m_keyToStore.clear();
         return finish({}, true);
     }
+    // Kept in memory too while its entry lasts, so that it shows again at once.
+    bool inCache = m_fromCache;
     if (!m_keyToStore.isEmpty())
-        cache().store(std::exchange(m_keyToStore, {}), m_bytes);
+        inCache = cache().store(std::exchange(m_keyToStore, {}), m_bytes).has_value();
+    if (inCache)
+        cache().keepPicture(imageCacheKey(m_url), bound, picture);
     finish(DecodedPictures::publish(picture, qmlEngine(this)), false);
     if (decodeBound() != bound)
         decode();

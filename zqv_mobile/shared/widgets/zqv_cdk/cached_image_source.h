@@ -22,7 +22,8 @@ class ImageDiskCache;
 /// own, which the sources share and which ends with the last of them, so no request
 /// interceptor, no bearer token and no cookie reach image hosts. Its bytes are decoded off
 /// the interface's thread to fit `decodeSize` and shown from memory (`source`, an address
-/// of DecodedPictures); only bytes that decoded are written to the disk cache. Other schemes
+/// of DecodedPictures); only bytes that decoded are written to the disk cache, and a
+/// picture of the disk cache decoded before at the same size shows at once, as kept. Other schemes
 /// ("qrc", "file") are passed through. A source that is not `persistent` shows a patient's
 /// own picture: it is fetched over https only (plain http on a loopback host), and nothing
 /// of it is written to or read from the disk cache.
@@ -95,6 +96,9 @@ private:
     QByteArray m_bytes;
     /// Its cache key, while its bytes are fresh from the network and still to be stored.
     QString m_keyToStore;
+    /// The cache file of a picture shown as kept in memory, read when it must be decoded
+    /// again (at another size); empty otherwise.
+    QString m_keptFile;
     /// Whether its bytes came from the disk cache (an entry that no longer decodes goes).
     bool m_fromCache = false;
     /// Counts the pictures this source took: a decoding of an earlier one is not shown.

@@ -44,6 +44,7 @@ ImageDiskCache::ImageDiskCache(QString directory, Limits limits, Clock clock)
     : m_directory(std::move(directory))
     , m_limits(limits)
     , m_clock(std::move(clock))
+    , m_kept(limits.keptPictureBytes / 1024)
 {
     if (!QDir().mkpath(m_directory) || !QFile::setPermissions(m_directory, privateFolder))
         return;
@@ -138,6 +139,7 @@ std::optional<QString> ImageDiskCache::store(const QString& key, const QByteArra
     upsert.bind(1, name);
     sqlite3_bind_int64(upsert.stmt, 2, bytes.size());
     sqlite3_bind_int64(upsert.stmt, 3, now());
+    m_kept.remove(name);
     if (!upsert.done()) {
         QFile::remove(path);
         return std::nullopt;
@@ -164,8 +166,35 @@ void ImageDiskCache::remove(const QString& key)
         removeEntry(fileNameOf(key));
 }
 
+QImage ImageDiskCache::keptPicture(const QString& key, QSize bound)
+{
+    if (const auto* pictures = m_kept.object(fileNameOf(key)))
+        for (const auto& [size, picture] : *pictures)
+            if (size == bound)
+                return picture;
+    return {};
+}
+
+void ImageDiskCache::keepPicture(const QString& key, QSize bound, const QImage& picture)
+{
+    if (!m_db || picture.isNull())
+        return;
+    const QString name = fileNameOf(key);
+    auto pictures = std::make_unique<QList<std::pair<QSize, QImage>>>();
+    if (const auto* held = m_kept.object(name))
+        for (const auto& kept : *held)
+            if (kept.first != bound)
+                pictures->append(kept);
+    pictures->append({ bound, picture });
+    qint64 bytes = 0;
+    for (const auto& kept : *pictures)
+        bytes += kept.second.sizeInBytes();
+    m_kept.insert(name, pictures.release(), bytes / 1024 + 1);
+}
+
 bool ImageDiskCache::removeEntry(const QString& name)
 {
+    m_kept.remove(name);
     Statement drop(m_db, "DELETE FROM entries WHERE file = ?1");
     drop.bind(1, name);
     const bool dropped = drop.done();
@@ -178,6 +207,7 @@ void ImageDiskCache::clear()
     if (!m_db)
         return;
     sqlite3_exec(m_db, "DELETE FROM entries", nullptr, nullptr, nullptr);
+    m_kept.clear();
     sweep();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCache>
+#include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,6 +17,8 @@ namespace zqv {
 struct ImageCacheLimits {
     qint64 lifetimeSeconds = 7 * 24 * 3600;
     qint64 maxBytes = 50 * 1024 * 1024;
+    /// What the pictures decoded from the entries and kept in memory hold together.
+    qint64 keptPictureBytes = 8 * 1024 * 1024;
 };
 
 /// The disk cache of network images: one file per key under `directory`, named by the
@@ -22,7 +28,8 @@ struct ImageCacheLimits {
 /// `lifetimeSeconds` after it was stored, then asked for again; the entries together
 /// hold at most `maxBytes`, the oldest going first. Opening it removes the files the
 /// index does not list. Not copyable; a failure to open leaves the cache empty and every store
-/// a no-op.
+/// a no-op. The pictures decoded from its entries may be kept in memory beside them, and go
+/// with their entry.
 class ImageDiskCache {
 public:
     using Limits = ImageCacheLimits;
@@ -48,6 +55,14 @@ public:
     /// Removes every entry (the user signs out).
     void clear();
 
+    /// The picture of the entry of `key` as decoded to fit `bound`, when it was kept (see
+    /// keepPicture); a null image otherwise. Ask only after `lookup` found the entry.
+    QImage keptPicture(const QString& key, QSize bound);
+    /// Keeps `picture`, decoded from the entry of `key` to fit `bound`, in memory until the
+    /// entry goes or is stored again, so that it shows again without being read or decoded;
+    /// the least recently shown go first once the pictures hold more than `keptPictureBytes`.
+    void keepPicture(const QString& key, QSize bound, const QImage& picture);
+
     /// The file name of `key` (the hex SHA-256 of its UTF-8 form).
     static QString fileNameOf(const QString& key);
 
@@ -67,6 +82,8 @@ private:
     Limits m_limits;
     Clock m_clock;
     sqlite3* m_db = nullptr;
+    /// The kept pictures of each entry (by its file name), in kilobytes.
+    QCache<QString, QList<std::pair<QSize, QImage>>> m_kept;
 };
 
 } // namespace zqv
