@@ -20,11 +20,18 @@ Item {
     readonly property bool patientUser: authCase === "authenticated"
                                         && authState.account.userType === "Patient"
 
+    /// Whether the tab has shown: a page that reads no patient's results (a guest's, or a
+    /// clinician's without a patient) is made then; a patient's results are asked for at once.
+    property bool shown: false
+    onVisibleChanged: if (visible) shown = true
+    Component.onCompleted: shown = visible
+
     Loader {
         anchors.fill: parent
-        sourceComponent: page.authCase === "unauthenticated" ? guest
+        sourceComponent: page.authCase === "unauthenticated" ? (page.shown ? guest : null)
                        : page.authCase !== "authenticated" ? null
-                       : page.patientUser || page.patientId > 0 ? patientData : patientsOnly
+                       : page.patientUser || page.patientId > 0 ? patientData
+                       : page.shown ? patientsOnly : null
     }
 
     Component {
