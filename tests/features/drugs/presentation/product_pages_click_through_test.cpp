@@ -15,6 +15,7 @@
 #include <QQmlProperty>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace zqv;
 using namespace zqv::test;
@@ -558,6 +559,47 @@ private Q_SLOTS:
         QVERIFY(app.settle());
         QVERIFY(app.shownWithText(sample::textOf(theProduct(), "name") + u' ' + upc()));
         QCOMPARE(held->size(), 2);
+        QVERIFY(app.signOut());
+        QCOMPARE(app.errorsShown(), QStringList());
+    }
+
+    // The list's shop tab searches the shops for the drug's name.
+    void theListsShopTabSearchesForTheDrug()
+    {
+        app.resize(400, 800);
+        QVERIFY(app.signIn(QStringLiteral("Doctor")));
+        QVERIFY(app.innerRouter()->pushNamed(
+            QStringLiteral("DrugDetailsRoute"), { { "drugId", drugId } }));
+        QVERIFY(app.waitForText(sample::textOf(theProduct(), "name") + u' ' + upc()));
+        QVERIFY(!app.shown(QStringLiteral("shopLinks")));
+        // Picked through the tabs' holder: a tap on a chip of the list's strip does not
+        // reach it in this harness.
+        QObject* vendors
+            = app.shown(QStringLiteral("vendorTabs"))->property("vendorsBloc").value<QObject*>();
+        QVERIFY(vendors);
+        const auto pick = [&](const QVariantMap& vendor) {
+            bool sent = false;
+            QMetaObject::invokeMethod(vendors, "send", Q_RETURN_ARG(bool, sent),
+                Q_ARG(QString, QStringLiteral("vendorSelected")), Q_ARG(QVariantMap, vendor));
+            return sent;
+        };
+        QVERIFY(pick({ { "vendor", QVariantMap { { "id", -1 }, { "name", "Other" } } } }));
+        QVERIFY(app.waitForShown(QStringLiteral("shopLinks")));
+        app.shot(QStringLiteral("products_list_shops"));
+        QQuickItem* amazon = nullptr;
+        walkItems(app.shown(QStringLiteral("shopLinks")), [&](QQuickItem* logo) {
+            if (logo->property("source").toString().endsWith(u"logo_amazon.png"))
+                amazon = logo;
+        });
+        QVERIFY(amazon);
+        QVERIFY(app.click(amazon));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, AppSession::patience);
+        const QString drugName = sample::textOf(*app.world().find("drugs", drugId), "name");
+        QCOMPARE(
+            QUrlQuery(browser.opened.takeFirst()).queryItemValue(QStringLiteral("k")), drugName);
+        QVERIFY(pick({}));
+        QVERIFY(app.waitForText(sample::textOf(theProduct(), "name") + u' ' + upc()));
+        QVERIFY(!app.shown(QStringLiteral("shopLinks")));
         QVERIFY(app.signOut());
         QCOMPARE(app.errorsShown(), QStringList());
     }
