@@ -566,24 +566,25 @@ private Q_SLOTS:
     // The list's shop tab searches the shops for the drug's name.
     void theListsShopTabSearchesForTheDrug()
     {
-        app.resize(400, 800);
+        app.resize(1200, 800);
         QVERIFY(app.signIn(QStringLiteral("Doctor")));
         QVERIFY(app.innerRouter()->pushNamed(
             QStringLiteral("DrugDetailsRoute"), { { "drugId", drugId } }));
-        QVERIFY(app.waitForText(sample::textOf(theProduct(), "name") + u' ' + upc()));
+        const QString row = sample::textOf(theProduct(), "name") + u' ' + upc();
+        QVERIFY(app.waitForText(row));
         QVERIFY(!app.shown(QStringLiteral("shopLinks")));
-        // Picked through the tabs' holder: a tap on a chip of the list's strip does not
-        // reach it in this harness.
-        QObject* vendors
-            = app.shown(QStringLiteral("vendorTabs"))->property("vendorsBloc").value<QObject*>();
-        QVERIFY(vendors);
-        const auto pick = [&](const QVariantMap& vendor) {
-            bool sent = false;
-            QMetaObject::invokeMethod(vendors, "send", Q_RETURN_ARG(bool, sent),
-                Q_ARG(QString, QStringLiteral("vendorSelected")), Q_ARG(QVariantMap, vendor));
-            return sent;
+        // How far below the vendor strip the first row stands.
+        const auto rowGap = [&] {
+            QQuickItem* tabs = app.shown(QStringLiteral("vendorTabs"));
+            QQuickItem* first = app.shownWithText(row);
+            return tabs && first ? first->mapToScene(QPointF(0, 0)).y()
+                    - tabs->mapToScene(QPointF(0, tabs->height())).y()
+                                 : -1.0;
         };
-        QVERIFY(pick({ { "vendor", QVariantMap { { "id", -1 }, { "name", "Other" } } } }));
+        const qreal gapBefore = rowGap();
+        QVERIFY(gapBefore >= 0 && gapBefore < 60);
+
+        QVERIFY(pickVendorTab(QStringLiteral("Other")));
         QVERIFY(app.waitForShown(QStringLiteral("shopLinks")));
         app.shot(QStringLiteral("products_list_shops"));
         QQuickItem* amazon = nullptr;
@@ -597,9 +598,12 @@ private Q_SLOTS:
         const QString drugName = sample::textOf(*app.world().find("drugs", drugId), "name");
         QCOMPARE(
             QUrlQuery(browser.opened.takeFirst()).queryItemValue(QStringLiteral("k")), drugName);
-        QVERIFY(pick({}));
-        QVERIFY(app.waitForText(sample::textOf(theProduct(), "name") + u' ' + upc()));
+        // "All" brings the rows back where they stood, with no room left for the links.
+        QVERIFY(pickVendorTab(QStringLiteral("All")));
+        QVERIFY(app.waitForText(row));
         QVERIFY(!app.shown(QStringLiteral("shopLinks")));
+        QTRY_COMPARE_WITH_TIMEOUT(rowGap(), gapBefore, AppSession::patience);
+        app.shot(QStringLiteral("products_list_after_shops"));
         QVERIFY(app.signOut());
         QCOMPARE(app.errorsShown(), QStringList());
     }

@@ -63,6 +63,8 @@ Column {
     Loader {
         width: header.width
         active: header.list.shopTab && header.list.drugLoaded
+        // Out of the column once gone, which would otherwise keep the links' height.
+        visible: active
         sourceComponent: ResponsiveHorizontalPadding {
             OtherProductDetails {
                 width: parent.width
