@@ -86,6 +86,23 @@ class CreatePatientProfileScreenTest : public QObject {
         waitForTransitions(w);
     }
 
+    /// Opens the birth date picker of the prefilled form; its month grid.
+    QQuickItem* openPicker(QQuickWindow& w)
+    {
+        waitForPrefill(w);
+        click(w, findShown(w, "birthDateArea"));
+        return waitForShown(w, "monthGrid");
+    }
+
+    /// Chooses the picker's month in its menus: the `yearIndex`th year of the year menu
+    /// (this year first) and the `monthIndex`th month (January first).
+    void chooseMonth(QQuickWindow& w, int yearIndex, int monthIndex)
+    {
+        QMetaObject::invokeMethod(findShown(w, "yearBox"), "activated", Q_ARG(int, yearIndex));
+        QMetaObject::invokeMethod(findShown(w, "monthBox"), "activated", Q_ARG(int, monthIndex));
+        settle();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -280,15 +297,10 @@ private Q_SLOTS:
         auto capture = openForm();
         QVERIFY2(capture->ok(), qPrintable(capture->errors()));
         QQuickWindow& w = capture->window();
-        waitForPrefill(w);
-        click(w, findShown(w, "birthDateArea"));
-        QQuickItem* grid = waitForShown(w, "monthGrid");
-        QQuickItem* years = findShown(w, "yearBox");
-        const int count = years->property("count").toInt();
+        QQuickItem* grid = openPicker(w);
+        const int count = findShown(w, "yearBox")->property("count").toInt();
         QCOMPARE(count, QDate::currentDate().year() - 1900 + 1);
-        QMetaObject::invokeMethod(years, "activated", Q_ARG(int, count - 1));
-        QMetaObject::invokeMethod(findShown(w, "monthBox"), "activated", Q_ARG(int, 0));
-        settle();
+        chooseMonth(w, count - 1, 0);
         QCOMPARE(grid->property("year").toInt(), 1900);
         QCOMPARE(grid->property("month").toInt(), 0);
         QVERIFY(!findShown(w, "previousMonthButton")->isEnabled());
@@ -318,13 +330,8 @@ private Q_SLOTS:
         auto capture = openForm();
         QVERIFY2(capture->ok(), qPrintable(capture->errors()));
         QQuickWindow& w = capture->window();
-        waitForPrefill(w);
-        click(w, findShown(w, "birthDateArea"));
-        QQuickItem* grid = waitForShown(w, "monthGrid");
-        QMetaObject::invokeMethod(
-            findShown(w, "yearBox"), "activated", Q_ARG(int, yearIndexFromLast));
-        QMetaObject::invokeMethod(findShown(w, "monthBox"), "activated", Q_ARG(int, monthIndex));
-        settle();
+        QQuickItem* grid = openPicker(w);
+        chooseMonth(w, yearIndexFromLast, monthIndex);
         const QDate first(grid->property("year").toInt(), grid->property("month").toInt() + 1, 1);
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         // Where a day's cell and its weekday's heading stand across the window (the dialog

@@ -93,6 +93,18 @@ class ProductPagesClickThroughTest : public QObject {
         return false;
     }
 
+    /// Taps the shop logo whose picture is `file` among the shown shop links.
+    bool clickShopLogo(const QString& file)
+    {
+        // The logos are a repeater's items: child items, not QObject children.
+        QQuickItem* found = nullptr;
+        walkItems(app.shown(QStringLiteral("shopLinks")), [&](QQuickItem* logo) {
+            if (logo->property("source").toString().endsWith(file))
+                found = logo;
+        });
+        return found && app.click(found);
+    }
+
     /// Drags across the middle of `item` by `dx`, as a finger swiping a gallery.
     void swipe(QQuickItem* item, int dx)
     {
@@ -284,14 +296,7 @@ private Q_SLOTS:
         QVERIFY(app.waitForShown(QStringLiteral("shopLinks")));
         app.shot(shots + QStringLiteral("_shops"));
         QVERIFY(app.waitForText(QStringLiteral("Please choose resource to search product")));
-        // The logos are a repeater's items: child items, not QObject children.
-        QQuickItem* amazon = nullptr;
-        walkItems(app.shown(QStringLiteral("shopLinks")), [&](QQuickItem* logo) {
-            if (logo->property("source").toString().endsWith(u"logo_amazon.png"))
-                amazon = logo;
-        });
-        QVERIFY(amazon);
-        QVERIFY(app.click(amazon));
+        QVERIFY(clickShopLogo(QStringLiteral("logo_amazon.png")));
         QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, AppSession::patience);
         QVERIFY(browser.opened.first().toString().startsWith(u"https://www.amazon.com/s?k="));
         QVERIFY(browser.opened.first().toString(QUrl::FullyEncoded).contains(u"%20"));
@@ -587,13 +592,7 @@ private Q_SLOTS:
         QVERIFY(pickVendorTab(QStringLiteral("Other")));
         QVERIFY(app.waitForShown(QStringLiteral("shopLinks")));
         app.shot(QStringLiteral("products_list_shops"));
-        QQuickItem* amazon = nullptr;
-        walkItems(app.shown(QStringLiteral("shopLinks")), [&](QQuickItem* logo) {
-            if (logo->property("source").toString().endsWith(u"logo_amazon.png"))
-                amazon = logo;
-        });
-        QVERIFY(amazon);
-        QVERIFY(app.click(amazon));
+        QVERIFY(clickShopLogo(QStringLiteral("logo_amazon.png")));
         QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, AppSession::patience);
         const QString drugName = sample::textOf(*app.world().find("drugs", drugId), "name");
         QCOMPARE(

@@ -100,6 +100,14 @@ class PatientDetailsClickThroughTest : public QObject {
         return app.waitForRoute(QStringLiteral("PatientDetailsRoute")) && app.settle();
     }
 
+    /// The world's first doctor signed in at `width` and her patient 101's details open.
+    bool openTheCliniciansPatient(int width)
+    {
+        app.resize(width, 800);
+        return app.signIn(QStringLiteral("Doctor")) && app.waitForTop(QStringLiteral("SearchRoute"))
+            && openDetails(QStringLiteral("drawer.patient"), 101);
+    }
+
     /// Opens a patient account's own record: its entry of the drawer leads straight to it.
     bool openOwnRecord()
     {
@@ -320,10 +328,7 @@ private Q_SLOTS:
     // swipe open.
     void onlyAPatientUserHasTheDrawer()
     {
-        app.resize(700, 800);
-        QVERIFY(app.signIn(QStringLiteral("Doctor")));
-        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
+        QVERIFY(openTheCliniciansPatient(700));
         QVERIFY(app.waitForShown(QStringLiteral("patientHeaderTable")));
         QVERIFY(!swipeOpensADrawer());
         QVERIFY(app.settle());
@@ -401,10 +406,7 @@ private Q_SLOTS:
     // "ClinVar" open their pages outside.
     void aDiseaseRowOpensTheDiseaseWithThePatientsVariants()
     {
-        app.resize(1200, 800);
-        QVERIFY(app.signIn(QStringLiteral("Doctor")));
-        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
+        QVERIFY(openTheCliniciansPatient(1200));
         QVERIFY(app.click(QStringLiteral("patientTab_disease")));
         QVERIFY(app.waitForShown(QStringLiteral("diseaseRow_1")));
         app.server().clearRequests();
@@ -521,10 +523,7 @@ private Q_SLOTS:
     // them. Back, the drugs tab is as it was.
     void aDrugRowOpensTheDrugWithAnEmptyGeneTabForADoctor()
     {
-        app.resize(1200, 800);
-        QVERIFY(app.signIn(QStringLiteral("Doctor")));
-        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
+        QVERIFY(openTheCliniciansPatient(1200));
         QVERIFY(app.click(QStringLiteral("patientTab_drugs")));
         QVERIFY(app.waitForShown(QStringLiteral("drugRow_1")));
         app.server().clearRequests();
@@ -561,10 +560,7 @@ private Q_SLOTS:
     // error it shows stays among the session's errors.
     void aClinicianOpensADepartmentsDrillDownAndMeetsItsError()
     {
-        app.resize(1200, 800);
-        QVERIFY(app.signIn(QStringLiteral("Doctor")));
-        QVERIFY(app.waitForTop(QStringLiteral("SearchRoute")));
-        QVERIFY(openDetails(QStringLiteral("drawer.patient"), 101));
+        QVERIFY(openTheCliniciansPatient(1200));
         QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
         QVERIFY(
             app.click(named(QStringLiteral("departmentCard_1"), QStringLiteral("departmentAll"))));
