@@ -5,6 +5,7 @@
 #include "core/services/desktop_deep_link_source.h"
 #include "core/services/desktop_splash.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QQmlApplicationEngine>
 #include <memory>
@@ -14,6 +15,11 @@ namespace zqv {
 
 /// Everything the start-up builds that lives until the application quits.
 struct Runtime {
+    /// First, so that it ends last: the state holders the root component closes as it ends
+    /// delete themselves later, and no event loop runs after the runtime to delete them.
+    struct DeferredDeletes {
+        ~DeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    } deferredDeletes;
     DesktopSplash splash;
     std::unique_ptr<DesktopDeepLinkSource> links;
     std::unique_ptr<CrashReportClient> crashReporter;

@@ -1,11 +1,13 @@
 // Runs every tests/qml/tst_*.qml against the application's QML module.
 #include <QByteArray>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include "core/blocs/search/search_bloc.h"
 #include "styles/app_fonts.h"
 #include "support/test_paths.h"
 
@@ -27,7 +29,13 @@ public Q_SLOTS:
         }();
         Q_UNUSED(once);
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The search field's holder, made in C++ as the application's holders are (QML
+        // making one would leak the engine data that the holder's constructor sets up).
+        engine->rootContext()->setContextProperty(QStringLiteral("searchHolder"), &searchHolder);
     }
+
+private:
+    zqv::SearchBloc searchHolder;
 };
 
 } // namespace

@@ -9,7 +9,6 @@ Item {
     height: 700
 
     Component { id: textField; ZQVTextField { width: 300 } }
-    SearchBloc { id: searchHolder }
     Component {
         id: searchField
         BlocProvider {

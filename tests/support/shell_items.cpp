@@ -110,6 +110,11 @@ void unloadShell(QQuickWindow& window)
     for (QQuickItem* item : window.contentItem()->childItems())
         if (item->inherits("QQuickLoader"))
             item->setProperty("active", false);
+    // Qt Quick Dialogs gives the window the part shown of every file dialog that was opened,
+    // and keeps it there after the dialog itself is gone.
+    for (QObject* child : window.children())
+        if (child->inherits("QQuickFileDialogImpl"))
+            delete child;
     drawAfterDeletes(window);
 }
 

@@ -38,9 +38,9 @@ QStringList selectedTiles(QObject* drawer);
 void clickItem(QQuickWindow* window, QQuickItem* item);
 
 /// Unloads the application's shell from its window (App.qml) before the window closes, so
-/// that the scene graph frees the pictures it drew (see drawAfterDeletes). The window's other
-/// items stay: the splash shows no pictures, and Qt's own (the popups' overlay) may not be
-/// deleted before the window.
+/// that the scene graph frees the pictures it drew (see drawAfterDeletes), with what the file
+/// dialogs opened in it left behind. The window's other items stay: the splash shows no
+/// pictures, and Qt's own (the popups' overlay) may not be deleted before the window.
 void unloadShell(QQuickWindow& window);
 
 } // namespace zqv::test

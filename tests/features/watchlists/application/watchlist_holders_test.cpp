@@ -358,6 +358,9 @@ private Q_SLOTS:
         QTRY_COMPARE(storedItems(w).size(), itemCount + 1);
         held->send(FixtureResponse::empty(204));
         QTRY_VERIFY(!bloc->state().isLoading);
+        // The reload the form asks for after the removal's answer may still be on its way:
+        // it ends before the world does.
+        closeAndDrain(bloc);
     }
 
     void failuresAreShownAndChangeNoItems_data()

@@ -170,6 +170,8 @@ private:
         }
         window = std::make_unique<QQuickWindow>();
         window->resize(400, 600);
+        // The window's content owns the scene, so that it goes with the window.
+        item->setParent(window->contentItem());
         item->setParentItem(window->contentItem());
         window->show();
         return item;

@@ -39,7 +39,7 @@ Page {
             // Its card is made the first time the tab shows, then kept.
             Loader {
                 objectName: "drugTab"
-                active: StackLayout.isCurrentItem || item !== null
+                active: tabs.tabNames[tabs.currentIndex] === "drug" || item !== null
                 sourceComponent: DrugDetailsTab {}
             }
             DrugGeneTab {
