@@ -1,7 +1,9 @@
 // Start-up to the first usable page: the whole process, from the fork to the first frame
-// that shows the sign-in page settled, its fields and buttons drawn and able to take a key.
-// The application's own program runs with ZQV_QUIT_AT_FIRST_FRAME=SignInRoute, so that it
-// prints its resident memory and CPU time at that frame and quits; the baseline is a bare
+// that shows the sign-in page with its fields and buttons drawn and able to take a key, at two
+// moments: as the page enters (the first frame of its enter transition, where it already
+// takes keys) and settled (the transition over). The application's own program runs with
+// ZQV_QUIT_AT_FIRST_FRAME=entering:SignInRoute or SignInRoute, so that it prints its
+// resident memory and CPU time at that frame and quits; the baseline is a bare
 // Qt Quick Controls window in the Material style with two text fields and a button, as a
 // program of its own (first_page_bare_window), which prints the same line at its first frame
 // showing them.
@@ -25,6 +27,7 @@ struct Program {
     const char* quitAt;
 };
 
+constexpr Program applicationEntering { ZQV_APPLICATION_PROGRAM, "entering:SignInRoute" };
 constexpr Program application { ZQV_APPLICATION_PROGRAM, "SignInRoute" };
 constexpr Program bareForm { ZQV_BARE_FORM_PROGRAM, "1" };
 
@@ -46,8 +49,13 @@ void measure(benchmark::State& state, const Program& program)
     state.counters["rss_mib"] = benchmark::Counter(resident, benchmark::Counter::kAvgIterations);
 }
 
-// Interleaved rounds (application, bare, application, ...), paired by the reporter, so that
-// a slow moment of a busy machine moves one pair rather than the figure.
+// Interleaved rounds (entering, settled, bare, entering, ...), paired by the reporter, so
+// that a slow moment of a busy machine moves one pair rather than the figure.
+void BM_SignInPageEnteringProcess(benchmark::State& state)
+{
+    measure(state, applicationEntering);
+}
+
 void BM_SignInPageProcess(benchmark::State& state)
 {
     measure(state, application);
@@ -74,6 +82,10 @@ int main(int argc, char** argv)
     }
     constexpr int rounds = 7;
     for (int round = 0; round < rounds; ++round) {
+        benchmark::RegisterBenchmark("BM_SignInPageEnteringProcess", BM_SignInPageEnteringProcess)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
         benchmark::RegisterBenchmark("BM_SignInPageProcess", BM_SignInPageProcess)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
@@ -85,6 +97,8 @@ int main(int argc, char** argv)
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BM_SignInPageEnteringProcess/iterations:3/manual_time",
+        "BM_BareFormProcess/iterations:3/manual_time");
     reporter.printRatio("BM_SignInPageProcess/iterations:3/manual_time",
         "BM_BareFormProcess/iterations:3/manual_time");
     benchmark::Shutdown();

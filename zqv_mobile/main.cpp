@@ -96,14 +96,19 @@ bool pageTransitionRuns(const QQuickItem* item)
 /// `first frame: ok=1 rss_kib=N cpu_ms=X` (ok=0: the start-up error window's frame). Set to
 /// route names separated by commas (`SignInRoute,SearchRoute`), the frame is the first one
 /// that shows one of those routes as the innermost top page, with no page transition running
-/// and a control on it that takes keys; set to 1, the window's first frame.
+/// and a control on it that takes keys; with `entering:` before the names, the first such
+/// frame while its page may still be entering (the transition's first frame, where the page
+/// already takes keys); set to 1, the window's first frame.
 void quitAtTheFrameAsked(Runtime& runtime, const QString& setting)
 {
+    const QLatin1StringView enteringMark("entering:");
+    const bool entering = setting.startsWith(enteringMark);
     const QStringList routes = setting == QLatin1StringView("1")
         ? QStringList()
-        : setting.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        : setting.mid(entering ? enteringMark.size() : 0)
+              .split(QLatin1Char(','), Qt::SkipEmptyParts);
     QObject::connect(&runtime.engine, &QQmlApplicationEngine::objectCreated, &runtime.engine,
-        [&runtime, routes](QObject* object, const QUrl& url) {
+        [&runtime, routes, entering](QObject* object, const QUrl& url) {
             auto* window = qobject_cast<QQuickWindow*>(object);
             if (!window)
                 return;
@@ -112,9 +117,9 @@ void quitAtTheFrameAsked(Runtime& runtime, const QString& setting)
                 zqv::quitAtFirstFrame(window, application);
                 return;
             }
-            const auto shows = [&root = *runtime.root, window, routes] {
+            const auto shows = [&root = *runtime.root, window, routes, entering] {
                 return routes.contains(innermostTopRoute(root))
-                    && !pageTransitionRuns(window->contentItem())
+                    && (entering || !pageTransitionRuns(window->contentItem()))
                     && holdsKeyTaker(window->contentItem());
             };
             onFirstFrameShowing(window, shows, [] {
