@@ -3,7 +3,11 @@
 #include "features/auth/data/api/auth_client.h"
 #include "support/await_task.h"
 
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
+#include <algorithm>
 
 namespace zqv::test {
 
@@ -39,6 +43,16 @@ SignedInWorld::SignedInWorld(const QString& userType)
     http.addInterceptor(std::make_shared<BearerInterceptor>(token));
     server.clearRequests();
     m_ok = !token.isEmpty();
+}
+
+SignedInWorld::~SignedInWorld()
+{
+    const auto inFlight = [this] {
+        const auto replies = http.network()->findChildren<QNetworkReply*>();
+        return std::ranges::any_of(replies, [](QNetworkReply* r) { return r->isRunning(); });
+    };
+    QTest::qWaitFor([&] { return !inFlight(); }, 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void compareOnlyRequest(const FixtureServer& server, const QByteArray& token,

@@ -19,6 +19,9 @@ namespace zqv::test {
 class SignedInWorld : public LoopbackWorld {
 public:
     explicit SignedInWorld(const QString& userType = QStringLiteral("Doctor"));
+    /// Lets the requests still in flight be answered before the server stops, so that what
+    /// waits on them (a holder closed with its screen) ends too.
+    ~SignedInWorld();
 
     /// Whether the server listens and the sign-in worked.
     bool ok() const { return m_ok; }
