@@ -32,6 +32,13 @@ ListView {
         width: ListView.view ? ListView.view.width : 0
         height: tile.height + divider.height
 
+        // Opaque, as the page under it: a moving row is then repainted as one rectangle,
+        // not as the union of each of its texts, lines and icons.
+        Rectangle {
+            anchors.fill: parent
+            color: AppTheme.background
+        }
+
         ScreenSizeBuilder {
             id: tile
             width: parent.width
