@@ -13,6 +13,7 @@ Item {
     readonly property var statuses: PatientDetailsRules.analysisStatusLabels()
 
     ListModel { id: patientRows }
+    FontMetrics { id: metrics }
 
     Component {
         id: patientsList
@@ -64,6 +65,12 @@ Item {
             return out
         }
 
+        /// The width of the widest word of `label`, in its own font.
+        function longestWordWidth(label) {
+            metrics.font = label.font
+            return Math.ceil(Math.max(...label.text.split(" ").map(word => metrics.advanceWidth(word))))
+        }
+
         function sceneRect(item) {
             const p = item.mapToItem(null, 0, 0)
             return { top: p.y, bottom: p.y + item.height }
@@ -86,8 +93,9 @@ Item {
             tryVerify(() => shownNamed(list, "patientStatus", []).length === page.statuses.length)
             const shown = shownNamed(list, "patientStatus", [])
             for (const status of shown) {
-                verify(status.width >= status.longestWordWidth,
-                       status.text + ": " + status.width + " for a word of " + status.longestWordWidth)
+                const longestWord = longestWordWidth(status)
+                verify(status.width >= longestWord,
+                       status.text + ": " + status.width + " for a word of " + longestWord)
                 verify(!status.truncated, status.text)
                 compare(status.width, shown[0].width, "one column for every row")
                 verify(status.contentHeight <= status.parent.height, status.text + " fits its row")

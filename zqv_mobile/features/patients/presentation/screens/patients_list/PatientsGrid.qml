@@ -63,6 +63,8 @@ ListView {
         id: tile
 
         property bool compact: false
+        readonly property real longestStatusWord: Math.ceil(Math.max(0,
+            ...status.text.split(" ").map(word => statusMetrics.advanceWidth(word))))
 
         RowLayout {
             anchors.fill: parent
@@ -85,19 +87,24 @@ ListView {
             // name keeps the rest.
             ColumnLayout {
                 spacing: 4
-                Layout.maximumWidth: Math.max(status.longestWordWidth, tile.width * 2 / 5)
+                Layout.maximumWidth: Math.max(tile.longestStatusWord, tile.width * 2 / 5)
                 PatientGender { Layout.alignment: Qt.AlignRight; patient: tile.patient }
                 PatientStatus {
                     id: status
                     objectName: "patientStatus"
                     Layout.alignment: Qt.AlignRight
                     Layout.fillWidth: true
-                    Layout.minimumWidth: status.longestWordWidth
+                    Layout.minimumWidth: tile.longestStatusWord
                     patient: tile.patient
                     horizontalAlignment: Text.AlignRight
                     wrapMode: Text.WordWrap
                 }
             }
+        }
+
+        FontMetrics {
+            id: statusMetrics
+            font: status.font
         }
     }
 }
