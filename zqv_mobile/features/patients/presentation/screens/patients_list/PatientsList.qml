@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zqv
 
@@ -32,11 +33,11 @@ ListView {
         width: ListView.view ? ListView.view.width : 0
         height: tile.height + divider.height
 
-        // Opaque, as the page under it: a moving row is then repainted as one rectangle,
-        // not as the union of each of its texts, lines and icons.
+        // Opaque, in the colour of the page under it: a moving row is then repainted as
+        // one rectangle, not as the union of each of its texts, lines and icons.
         Rectangle {
             anchors.fill: parent
-            color: AppTheme.background
+            color: Material.backgroundColor
         }
 
         ScreenSizeBuilder {
