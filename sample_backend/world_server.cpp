@@ -148,3 +148,5 @@ void WorldServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* 
 }
 
 } // namespace zqv::sample
+
+#include "moc_world_server.cpp"

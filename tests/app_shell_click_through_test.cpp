@@ -72,10 +72,10 @@ private Q_SLOTS:
         QVERIFY(app.settle());
         zqv::StackRouter* checker = signedIn->pages().last()->childRouter();
         QVERIFY(checker);
-        QQuickItem* stack = stackOf(checker);
-        QVERIFY(stack);
         // The checker opens on the patient's first watchlist.
         QVERIFY(app.waitForTop(QStringLiteral("DrugDrugWatchlistInteractionRoute")));
+        QQuickItem* stack = stackOf(checker);
+        QVERIFY(stack);
         checker->push(*zqv::routeFromMap(u"DrugDrugInteractionRoute", {}));
         QVERIFY(!stack->property("busy").toBool());
         checker->push(*zqv::routeFromMap(u"DrugDrugWatchlistInteractionRoute", {}));

@@ -108,3 +108,5 @@ void ZQVApp::windowReady()
 }
 
 } // namespace zqv
+
+#include "moc_app.cpp"

@@ -6,9 +6,11 @@
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <memory>
 
 #include "core/blocs/search/search_bloc.h"
 #include "styles/app_fonts.h"
+#include "support/fast_animations.h"
 #include "support/test_paths.h"
 
 Q_IMPORT_QML_PLUGIN(ZqvPlugin)
@@ -19,6 +21,7 @@ class Setup : public QObject {
     Q_OBJECT
 
 public Q_SLOTS:
+    void applicationAvailable() { animations = std::make_unique<zqv::test::FastAnimations>(10); }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         // Called once per test file; the style can be set only before the first.
@@ -34,8 +37,11 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("searchHolder"), &searchHolder);
     }
 
+    void cleanupTestCase() { animations.reset(); }
+
 private:
     zqv::SearchBloc searchHolder;
+    std::unique_ptr<zqv::test::FastAnimations> animations;
 };
 
 } // namespace

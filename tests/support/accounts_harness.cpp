@@ -77,3 +77,5 @@ void AccountsHarness::signIn(const QString& email, const QString& password)
 }
 
 } // namespace zqv::test
+
+#include "moc_accounts_harness.cpp"

@@ -9,11 +9,13 @@
 #include "router/app_router.h"
 #include "router/stack_router.h"
 #include "support/await_task.h"
+#include "support/fast_animations.h"
 #include "support/private_session.h"
 #include "support/shell_items.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 #include <algorithm>
@@ -367,8 +369,11 @@ bool AppSession::chooseInDrawer(const QString& label)
             qPrintable(drawerLabels(drawer).join(QStringLiteral(", "))));
         return false;
     }
+    // Until its closing transition ends, the drawer's shade takes the clicks meant for the
+    // page.
+    const QPointer<QObject> closing = drawer;
     return click(tile)
-        && waitFor([this] { return openDrawer(m_window->contentItem()) == nullptr; },
+        && waitFor([&] { return !closing || !closing->property("visible").toBool(); },
             QStringLiteral("the drawer did not close"))
         && settle();
 }
@@ -431,6 +436,8 @@ int runAppSessionTest(int argc, char** argv, QObject* (*makeTest)())
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Each step waits for the transitions it set off to end.
+    const FastAnimations animations(10);
     const std::unique_ptr<QObject> test(makeTest());
     return QTest::qExec(test.get(), argc, argv);
 }

@@ -198,3 +198,5 @@ void FixtureServer::missingHandler(const QHttpServerRequest& request, QTcpSocket
 }
 
 } // namespace zqv::test
+
+#include "moc_fixture_server.cpp"

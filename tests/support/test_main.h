@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "support/fast_animations.h"
+
 namespace zqv::test {
 
 using TestMain = int (*)(int argc, char** argv);
@@ -25,12 +27,14 @@ bool registerTest(const char* file, TestMain main);
 /// The program's main: runs the test named by the first argument (or by ZQV_TEST).
 int runRegisteredTest(int argc, char** argv);
 
-/// What QTEST_MAIN and QTEST_GUILESS_MAIN do, with the application `App`.
+/// What QTEST_MAIN and QTEST_GUILESS_MAIN do, with the application `App`; animations play
+/// ten times faster.
 template <class TestObject, class App> int runTestObject(int argc, char** argv, const char* file)
 {
     QTest::Internal::callInitMain<TestObject>();
     App app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    const FastAnimations animations(10);
     TestObject test;
     QTest::setMainSourcePath(file, QT_TESTCASE_BUILDDIR);
     return QTest::qExec(&test, argc, argv);

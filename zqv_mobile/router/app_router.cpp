@@ -27,3 +27,5 @@ PageBuilders AppRouter::pageBuilders()
 }
 
 } // namespace zqv
+
+#include "moc_app_router.cpp"

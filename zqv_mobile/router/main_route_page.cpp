@@ -107,3 +107,5 @@ void MainRoutePageController::rebuild()
 }
 
 } // namespace zqv
+
+#include "moc_main_route_page.cpp"

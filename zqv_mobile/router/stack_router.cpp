@@ -431,3 +431,5 @@ StackRouter* StackRouterAttached::router() const
 }
 
 } // namespace zqv
+
+#include "moc_stack_router.cpp"

@@ -38,3 +38,5 @@ int ScrollBehaviorModified::refreshablePhysics() const
 }
 
 } // namespace zqv
+
+#include "moc_scroll_bevavior.cpp"

@@ -24,3 +24,5 @@ void AppFonts::load()
 }
 
 } // namespace zqv
+
+#include "moc_app_fonts.cpp"

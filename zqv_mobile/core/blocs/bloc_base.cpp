@@ -142,3 +142,5 @@ BlocBase::Activity::~Activity()
 }
 
 } // namespace zqv
+
+#include "moc_bloc_base.cpp"

@@ -189,3 +189,5 @@ BlocBase* BlocProviderAttached::of(const QString& typeName) const
 }
 
 } // namespace zqv
+
+#include "moc_bloc_provider.cpp"

@@ -312,3 +312,5 @@ QCoro::Task<HttpResponse> HttpClient::exchange(QUrl url, HttpRequest request)
 }
 
 } // namespace zqv
+
+#include "moc_http_client.cpp"

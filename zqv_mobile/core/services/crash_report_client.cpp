@@ -184,3 +184,5 @@ QCoro::Task<void> CrashReportClient::post(QByteArray event, std::chrono::millise
 }
 
 } // namespace zqv
+
+#include "moc_crash_report_client.cpp"

@@ -118,3 +118,5 @@ QCoro::Task<std::optional<QString>> DesktopDeepLinkSource::initialLink()
 }
 
 } // namespace zqv
+
+#include "moc_desktop_deep_link_source.cpp"

@@ -183,3 +183,5 @@ Subscription SecretServiceLock::watchUnlocked(std::function<void()>) const
 #endif
 
 } // namespace zqv
+
+#include "moc_secret_service_lock.cpp"

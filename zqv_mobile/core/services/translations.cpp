@@ -66,3 +66,5 @@ QString Translations::translate(const QString& key) const
 }
 
 } // namespace zqv
+
+#include "moc_translations.cpp"

@@ -88,3 +88,5 @@ void BarcodeScanSession::onDetected(const QString& code)
 }
 
 } // namespace zqv
+
+#include "moc_barcode_scan_session.cpp"

@@ -77,3 +77,5 @@ bool KeyboardDismisser::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace zqv
+
+#include "moc_keyboard_dismisser.cpp"

@@ -157,3 +157,5 @@ QVariantList ZqvKit::drawerEntries(const QVariantMap& authState) const
 }
 
 } // namespace zqv
+
+#include "moc_kit_rules.cpp"

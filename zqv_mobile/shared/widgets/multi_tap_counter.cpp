@@ -23,3 +23,5 @@ bool MultiTapCounter::tap()
 }
 
 } // namespace zqv
+
+#include "moc_multi_tap_counter.cpp"

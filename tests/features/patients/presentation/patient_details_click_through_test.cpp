@@ -228,8 +228,8 @@ private Q_SLOTS:
 
         // The record and the first tab, nothing else.
         QVERIFY(app.waitForShown(QStringLiteral("departmentCard_1")));
+        QVERIFY(app.waitForShown(QStringLiteral("patientHeaderLines")));
         QCOMPARE(patientReads(), (QStringList { detailsPath, departmentsPath }));
-        QVERIFY(app.shown(QStringLiteral("patientHeaderLines")));
         QVERIFY(!app.shown(QStringLiteral("departmentSettingsButton")));
         app.shot(QStringLiteral("patient_details_clinician_400_departments"));
 

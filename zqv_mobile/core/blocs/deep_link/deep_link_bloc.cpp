@@ -52,3 +52,5 @@ void DeepLinkBloc::closing()
 }
 
 } // namespace zqv
+
+#include "moc_deep_link_bloc.cpp"

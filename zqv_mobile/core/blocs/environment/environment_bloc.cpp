@@ -75,3 +75,5 @@ QCoro::Task<void> EnvironmentBloc::environmentChange(EnvironmentEventEnvironment
 }
 
 } // namespace zqv
+
+#include "moc_environment_bloc.cpp"

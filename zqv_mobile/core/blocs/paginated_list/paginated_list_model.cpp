@@ -59,3 +59,5 @@ void PaginatedListModel::update(qsizetype keep, QVariantList tail, bool loaderRo
 }
 
 } // namespace zqv
+
+#include "moc_paginated_list_model.cpp"

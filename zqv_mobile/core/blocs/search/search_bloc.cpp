@@ -18,3 +18,5 @@ QCoro::Task<void> SearchBloc::search(SearchEventSearch event)
 }
 
 } // namespace zqv
+
+#include "moc_search_bloc.cpp"

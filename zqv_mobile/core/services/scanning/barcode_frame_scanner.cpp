@@ -81,3 +81,5 @@ void BarcodeFrameScanner::onDecoded()
 }
 
 } // namespace zqv
+
+#include "moc_barcode_frame_scanner.cpp"

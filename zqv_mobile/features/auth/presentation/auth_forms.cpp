@@ -52,3 +52,5 @@ bool AuthForms::openLink(const QUrl& url) const
 }
 
 } // namespace zqv
+
+#include "moc_auth_forms.cpp"

@@ -54,3 +54,5 @@ bool DrugUtils::openLink(const QUrl& url) const
 }
 
 } // namespace zqv
+
+#include "moc_drug_utils.cpp"

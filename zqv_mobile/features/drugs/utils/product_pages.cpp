@@ -72,3 +72,5 @@ void ProductPages::barcodeRedirect(QQuickItem* context, const QString& barcode,
 }
 
 } // namespace zqv
+
+#include "moc_product_pages.cpp"

@@ -287,3 +287,5 @@ QStringList PatientDetailsRules::analysisStatusLabels() const
 }
 
 } // namespace zqv
+
+#include "moc_patient_details_rules.cpp"

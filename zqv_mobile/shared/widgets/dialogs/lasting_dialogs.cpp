@@ -39,3 +39,5 @@ QObject* openLastingDialog(QQuickItem* from, const QString& type, const QVariant
 }
 
 } // namespace zqv
+
+#include "moc_lasting_dialogs.cpp"

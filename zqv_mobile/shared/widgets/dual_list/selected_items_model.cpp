@@ -94,3 +94,5 @@ void SelectedItemsModel::notifyIf(bool changedNow)
 }
 
 } // namespace zqv
+
+#include "moc_selected_items_model.cpp"

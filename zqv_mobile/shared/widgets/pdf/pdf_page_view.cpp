@@ -76,3 +76,5 @@ void PdfPageView::paint(QPainter* painter)
 }
 
 } // namespace zqv
+
+#include "moc_pdf_page_view.cpp"

@@ -56,3 +56,5 @@ QSizeF PdfReport::pagePointSize(int index) const
 }
 
 } // namespace zqv
+
+#include "moc_pdf_report.cpp"

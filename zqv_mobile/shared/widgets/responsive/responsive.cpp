@@ -39,3 +39,5 @@ QString Responsive::screenSize(double width, bool hasMobile, bool hasTablet) con
 }
 
 } // namespace zqv
+
+#include "moc_responsive.cpp"

@@ -47,3 +47,5 @@ bool BackKey::press()
 }
 
 } // namespace zqv
+
+#include "moc_back_key.cpp"

@@ -254,3 +254,5 @@ void CachedImageSource::decoded(const QImage& picture, QSize bound)
 }
 
 } // namespace zqv
+
+#include "moc_cached_image_source.cpp"

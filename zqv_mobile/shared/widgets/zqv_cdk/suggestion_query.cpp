@@ -58,3 +58,5 @@ void SuggestionQuery::setPending(bool pending)
 }
 
 } // namespace zqv
+
+#include "moc_suggestion_query.cpp"

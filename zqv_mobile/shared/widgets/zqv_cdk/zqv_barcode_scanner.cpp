@@ -45,3 +45,5 @@ void ZQVBarcodeScanner::setStillSource(const QUrl& source)
 }
 
 } // namespace zqv
+
+#include "moc_zqv_barcode_scanner.cpp"

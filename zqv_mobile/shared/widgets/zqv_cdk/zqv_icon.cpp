@@ -114,3 +114,5 @@ QSGNode* ZqvIcon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 }
 
 } // namespace zqv
+
+#include "moc_zqv_icon.cpp"

@@ -89,3 +89,5 @@ QVariantMap ActivationCodeFormatting::formatEditUpdate(
 }
 
 } // namespace zqv
+
+#include "moc_activation_code_input_formater.cpp"

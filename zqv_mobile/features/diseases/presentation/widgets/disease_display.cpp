@@ -41,3 +41,5 @@ QUrl DiseaseDisplay::medgenSearch(const QString& term) const
 }
 
 } // namespace zqv
+
+#include "moc_disease_display.cpp"

@@ -68,3 +68,5 @@ QUrl DrugGeneTabRules::fdaTable() const
 }
 
 } // namespace zqv
+
+#include "moc_drug_gene_tab_rules.cpp"

@@ -99,3 +99,5 @@ QString PhotoCaptures::cropToFile(const QString& file, const QRectF& area) const
 }
 
 } // namespace zqv
+
+#include "moc_photo_capture.cpp"

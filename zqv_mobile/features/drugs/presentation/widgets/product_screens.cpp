@@ -162,3 +162,5 @@ bool ProductScreens::openLink(const QString& url) const
 }
 
 } // namespace zqv
+
+#include "moc_product_screens.cpp"

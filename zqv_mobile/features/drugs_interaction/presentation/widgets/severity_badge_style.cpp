@@ -39,3 +39,5 @@ QString DrugInteractionFormat::mainImage(const QVariant& images) const
 }
 
 } // namespace zqv
+
+#include "moc_severity_badge_style.cpp"

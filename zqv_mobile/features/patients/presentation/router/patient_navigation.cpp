@@ -49,3 +49,5 @@ bool PatientNavigation::showOwnRecord(StackRouter* router, qint64 patientId) con
 }
 
 } // namespace zqv
+
+#include "moc_patient_navigation.cpp"

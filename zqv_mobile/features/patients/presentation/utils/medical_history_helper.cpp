@@ -19,3 +19,5 @@ QString MedicalHistoryHelper::formatMedicalHistoryString(bool personal, bool fam
 }
 
 } // namespace zqv
+
+#include "moc_medical_history_helper.cpp"

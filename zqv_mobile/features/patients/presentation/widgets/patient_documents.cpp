@@ -80,3 +80,5 @@ void PatientDocuments::open(qint64 patientId, const QString& path) const
 }
 
 } // namespace zqv
+
+#include "moc_patient_documents.cpp"

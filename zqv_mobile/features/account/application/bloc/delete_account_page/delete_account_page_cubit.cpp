@@ -41,3 +41,5 @@ void DeleteAccountPageCubit::setDeleting(bool deleting)
 }
 
 } // namespace zqv
+
+#include "moc_delete_account_page_cubit.cpp"

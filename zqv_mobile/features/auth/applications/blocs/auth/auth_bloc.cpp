@@ -221,3 +221,5 @@ QCoro::Task<std::optional<QString>> AuthBloc::interceptorRefresh(QString refresh
 }
 
 } // namespace zqv
+
+#include "moc_auth_bloc.cpp"

@@ -113,3 +113,5 @@ QCoro::Task<void> CreateAccountBloc::_submit(CreateAccountState seen)
 }
 
 } // namespace zqv
+
+#include "moc_create_account_bloc.cpp"

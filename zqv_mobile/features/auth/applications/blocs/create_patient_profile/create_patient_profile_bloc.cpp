@@ -221,3 +221,5 @@ QCoro::Task<void> CreatePatientProfileBloc::_onResetMessage(State seen)
 }
 
 } // namespace zqv
+
+#include "moc_create_patient_profile_bloc.cpp"

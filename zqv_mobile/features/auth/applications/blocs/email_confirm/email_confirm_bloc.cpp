@@ -85,3 +85,5 @@ void EmailConfirmBloc::signIn(AuthResult result)
 }
 
 } // namespace zqv
+
+#include "moc_email_confirm_bloc.cpp"

@@ -58,3 +58,5 @@ QCoro::Task<void> ForgotPasswordBloc::_submit(ForgotPasswordState seen)
 }
 
 } // namespace zqv
+
+#include "moc_forgot_password_bloc.cpp"

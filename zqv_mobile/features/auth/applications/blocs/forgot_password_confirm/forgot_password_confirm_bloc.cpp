@@ -83,3 +83,5 @@ QCoro::Task<void> ForgotPasswordConfirmBloc::_onSubmit(ConfirmState seen)
 }
 
 } // namespace zqv
+
+#include "moc_forgot_password_confirm_bloc.cpp"

@@ -94,3 +94,5 @@ QCoro::Task<void> SignInBloc::_submit(SignInState seen)
 }
 
 } // namespace zqv
+
+#include "moc_sign_in_bloc.cpp"

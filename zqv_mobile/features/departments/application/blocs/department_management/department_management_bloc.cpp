@@ -92,3 +92,5 @@ QCoro::Task<void> DepartmentManagementBloc::move(QList<DiseaseListModel> disease
 }
 
 } // namespace zqv
+
+#include "moc_department_management_bloc.cpp"

@@ -35,3 +35,5 @@ QCoro::Task<void> DiseaseDetailsBloc::_diseaseRequested(DiseaseDetailsDiseaseReq
 }
 
 } // namespace zqv
+
+#include "moc_disease_details_bloc.cpp"

@@ -17,3 +17,5 @@ QCoro::Task<PaginatedResult<DiseaseListModel>> DiseaseListBloc::getPage(QString 
 }
 
 } // namespace zqv
+
+#include "moc_disease_list_bloc.cpp"

@@ -153,3 +153,5 @@ QUrl DiseaseGeneDisplay::clinVarPage(const QString& clinvarId) const
 }
 
 } // namespace zqv
+
+#include "moc_disease_gene_display.cpp"

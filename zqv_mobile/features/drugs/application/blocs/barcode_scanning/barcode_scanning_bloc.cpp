@@ -34,3 +34,5 @@ void BarcodeScanningBloc::stateEmitted(
 }
 
 } // namespace zqv
+
+#include "moc_barcode_scanning_bloc.cpp"

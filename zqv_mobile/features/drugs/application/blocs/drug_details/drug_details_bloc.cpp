@@ -33,3 +33,5 @@ QCoro::Task<void> DrugDetailsBloc::drugRequested(
 }
 
 } // namespace zqv
+
+#include "moc_drug_details_bloc.cpp"

@@ -44,3 +44,5 @@ QCoro::Task<void> DrugProductDetailsBloc::loadById(QString upc, std::optional<qi
 }
 
 } // namespace zqv
+
+#include "moc_drug_product_details_bloc.cpp"

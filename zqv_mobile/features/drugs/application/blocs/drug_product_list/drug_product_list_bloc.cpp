@@ -37,3 +37,5 @@ std::optional<QString> DrugProductListBloc::refreshQuery() const
 }
 
 } // namespace zqv
+
+#include "moc_drug_product_list_bloc.cpp"

@@ -53,3 +53,5 @@ bool asksForProducts(std::optional<qint64> vendorId)
 }
 
 } // namespace zqv
+
+#include "moc_drug_vendors_bloc.cpp"

@@ -16,3 +16,5 @@ QCoro::Task<PaginatedResult<DrugList>> DrugsListBloc::getPage(QString search, qi
 }
 
 } // namespace zqv
+
+#include "moc_drugs_list_bloc.cpp"

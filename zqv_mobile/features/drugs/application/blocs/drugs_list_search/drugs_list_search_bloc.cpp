@@ -19,3 +19,5 @@ QCoro::Task<void> DrugsListSearchBloc::search(SearchEventSearch event)
 }
 
 } // namespace zqv
+
+#include "moc_drugs_list_search_bloc.cpp"

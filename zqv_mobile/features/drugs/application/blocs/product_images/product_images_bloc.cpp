@@ -87,3 +87,5 @@ QCoro::Task<void> ProductImagesBloc::deleteImage(qint64 imageId, ProductImagesSt
 }
 
 } // namespace zqv
+
+#include "moc_product_images_bloc.cpp"

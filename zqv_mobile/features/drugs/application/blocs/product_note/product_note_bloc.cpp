@@ -71,3 +71,5 @@ QCoro::Task<void> ProductNoteBloc::save(QString upc, ProductNoteState seen)
 }
 
 } // namespace zqv
+
+#include "moc_product_note_bloc.cpp"

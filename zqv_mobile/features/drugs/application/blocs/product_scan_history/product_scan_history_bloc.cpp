@@ -18,3 +18,5 @@ QCoro::Task<PaginatedResult<ScanHistoryRecord>> ProductScanHistoryBloc::getPage(
 }
 
 } // namespace zqv
+
+#include "moc_product_scan_history_bloc.cpp"

@@ -77,3 +77,5 @@ QVariant ScanHistoryRows::route(const QVariantMap& record, const QVariantMap& au
 }
 
 } // namespace zqv
+
+#include "moc_scan_history_rows.cpp"

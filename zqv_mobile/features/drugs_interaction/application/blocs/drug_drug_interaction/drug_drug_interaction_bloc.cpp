@@ -99,3 +99,5 @@ QCoro::Task<void> DrugDrugInteractionBloc::_nextRequested(DrugDrugInteractionSta
 }
 
 } // namespace zqv
+
+#include "moc_drug_drug_interaction_bloc.cpp"

@@ -92,3 +92,5 @@ QCoro::Task<void> DrugDrugInteractionSearchBloc::_started()
 }
 
 } // namespace zqv
+
+#include "moc_drug_drug_interaction_search_bloc.cpp"

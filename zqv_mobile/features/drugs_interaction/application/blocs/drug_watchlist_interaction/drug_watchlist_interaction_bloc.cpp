@@ -48,3 +48,5 @@ QCoro::Task<void> DrugWatchlistInteractionBloc::_watchlistSelected(
 }
 
 } // namespace zqv
+
+#include "moc_drug_watchlist_interaction_bloc.cpp"

@@ -13,3 +13,5 @@ PatientDashboardBloc::PatientDashboardBloc()
 }
 
 } // namespace zqv
+
+#include "moc_patient_dashboard_bloc.cpp"

@@ -28,3 +28,5 @@ QCoro::Task<void> PatientDepartmentsBloc::_refresh()
 }
 
 } // namespace zqv
+
+#include "moc_patient_departments_bloc.cpp"

@@ -80,3 +80,5 @@ QCoro::Task<void> PatientDepartmentsDetailsBloc::_selectDisease(
 }
 
 } // namespace zqv
+
+#include "moc_patient_departments_details_bloc.cpp"

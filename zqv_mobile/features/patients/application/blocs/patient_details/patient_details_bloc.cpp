@@ -52,3 +52,5 @@ QCoro::Task<void> PatientDetailsBloc::_load()
 }
 
 } // namespace zqv
+
+#include "moc_patient_details_bloc.cpp"

@@ -34,3 +34,5 @@ QCoro::Task<void> PatientDiseaseDetailsBloc::_refreshRequested(
 }
 
 } // namespace zqv
+
+#include "moc_patient_disease_details_bloc.cpp"

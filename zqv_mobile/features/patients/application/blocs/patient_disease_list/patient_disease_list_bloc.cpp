@@ -30,3 +30,5 @@ QCoro::Task<void> PatientDiseaseListBloc::_started()
 }
 
 } // namespace zqv
+
+#include "moc_patient_disease_list_bloc.cpp"

@@ -40,3 +40,5 @@ QCoro::Task<void> PatientDrugDetailsBloc::_refreshRequested(
 }
 
 } // namespace zqv
+
+#include "moc_patient_drug_details_bloc.cpp"

@@ -86,3 +86,5 @@ QCoro::Task<void> PatientDrugListBloc::_refreshRequested(
 }
 
 } // namespace zqv
+
+#include "moc_patient_drug_list_bloc.cpp"

@@ -33,3 +33,5 @@ QCoro::Task<void> PatientGcTmBloc::_refreshRequested()
 }
 
 } // namespace zqv
+
+#include "moc_patient_gc_tm_bloc.cpp"

@@ -84,3 +84,5 @@ QCoro::Task<void> PatientsListBloc::_refresh()
 }
 
 } // namespace zqv
+
+#include "moc_patients_list_bloc.cpp"

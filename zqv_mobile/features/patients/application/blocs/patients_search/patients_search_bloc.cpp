@@ -49,3 +49,5 @@ QVariantList PatientsSearchBloc::statusOptions() const
 }
 
 } // namespace zqv
+
+#include "moc_patients_search_bloc.cpp"

@@ -62,3 +62,5 @@ void PatientFilterSuggestions::ask(
 }
 
 } // namespace zqv
+
+#include "moc_patient_filter_suggestions.cpp"

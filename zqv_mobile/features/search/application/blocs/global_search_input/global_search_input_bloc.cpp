@@ -19,3 +19,5 @@ QString GlobalSearchInputBloc::mode() const
 }
 
 } // namespace zqv
+
+#include "moc_global_search_input_bloc.cpp"

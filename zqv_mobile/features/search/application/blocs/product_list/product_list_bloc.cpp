@@ -17,3 +17,5 @@ QCoro::Task<PaginatedResult<DrugProduct>> ProductListBloc::getPage(QString searc
 }
 
 } // namespace zqv
+
+#include "moc_product_list_bloc.cpp"

@@ -36,3 +36,5 @@ QCoro::Task<void> AppInfoBloc::_onEvent(AppInfoEvent event)
 }
 
 } // namespace zqv
+
+#include "moc_app_info_bloc.cpp"

@@ -46,3 +46,5 @@ QCoro::Task<void> AddItemToWatchlistBloc::_save(AddItemToWatchlistState seen)
 }
 
 } // namespace zqv
+
+#include "moc_add_item_to_watchlist_bloc.cpp"

@@ -207,3 +207,5 @@ QCoro::Task<void> WatchlistCreateUpdateBloc::_remove(qint64 itemId, State seen)
 }
 
 } // namespace zqv
+
+#include "moc_watchlist_create_update_bloc.cpp"

@@ -20,3 +20,5 @@ QCoro::Task<PaginatedResult<WatchlistItem>> WatchlistItemListBloc::getPage(
 }
 
 } // namespace zqv
+
+#include "moc_watchlist_item_list_bloc.cpp"

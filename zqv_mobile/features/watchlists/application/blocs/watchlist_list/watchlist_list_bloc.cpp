@@ -16,3 +16,5 @@ QCoro::Task<PaginatedResult<Watchlist>> WatchlistListBloc::getPage(QString searc
 }
 
 } // namespace zqv
+
+#include "moc_watchlist_list_bloc.cpp"

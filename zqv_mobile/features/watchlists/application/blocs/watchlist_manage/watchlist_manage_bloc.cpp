@@ -108,3 +108,5 @@ QCoro::Task<void> WatchlistManageBloc::_save(State seen)
 }
 
 } // namespace zqv
+
+#include "moc_watchlist_manage_bloc.cpp"
