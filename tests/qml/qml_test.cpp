@@ -21,7 +21,7 @@ class Setup : public QObject {
     Q_OBJECT
 
 public Q_SLOTS:
-    void applicationAvailable() { animations = std::make_unique<zqv::test::FastAnimations>(10); }
+    void applicationAvailable() { animations = std::make_unique<zqv::test::FastAnimations>(); }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         // Called once per test file; the style can be set only before the first.

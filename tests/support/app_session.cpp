@@ -437,7 +437,7 @@ int runAppSessionTest(int argc, char** argv, QObject* (*makeTest)())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // Each step waits for the transitions it set off to end.
-    const FastAnimations animations(10);
+    const FastAnimations animations;
     const std::unique_ptr<QObject> test(makeTest());
     return QTest::qExec(test.get(), argc, argv);
 }

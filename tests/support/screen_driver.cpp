@@ -115,7 +115,8 @@ void drawOnce(QQuickWindow& window)
     const QMetaObject::Connection watch = QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; });
     window.update();
-    QTest::qWaitFor([&] { return drawn; });
+    if (!QTest::qWaitFor([&] { return drawn; }))
+        qWarning("drawOnce: the window drew no frame");
     QObject::disconnect(watch);
 }
 

@@ -34,7 +34,7 @@ template <class TestObject, class App> int runTestObject(int argc, char** argv, 
     QTest::Internal::callInitMain<TestObject>();
     App app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    const FastAnimations animations(10);
+    const FastAnimations animations;
     TestObject test;
     QTest::setMainSourcePath(file, QT_TESTCASE_BUILDDIR);
     return QTest::qExec(&test, argc, argv);
