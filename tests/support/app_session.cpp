@@ -229,16 +229,31 @@ bool AppSession::bringIntoView(QQuickItem* item)
 {
     if (!item)
         return false;
-    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-        if (!up->inherits("QQuickFlickable"))
-            continue;
-        const QPointF at
-            = item->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-        const qreal maxY = qMax(0.0, up->property("contentHeight").toReal() - up->height());
-        up->setProperty("contentY", qBound(0.0, at.y() - up->height() / 3, maxY));
-        break;
-    }
-    return settle();
+    QList<QQuickItem*> flickables; // the item's, innermost first
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable"))
+            flickables.append(up);
+    // The page may still be growing (pictures and answers coming in), so each flickable is
+    // scrolled again until the item's middle lies in all of their views and in the window.
+    const QPointer<QQuickItem> target = item;
+    const auto scrolled = [&] {
+        if (!target)
+            return false;
+        const QPointF middle = target->mapToScene(target->boundingRect().center());
+        bool shown = m_window->contentItem()->boundingRect().contains(middle);
+        for (QQuickItem* flickable : std::as_const(flickables)) {
+            const QPointF at = target->mapToItem(
+                flickable->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+            const qreal maxY
+                = qMax(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+            if (maxY > 0)
+                flickable->setProperty(
+                    "contentY", qBound(0.0, at.y() - flickable->height() / 3, maxY));
+            shown = shown && flickable->mapRectToScene(flickable->boundingRect()).contains(middle);
+        }
+        return shown;
+    };
+    return waitFor(scrolled, QStringLiteral("the item does not come into view")) && settle();
 }
 
 bool AppSession::backTo(const QString& routeName)
@@ -302,10 +317,20 @@ bool AppSession::click(QQuickItem* item)
         qWarning("AppSession: the item to click is not shown");
         return false;
     }
-    // Where the item is once the layouts that the last input changed have run.
-    QQuickTest::qWaitForPolish(m_window);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    // Where the item is once the layouts that the last input changed have run; scrolled to
+    // where the page has grown since it was brought into view.
+    const auto centre = [&] {
+        QQuickTest::qWaitForPolish(m_window);
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    };
+    QPointF at = centre();
+    if (!m_window->contentItem()->boundingRect().contains(at)) {
+        const QPointer<QQuickItem> target = item;
+        if (!bringIntoView(item) || !target)
+            return false;
+        at = centre();
+    }
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, at.toPoint());
     return true;
 }
 

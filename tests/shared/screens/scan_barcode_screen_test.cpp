@@ -4,6 +4,7 @@
 #include "support/scene_capture.h"
 #include "support/test_main.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,28 @@ private Q_SLOTS:
         QVERIFY(scene.root()->property("codes").toStringList().isEmpty());
         QCOMPARE(m_lock.calls.size(), 2);
         QCOMPARE(m_lock.calls.last(), OrientationLock::all());
+    }
+
+    // Nothing in QML holds the open page: a garbage collection leaves it open and whole, and
+    // it still closes, once, when asked to.
+    void theOpenPageOutlivesAGarbageCollection()
+    {
+        SceneCapture scene(callerScene(m_blank), QSize(400, 800));
+        QVERIFY2(scene.ok(), qPrintable(scene.errors()));
+        tap(scene.window(), qobject_cast<QQuickItem*>(scene.find("scanButton")));
+        QTRY_VERIFY(findItem(scene.window().contentItem(), "scanBarcodeScreen"));
+        scene.engine().collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(50);
+        QQuickItem* screen = findItem(scene.window().contentItem(), "scanBarcodeScreen");
+        QVERIFY(screen && screen->isVisible());
+        QCOMPARE(m_lock.calls.size(), 1);
+
+        QTest::keyClick(&scene.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!findItem(scene.window().contentItem(), "scanBarcodeScreen"));
+        scene.engine().collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_lock.calls.size(), 2);
     }
 
     void theCameraViewFeedsTheSessionUntilAStillReplacesIt()

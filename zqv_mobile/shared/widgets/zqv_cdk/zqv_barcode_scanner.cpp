@@ -31,6 +31,10 @@ QObject* ZQVBarcodeScanner::openScanning(QQuickItem* context, const QJSValue& on
         qWarning("The scan page cannot be shown: %s", qPrintable(component.errorString()));
         return nullptr;
     }
+    // The page destroys itself once closed. Until then the window's content holds it: with
+    // no parent, the garbage collector would take the open page as soon as nothing in
+    // QML refers to it.
+    page->setParent(window->contentItem());
     QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
     QMetaObject::invokeMethod(page, "open");
     return page;
