@@ -239,8 +239,6 @@ bool AppSession::bringIntoView(QQuickItem* item)
     const auto scrolled = [&] {
         if (!target)
             return false;
-        const QPointF middle = target->mapToScene(target->boundingRect().center());
-        bool shown = m_window->contentItem()->boundingRect().contains(middle);
         for (QQuickItem* flickable : std::as_const(flickables)) {
             const QPointF at = target->mapToItem(
                 flickable->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
@@ -249,9 +247,12 @@ bool AppSession::bringIntoView(QQuickItem* item)
             if (maxY > 0)
                 flickable->setProperty(
                     "contentY", qBound(0.0, at.y() - flickable->height() / 3, maxY));
-            shown = shown && flickable->mapRectToScene(flickable->boundingRect()).contains(middle);
         }
-        return shown;
+        const QPointF middle = target->mapToScene(target->boundingRect().center());
+        return m_window->contentItem()->boundingRect().contains(middle)
+            && std::all_of(flickables.cbegin(), flickables.cend(), [&](QQuickItem* flickable) {
+                   return flickable->mapRectToScene(flickable->boundingRect()).contains(middle);
+               });
     };
     return waitFor(scrolled, QStringLiteral("the item does not come into view")) && settle();
 }
