@@ -2,6 +2,7 @@
 
 #include "utils/string_extentions.h"
 
+#include <QFont>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -28,6 +29,9 @@ public:
     {
         return zqv::toHumanReadable(text);
     }
+    /// The width of the widest of `text`'s blank-separated words in `font`, rounded up (0
+    /// for none): a box at least that wide wraps the text between its words only.
+    Q_INVOKABLE qreal widestWordWidth(const QString& text, const QFont& font) const;
 };
 
 } // namespace zqv

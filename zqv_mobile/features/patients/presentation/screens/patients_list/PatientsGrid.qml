@@ -63,8 +63,7 @@ ListView {
         id: tile
 
         property bool compact: false
-        readonly property real longestStatusWord: Math.ceil(Math.max(0,
-            ...status.text.split(" ").map(word => statusMetrics.advanceWidth(word))))
+        readonly property real longestStatusWord: Strings.widestWordWidth(status.text, status.font)
 
         RowLayout {
             anchors.fill: parent
@@ -100,11 +99,6 @@ ListView {
                     wrapMode: Text.WordWrap
                 }
             }
-        }
-
-        FontMetrics {
-            id: statusMetrics
-            font: status.font
         }
     }
 }

@@ -15,8 +15,7 @@ ListView {
     /// where that is wider, so that a status wraps between its words only.
     readonly property real statusColumnWidth: Math.max(Window.width / 10, widestStatusWord)
     readonly property var statusLabels: PatientDetailsRules.analysisStatusLabels()
-    readonly property real widestStatusWord: Math.ceil(Math.max(0, ...statusLabels.join(" ").split(" ")
-        .map(word => statusMetrics.advanceWidth(word))))
+    readonly property real widestStatusWord: Strings.widestWordWidth(statusLabels.join(" "), AppTheme.bodyMedium)
 
     objectName: "patientsList"
     clip: true
@@ -147,10 +146,5 @@ ListView {
                 wrapMode: Text.WordWrap
             }
         }
-    }
-
-    FontMetrics {
-        id: statusMetrics
-        font: AppTheme.bodyMedium
     }
 }
